@@ -1,0 +1,3 @@
+#include "app/Launch.h"
+
+int main(int argc, char** argv) { return vantor::launch(vantor::Edition::Road, argc, argv); }

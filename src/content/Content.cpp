@@ -1,0 +1,12 @@
+#include "content/Content.h"
+
+#include "platform/scene/Scenes.h"
+
+namespace vantor {
+
+void registerContent() {
+    Scenes::add("menuInicial", [] {});
+    Scenes::setIndexed({"menuInicial"});
+}
+
+} // namespace vantor

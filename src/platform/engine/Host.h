@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+/// The machine and the desktop that the game runs on.
+namespace vantor::Host {
+
+std::string version();
+std::string platformName(); ///< Such as "Linux".
+bool isMobile();
+std::string language(); ///< "Portuguese", "Spanish" or "English".
+std::string locale();   ///< Such as "pt-BR".
+std::string processorName();
+int processorCount();
+int systemMemoryMb();
+float heapMb();
+float residentMb();
+float peakResidentMb();
+
+/// Opens a web or file address in the player's browser, never through a shell. An empty link does nothing.
+void openLink(const std::string& address);
+void setKeepAwake(bool awake);
+
+} // namespace vantor::Host

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Paths are UTF-8 with forward slashes; folders have no slash at the end. Nothing here throws.
+namespace vantor::Files {
+
+inline constexpr std::size_t kMaxFileBytes = 64u << 20;
+/// The most that one decoded picture or sound may take.
+inline constexpr std::size_t kMaxDecodedBytes = 256u << 20;
+
+/// The player's own folder: settings, savegames, mods, screenshots.
+const std::string& dataFolder();
+void setDataFolder(std::string folder);
+/// Where the desktop keeps an application's data, under $XDG_DATA_HOME.
+std::string defaultDataFolder(std::string_view application);
+/// A file installed with the game: "data/...", "baked/..." or "docs/...".
+std::string assetPath(std::string_view relative);
+
+bool isFile(const std::string& path);
+bool isFolder(const std::string& path);
+bool createFolders(const std::string& path);
+bool remove(const std::string& path);
+
+/// None for a file that is missing, unreadable, not regular or over the limit.
+std::optional<std::string> read(const std::string& path, std::size_t maxBytes = kMaxFileBytes);
+
+struct WriteResult {
+    std::string error; ///< Why it failed; empty on success.
+    explicit operator bool() const { return error.empty(); }
+};
+/// Replaces the file in one step, so that it holds either the old bytes or the new. Its folder must exist.
+[[nodiscard]] WriteResult write(const std::string& path, std::string_view bytes);
+
+/// Finds a name that came from outside within `base`. Takes backslashes and falls back to a case-blind match.
+/// Whatever leaves the base (through a link too) or is no regular file is missing.
+std::optional<std::string> resolve(const std::string& base, std::string_view name);
+std::optional<std::string> resolveFolder(const std::string& base, std::string_view name);
+/// Joins a name that need not exist yet to `base`; none if it would leave the base.
+std::optional<std::string> confine(const std::string& base, std::string_view name);
+/// True for one step of a path: not empty, no separator, not "." or "..".
+bool isPlainName(std::string_view name);
+
+/// File names, sorted, whose end matches `suffix` (such as ".png") in any case.
+std::vector<std::string> listFiles(const std::string& folder, std::string_view suffix = {});
+std::vector<std::string> listFolders(const std::string& folder);
+
+std::string fileName(std::string_view path);
+std::string stem(std::string_view path);
+std::string extension(std::string_view path); ///< Lower case, with its dot.
+std::string parentFolder(std::string_view path);
+
+} // namespace vantor::Files

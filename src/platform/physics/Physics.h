@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+
+#include <optional>
+
+namespace vantor {
+
+struct ContactPoint {
+    Vec3 point;
+    Vec3 normal; ///< From the other collider towards the receiver.
+};
+
+struct Contact {
+    Ref<Collider> own;
+    Ref<Collider> other;
+    Vec3 relativeVelocity; ///< The other's, less the receiver's, before the impact.
+    std::vector<ContactPoint> points;
+};
+
+struct RayHit {
+    Ref<Collider> collider;
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0;
+};
+
+/// Queries see transforms written earlier in the frame, and answer in a repeatable order.
+namespace Physics {
+
+inline constexpr LayerMask kDefaultRayLayers = ~layerBit(kIgnoreRaysLayer);
+inline const Vec3 kGravity{0, -9.81f, 0};
+enum class Triggers { Hit, Ignore };
+
+/// The nearest hit. Skips any collider that holds the ray's origin.
+std::optional<RayHit> raycast(Ray ray, float maxDistance, LayerMask layers = kDefaultRayLayers,
+                              Triggers triggers = Triggers::Hit);
+/// Nearest first.
+std::vector<RayHit> raycastAll(Ray ray, float maxDistance, LayerMask layers = kDefaultRayLayers,
+                               Triggers triggers = Triggers::Hit);
+std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers);
+
+void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
+void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
+
+} // namespace Physics
+} // namespace vantor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/files/Picture.h"
+
+#include <memory>
+#include <mutex>
+
+namespace vantor {
+
+class Texture;
+struct GpuTexture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+struct TextureOptions {
+    bool mipmaps = true;
+    bool repeat = true;
+    bool smooth = true;
+};
+
+/// A picture for drawing; v = 0 is its bottom row. It can be made on any thread, and reaches the graphics device
+/// when it is first drawn.
+class Texture {
+public:
+    static TexturePtr fromPicture(Picture picture, TextureOptions options = {});
+    /// One of the game's own files, decoded only when it is needed.
+    static TexturePtr fromFile(std::string path, TextureOptions options = {});
+    /// What a camera draws into. It keeps its last picture.
+    static TexturePtr renderTarget(int width, int height);
+
+    std::string name;
+    TextureOptions options;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isRenderTarget() const { return isRenderTarget_; }
+    void setPicture(Picture picture);
+    /// A copy of the pixels; empty for a render target.
+    Picture picture() const;
+    /// Decodes now, so that the first draw need not.
+    void prefetch();
+
+private:
+    friend class Device;
+
+    int width_ = 0;
+    int height_ = 0;
+    bool isRenderTarget_ = false;
+    bool changed_ = true;
+    std::string file_;
+    Picture picture_;
+    mutable std::mutex mutex_;
+    std::shared_ptr<GpuTexture> gpu_;
+};
+
+} // namespace vantor
