@@ -1,0 +1,89 @@
+#include "platform/engine/Host.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/files/Log.h"
+#include "platform/files/Text.h"
+
+#include <SDL.h>
+#include <fstream>
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vantor::Host {
+namespace {
+
+/// The value of a "name: value" line of a file under /proc.
+std::string procField(const char* path, std::string_view name) {
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with(name)) return std::string(trim(line.substr(line.find(':') + 1)));
+    return {};
+}
+
+float statusMb(std::string_view name) { return float(std::atol(procField("/proc/self/status", name).c_str())) / 1024; }
+
+} // namespace
+
+std::string version() { return VANTOR_VERSION; }
+
+std::string platformName() { return SDL_GetPlatform(); }
+
+bool isMobile() { return platformName() == "Android" || platformName() == "iOS"; }
+
+std::string locale() {
+    SDL_Locale* preferred = SDL_GetPreferredLocales();
+    std::string name = "en-US";
+    if (preferred && preferred->language && std::string_view(preferred->language) != "C")
+        name = preferred->country ? fmt::format("{}-{}", preferred->language, preferred->country) : preferred->language;
+    SDL_free(preferred);
+    return name;
+}
+
+std::string language() {
+    const std::string name = locale();
+    if (name.starts_with("pt")) return "Portuguese";
+    return name.starts_with("es") ? "Spanish" : "English";
+}
+
+std::string processorName() { return procField("/proc/cpuinfo", "model name"); }
+
+int processorCount() { return SDL_GetCPUCount(); }
+
+int systemMemoryMb() { return SDL_GetSystemRAM(); }
+
+float heapMb() {
+    const auto heap = mallinfo2();
+    return float(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+float residentMb() { return statusMb("VmRSS"); }
+
+float peakResidentMb() { return statusMb("VmHWM"); }
+
+void openLink(const std::string& address) {
+    if (address.empty()) return;
+    Log::info("Opening {}", address);
+    if (Engine::options().display != DisplayMode::Window) return;
+
+    const char* arguments[] = {"xdg-open", address.c_str(), nullptr};
+    pid_t child = 0;
+    // The opener would take a leading dash for an option.
+    if (address.starts_with('-') ||
+        posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
+        Log::error("Could not open {}", address);
+        return;
+    }
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+void setKeepAwake(bool awake) {
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+} // namespace vantor::Host
