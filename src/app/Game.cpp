@@ -1,11 +1,13 @@
 #include "app/Game.h"
 
 #include "content/Content.h"
+#include "core/QENCONTROL.h"
 #include "platform/scene/Scenes.h"
 
 namespace vantor {
 
-Game::Game([[maybe_unused]] Edition edition, EngineOptions options) : engine_(std::move(options)) {
+Game::Game(Edition edition, EngineOptions options) : engine_(std::move(options)) {
+    QENCONTROL::ehRodoviario = edition == Edition::Road;
     registerContent();
     Scenes::load(0);
     engine_.step();

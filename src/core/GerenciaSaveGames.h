@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/Object.h"
+
+#include <string>
+
+namespace vantor {
+
+/// Saves and restores a trip on a tiled map. The caller starts these routines on a component of its own.
+class GerenciaSaveGames {
+public:
+    static constexpr std::string_view strSec = "savegame";
+    /// Where the last restore wants the bus.
+    static inline Ref<Object> transformEntryPointDinamico;
+
+    /// `nomeDoSave` is a file name such as "1.txt".
+    static Routine SaveSaveGame(std::string nomeDoSave, bool mostrarConfirmacao);
+    /// Restores the file that the setting "arqSaveGame" names. If there is no such file it has cleared
+    /// `GerenciaTiles::loadSaveGame` by the time it ends, and the caller loads the start tile instead.
+    static Routine LoadSaveGame();
+
+    static std::string folder(); ///< Ends with "/".
+};
+
+} // namespace vantor

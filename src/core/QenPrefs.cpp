@@ -1,0 +1,93 @@
+#include "core/QenPrefs.h"
+
+#include "core/KeptInstance.h"
+#include "platform/files/IniFile.h"
+#include "platform/files/Log.h"
+
+namespace vantor {
+namespace {
+
+constexpr std::string_view secao = "p";
+IniFile file;
+bool hasInitialized = false;
+std::string arqOp;
+
+std::string settingsPath() { return Files::dataFolder() + "/settings.txt"; }
+
+IniFile& store() {
+    if (!hasInitialized) QenPrefs::InicializaSistema();
+    return file;
+}
+
+void reportFailedWrite(const Files::WriteResult& result) {
+    Log::error("Não foi possível salvar as opções em {}: {}", arqOp, result.error);
+}
+
+} // namespace
+
+void QenPrefs::InicializaSistema() {
+    arqOp = settingsPath();
+    Log::info("PP: {}", arqOp);
+    Log::info("PP InicializaSistema");
+    if (hasInitialized) return;
+
+    // Whatever goes wrong with the disk, the game goes on with values in memory.
+    hasInitialized = true;
+    if (!file.open(arqOp)) {
+        Log::error("Não foi possível ler as opções em {}", arqOp);
+    } else if (!Files::isFile(arqOp)) {
+        if (const auto created = Files::write(arqOp, ""); !created) reportFailedWrite(created);
+    }
+}
+
+void QenPrefs::FinalizaSistema() {
+    if (!hasInitialized) return;
+    Log::info("PP FinalizaSistema");
+    if (const auto closed = file.close()) {
+        hasInitialized = false;
+    } else {
+        reportFailedWrite(closed);
+    }
+}
+
+void QenPrefs::SaveNow() {
+    store();
+    FinalizaSistema();
+    InicializaSistema();
+}
+
+int QenPrefs::GetInt(std::string_view key, int fallback) { return store().readInt(secao, key, fallback); }
+
+float QenPrefs::GetFloat(std::string_view key, float fallback) { return store().readFloat(secao, key, fallback); }
+
+std::string QenPrefs::GetString(std::string_view key, std::string_view fallback) {
+    return store().readString(secao, key, fallback);
+}
+
+void QenPrefs::SetInt(std::string_view key, int value) { store().writeInt(secao, key, value); }
+
+void QenPrefs::SetFloat(std::string_view key, float value) { store().writeDouble(secao, key, value); }
+
+void QenPrefs::SetString(std::string_view key, std::string_view value) { store().writeString(secao, key, value); }
+
+bool QenPrefs::HasKey(std::string_view key) { return store().hasKey(secao, key); }
+
+void QenPrefs::DeleteKey(std::string_view key) {
+    Log::info("PP DeleteKey");
+    store().deleteKey(secao, key);
+}
+
+void QenPrefs::DeleteAll() {
+    Log::info("PP DeleteAll");
+    store().deleteSection(secao);
+}
+
+void QenPrefs::onCreate() { ownsStore_ = becomeKeptInstance(instance, *this); }
+
+void QenPrefs::onDestroy() {
+    if (ownsStore_) FinalizaSistema();
+}
+
+void QenSettings::onCreate() { becomeKeptInstance(instance, *this); }
+
+} // namespace vantor

@@ -1,0 +1,80 @@
+#include "core/QenUtils.h"
+
+#include "mods/DicCacheMods.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/files/Files.h"
+#include "platform/files/Log.h"
+#include "platform/files/Utf16.h"
+#include "platform/render/Texture.h"
+
+namespace vantor {
+namespace {
+
+TexturePtr decodeTexture(const std::string& path) {
+    const std::optional<std::string> bytes = Files::read(path);
+    std::optional<Picture> picture = bytes ? Picture::decode(*bytes) : std::nullopt;
+    if (!picture) return nullptr;
+    QenUtils::qtdeMBTexturasExternas += QenUtils::ConvertBytesToMegabytes(float(bytes->size()));
+    return Texture::fromPicture(std::move(*picture), {.mipmaps = false});
+}
+
+} // namespace
+
+AudioClipPtr QenUtils::CarregaSom(const std::string& path) {
+    if (!Files::isFile(path)) {
+        Log::error("Som inexistente: {}", path);
+        return nullptr;
+    }
+    Log::info("Vai carregar som: {}", path);
+    if (const auto cached = DicCacheMods::dicSom.find(path); cached != DicCacheMods::dicSom.end()) {
+        Log::info("Som reutilizado: {}", path);
+        return cached->second;
+    }
+    AudioClipPtr clip = AudioClip::load(path);
+    if (!clip) {
+        Log::error("Falhou carregamento do som: {}", path);
+        return nullptr;
+    }
+    DicCacheMods::dicSom[path] = clip;
+    Log::info("Som carregado: {}", path);
+    return clip;
+}
+
+TexturePtr QenUtils::CarregaTextura(const std::string& path) {
+    if (!Files::isFile(path)) {
+        Log::error("Imagem inexistente: {}", path);
+        return nullptr;
+    }
+    Log::info("Vai carregar textura: {}", path);
+    Log::info("Memória de textura antes: {} MB", qtdeMBTexturasExternas);
+    if (DicCacheMods::dicTex.contains(path)) {
+        Log::info("Imagem reutilizada: {}", path);
+    } else if (TexturePtr texture = decodeTexture(path)) {
+        DicCacheMods::dicTex[path] = std::move(texture);
+        Log::info("Imagem carregada: {}", path);
+    } else {
+        Log::error("Falhou carregamento da textura: {}", path);
+        return nullptr;
+    }
+    Log::info("Memória de textura agora: {} MB", qtdeMBTexturasExternas);
+    return DicCacheMods::dicTex[path];
+}
+
+Vec3 QenUtils::lowPassFilter(Vec3 target, Vec3& buffer, float factor, bool init) {
+    if (init) buffer = target;
+    buffer = target * factor + buffer * (1.0f - factor);
+    return buffer;
+}
+
+std::string QenUtils::StringFold(std::string_view text, const std::function<std::string(char16_t)>& fold) {
+    std::string folded;
+    for (const char16_t unit : toUtf16(text)) folded += fold(unit);
+    return folded;
+}
+
+std::string QenUtils::FoldProc(char16_t unit) {
+    constexpr char16_t kFirstNonAscii = 128;
+    return unit < kFirstNonAscii ? std::string(1, char(unit)) : fmt::format("\\u{:04x}", unsigned(unit));
+}
+
+} // namespace vantor

@@ -1,0 +1,58 @@
+#include "core/VantorConstantes.h"
+
+#include "core/QENCONTROL.h"
+#include "platform/files/Files.h"
+#include "platform/files/Json.h"
+#include "platform/files/Text.h"
+
+namespace vantor {
+namespace {
+
+/// A link that is no web address names an installed file.
+std::string addressOf(const Json& link) {
+    const std::string text = link.text("");
+    if (text.empty() || contains(text, "://")) return text;
+    return "file://" + Files::assetPath(text);
+}
+
+VantorConstantes readLinks() {
+    const Json links = Json::loadAsset("data/links.json");
+    const Json urban = links["urban"];
+    const Json road = links["road"];
+    return {
+        .siteAjudaUrbano = addressOf(urban["help"]),
+        .siteAjudaRodoviario = addressOf(road["help"]),
+        .faceUrbano = addressOf(urban["social"]),
+        .faceRodoviario = addressOf(road["social"]),
+        .youtubeUrbano = addressOf(urban["video"]),
+        .youtubeRodoviario = addressOf(road["video"]),
+        .urlSiteModsU = addressOf(urban["mods"]),
+        .urlSiteModsR = addressOf(road["mods"]),
+        .siteTeclado = addressOf(links["keyboard"]),
+    };
+}
+
+} // namespace
+
+const VantorConstantes& VantorConstantes::all() {
+    static const VantorConstantes links = readLinks();
+    return links;
+}
+
+const std::string& VantorConstantes::helpLink() {
+    return QENCONTROL::ehRodoviario ? all().siteAjudaRodoviario : all().siteAjudaUrbano;
+}
+
+const std::string& VantorConstantes::socialLink() {
+    return QENCONTROL::ehRodoviario ? all().faceRodoviario : all().faceUrbano;
+}
+
+const std::string& VantorConstantes::videoLink() {
+    return QENCONTROL::ehRodoviario ? all().youtubeRodoviario : all().youtubeUrbano;
+}
+
+const std::string& VantorConstantes::modsLink() {
+    return QENCONTROL::ehRodoviario ? all().urlSiteModsR : all().urlSiteModsU;
+}
+
+} // namespace vantor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace vantor {
+
+/// The pages that the menus open in the browser, from data/links.json. An empty link greys its button.
+struct VantorConstantes {
+    std::string siteAjudaUrbano;
+    std::string siteAjudaRodoviario;
+    std::string faceUrbano;
+    std::string faceRodoviario;
+    std::string youtubeUrbano;
+    std::string youtubeRodoviario;
+    std::string urlSiteModsU;
+    std::string urlSiteModsR;
+    std::string siteTeclado; ///< The list of keys, the same in both editions.
+
+    static const VantorConstantes& all();
+
+    // The running edition's links.
+    static const std::string& helpLink();
+    static const std::string& socialLink();
+    static const std::string& videoLink();
+    static const std::string& modsLink();
+    static const std::string& keyboardLink() { return all().siteTeclado; }
+};
+
+} // namespace vantor

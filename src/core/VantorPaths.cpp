@@ -1,0 +1,35 @@
+#include "core/VantorPaths.h"
+
+#include "platform/files/Files.h"
+#include "platform/files/Log.h"
+
+namespace vantor {
+
+void VantorPaths::onCreate() {
+    AssociaPastaDados();
+    AssociaPastaMods();
+    Log::info("Pasta de dados: {}", pastaDados);
+    Log::info("Pasta de mods: {}", pastaMods);
+}
+
+std::string VantorPaths::AssociaPastaDados() {
+    pastaDados = Files::dataFolder();
+    return pastaDados;
+}
+
+std::string VantorPaths::AssociaPastaMods() {
+    pastaMods = Files::dataFolder();
+    pastaModsBuses = pastaMods + "/buses/";
+    TentaCriarPasta(pastaModsBuses);
+    pastaModsMapas = pastaMods + "/maps/";
+    TentaCriarPasta(pastaModsMapas);
+    return pastaMods;
+}
+
+void VantorPaths::TentaCriarPasta(const std::string& path) {
+    if (Files::isFolder(path)) return;
+    Log::info("Tentando criar a pasta {}", path);
+    if (!Files::createFolders(path)) Log::error("ERRO AO CRIAR A PASTA {}!", path);
+}
+
+} // namespace vantor
