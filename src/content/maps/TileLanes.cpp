@@ -1,6 +1,7 @@
 #include "content/maps/TileLanes.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace vantor {
 namespace {
