@@ -13,12 +13,12 @@ struct EngineClip {
 
 /// The lowest harmonics of a bus engine, for the whole range. They are kept out of the other loops: two loops that
 /// both held the firing note would cancel each other in a crossfade.
-inline constexpr EngineClip engineDrone{"drone", 1300.0f};
-inline constexpr std::array<EngineClip, 4> engineBands{
+inline constexpr EngineClip kEngineDrone{"drone", 1300.0f};
+inline constexpr std::array<EngineClip, 4> kEngineBands{
     {{"idle", 650.0f}, {"low", 1100.0f}, {"mid", 1700.0f}, {"high", 2500.0f}}};
 /// What the throttle adds.
-inline constexpr std::array<EngineClip, 2> engineLoadBands{{{"load_low", 1100.0f}, {"load_high", 2100.0f}}};
+inline constexpr std::array<EngineClip, 2> kEngineLoadBands{{{"load_low", 1100.0f}, {"load_high", 2100.0f}}};
 /// The whole engine in one loop.
-inline constexpr EngineClip engineWhole{"whole", 1400.0f};
+inline constexpr EngineClip kEngineWhole{"whole", 1400.0f};
 
 } // namespace vantor

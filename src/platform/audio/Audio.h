@@ -7,7 +7,10 @@
 namespace vantor {
 
 /// The ears. The one enabled last is used.
-class AudioListener : public Component {};
+class AudioListener : public Component {
+private:
+    void onEnable() override;
+};
 
 // clang-format off
 enum class ReverbPreset {
@@ -23,6 +26,9 @@ public:
     ReverbPreset preset = ReverbPreset::Generic;
     float minDistance = 10;
     float maxDistance = 15;
+
+private:
+    void onEnable() override;
 };
 
 namespace Audio {

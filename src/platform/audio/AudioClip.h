@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,12 @@ public:
 
     std::string name;
     float length() const; ///< Seconds.
+    int sampleRate() const { return sampleRate_; }
+    const std::vector<std::int16_t>& samples() const { return samples_; } ///< Mono.
+
+private:
+    std::vector<std::int16_t> samples_;
+    int sampleRate_ = 1;
 };
 
 } // namespace vantor

@@ -9,7 +9,7 @@ namespace vantor {
 /// It stops when it is disabled or its object is switched off.
 class AudioSource : public Component {
 public:
-    AudioClipPtr clip; ///< Taken at the next `play`.
+    AudioClipPtr clip; ///< Changing it ends what `play` started, but no one-shot.
     bool loop = false;
     bool playOnEnable = false;
     bool mute = false;
@@ -31,13 +31,36 @@ public:
     bool isPlaying() const;
     float time() const; ///< Seconds into the clip.
     void setTime(float seconds);
+
+private:
+    friend class AudioSystem;
+
+    /// One run through a clip. It keeps its own time, whether or not it has a voice.
+    struct Playback {
+        std::uint64_t id = 0;
+        AudioClipPtr clip;
+        bool isOneShot = false;
+        float volumeScale = 1;
+        float delay = 0;
+        double position = 0; ///< Seconds.
+    };
+
+    void onEnable() override;
+    void onDisable() override;
+    void begin(Playback playback);
+    bool isOutdated(const Playback& playback) const { return !playback.isOneShot && playback.clip != clip; }
+
+    std::vector<Playback> playbacks_;
+    bool paused_ = false;
+    bool listed_ = false;
+    float lastDistance_ = -1; ///< To the listener; negative when unknown.
+    float recedingSpeed_ = 0;
 };
 
-/// Muffles the sources of its object while it is enabled.
+/// Muffles the sources of its object while it is enabled, by 12 dB an octave.
 class LowPassFilter : public Component {
 public:
     float cutoffHz = 5000;
-    float resonance = 1;
 };
 
 } // namespace vantor
