@@ -14,16 +14,49 @@ public:
     int order = 0; ///< Higher draws later and takes the pointer first.
 
     float scale() const; ///< Pixels a unit.
+    Rect area() const;   ///< The window, in units.
+    /// Back to front.
+    static std::vector<Canvas*> allRunning();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
 };
 
-/// Places a widget in its parent's rectangle. The object's local z rotation and scale act about the pivot.
-class UiRect : public Component {
-public:
+/// Shares of a rectangle, to anchor at.
+namespace Anchor {
+inline constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
+inline constexpr Vec2 kLeft{0, 0.5f}, kCenter{0.5f, 0.5f}, kRight{1, 0.5f};
+inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
+} // namespace Anchor
+
+/// Where a widget lies in its parent's rectangle.
+struct Place {
     Vec2 anchorMin{0.5f, 0.5f}; ///< Shares of the parent's rectangle.
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 position;       ///< Of the pivot, from the anchors.
     Vec2 size{100, 100}; ///< Added to the span of the anchors.
+    float grow = 0;      ///< In a row or column: its share of the spare room, in place of a size.
+
+    /// The whole parent, less a margin on every side.
+    static Place fill(float margin = 0) { return inset(margin, margin, margin, margin); }
+    static Place inset(float left, float top, float right, float bottom);
+    /// Against that corner or edge of the parent; `margin` moves it inwards (or right and up from a middle).
+    static Place at(Vec2 anchor, Vec2 margin, Vec2 size);
+    /// For a child of a row, column or grid, which sets the rest. Elsewhere it is centred.
+    static Place sized(float width, float height) { return {.size = {width, height}}; }
+    static Place growing(float share, float height) { return {.size = {0, height}, .grow = share}; }
+
+    /// About the pivot, in a parent of that size.
+    Rect rectIn(Vec2 parentSize) const;
+    Vec2 pivotIn(const Rect& parent) const;
+};
+
+/// Places a widget. The object's local z rotation and scale act about the pivot.
+class UiRect : public Component, public Place {
+public:
+    void setPlace(const Place& place) { static_cast<Place&>(*this) = place; }
 
     Rect localRect() const;  ///< In canvas units, about the pivot.
     Rect screenRect() const; ///< In pixels.

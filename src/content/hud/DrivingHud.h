@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/Object.h"
+
+namespace vantor {
+
+class QenMobileControls;
+
+/// Gives a driving scene its camera controller, control canvas, desktop overlay, displays, wait screen and minimap.
+/// Call it while the scene is being built, once the main camera has its Camera. `sun` holds the directional light.
+QenMobileControls& addDrivingHud(Object& mainCamera, Object& sun);
+
+/// Adds the kept statistics panel and the edition's menu colour to the entry or preload scene.
+void addInterfaceServices();
+
+} // namespace vantor

@@ -1,0 +1,85 @@
+#include "platform/ui/Dropdown.h"
+
+#include "platform/ui/Parts.h"
+
+namespace vantor {
+namespace {
+
+constexpr float kRowHeight = 42;
+constexpr float kListPadding = 6;
+constexpr float kMostRows = 8.5f; ///< Half a row tells that there is more.
+
+/// Under the field if the list fits there, otherwise on the roomier side.
+Place placeList(const Rect& field, const Rect& screen, std::size_t rows) {
+    const float wanted = std::min(float(rows), kMostRows) * kRowHeight + 2 * kListPadding;
+    const float below = field.min.y - 2 * Theme::kGap;
+    const float above = screen.max.y - field.max.y - 2 * Theme::kGap;
+    const bool opensDown = wanted <= below || below >= above;
+    const float height = std::min(wanted, opensDown ? below : above);
+    const float bottom = opensDown ? field.min.y - kListPadding - height : field.max.y + kListPadding;
+    return Place::at(Anchor::kBottomLeft, {field.min.x, bottom}, {field.size().x, height});
+}
+
+} // namespace
+
+void Dropdown::addOptions(const std::vector<std::string>& options) {
+    options_.insert(options_.end(), options.begin(), options.end());
+    refreshCaption();
+}
+
+void Dropdown::clearOptions() {
+    close();
+    options_.clear();
+    index_ = 0;
+    refreshCaption();
+}
+
+void Dropdown::setIndex(int index) {
+    index = std::clamp(index, 0, std::max(int(options_.size()) - 1, 0));
+    if (index == index_) return;
+    index_ = index;
+    refreshCaption();
+    if (onChange) onChange(index);
+}
+
+void Dropdown::refreshCaption() {
+    if (caption) caption->text = options_.empty() ? std::string() : options_[index_];
+}
+
+void Dropdown::onPointerUp(const PointerEvent& event) {
+    if (event.overTarget && !options_.empty()) open();
+}
+
+void Dropdown::open() {
+    close();
+    Object& popup = Ui::addCanvas("DropdownList", Ui::kPopupOrder);
+    popup_ = popup;
+    auto& outside = Ui::addRect(popup, "Outside", Place::fill()).add<Button>();
+    outside.onClick = [this] { close(); };
+    outside.flat = true;
+
+    const auto canvas = popup.get<Canvas>();
+    const Rect pixels = object().get<UiRect>()->screenRect();
+    const Rect field{pixels.min / canvas->scale(), pixels.max / canvas->scale()};
+    Image& panel = Ui::addPanel(popup, "List", placeList(field, canvas->area(), options_.size()));
+    panel.cornerRadius = Theme::kControlRadius;
+    panel.color.a = 1;
+    ScrollList& list = Ui::addScrollList(panel.object(), "Options", Place::fill(kListPadding), 0);
+    for (int i = 0; i < std::ssize(options_); ++i) {
+        const auto choose = [this, i] {
+            close();
+            setIndex(i);
+        };
+        Button& row = Ui::addListRow(*list.content, options_[i], kRowHeight, choose);
+        if (i == index_) row.label->color = Theme::kAccent;
+    }
+    list.setOffset((float(index_) - kMostRows / 2) * kRowHeight);
+}
+
+void Dropdown::close() {
+    if (!popup_) return;
+    popup_->setActive(false);
+    std::exchange(popup_, {})->destroy();
+}
+
+} // namespace vantor
