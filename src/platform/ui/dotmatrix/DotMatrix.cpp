@@ -43,7 +43,7 @@ Picture paintText(const std::string& text, int letters, Color lit) {
 
 MeshPtr panelMesh(Vec2 size) {
     auto mesh = std::make_shared<Mesh>();
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
         mesh->vertices.push_back({.position = Vec3((corner - 0.5f) * size, 0), .normal = -kForward, .uv = corner});
     mesh->indices = {0, 1, 2, 0, 2, 3};
     return mesh;

@@ -90,7 +90,7 @@ void paint(const std::vector<Polyline>& contours, GlyphBitmap& target) {
     std::vector<FT_Vector> points;
     std::vector<std::remove_pointer_t<decltype(FT_Outline::contours)>> ends;
     for (const Polyline& contour : contours) {
-        for (const glm::vec2 p : contour)
+        for (const glm::vec2& p : contour)
             points.push_back({std::lround(p.x * scale), std::lround((VectorIcon::kGridSize - p.y) * scale)});
         ends.push_back(static_cast<short>(points.size() - 1));
     }
