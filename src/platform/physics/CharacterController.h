@@ -4,6 +4,8 @@
 
 namespace vantor {
 
+struct Intrusion;
+
 /// A capsule that is walked through the world, sliding along what it meets.
 class CharacterController : public CapsuleCollider {
 public:
@@ -16,8 +18,18 @@ public:
         bool above = false;
     };
     Blocked move(Vec3 displacement);
-    bool isGrounded() const;
-    Vec3 velocity() const;
+    /// Walks for one frame at a level velocity, falling as it must. Gives whether it is grounded.
+    bool simpleMove(Vec3 velocity);
+    bool isGrounded() const { return grounded_; }
+    Vec3 velocity() const { return velocity_; }
+
+private:
+    Vec3 wayOut(const Intrusion& intrusion, float soles, Blocked& blocked) const;
+    bool isStep(const Intrusion& intrusion, float soles, float walkable) const;
+
+    Vec3 velocity_;
+    float fallSpeed_ = 0;
+    bool grounded_ = false;
 };
 
 } // namespace vantor

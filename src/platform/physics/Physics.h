@@ -36,6 +36,8 @@ enum class Triggers { Hit, Ignore };
 /// The nearest hit. Skips any collider that holds the ray's origin.
 std::optional<RayHit> raycast(Ray ray, float maxDistance, LayerMask layers = kDefaultRayLayers,
                               Triggers triggers = Triggers::Hit);
+/// The nearest solid collider that belongs to no body, on any layer: what a wheel rolls on.
+std::optional<RayHit> raycastGround(Ray ray, float maxDistance);
 /// Nearest first.
 std::vector<RayHit> raycastAll(Ray ray, float maxDistance, LayerMask layers = kDefaultRayLayers,
                                Triggers triggers = Triggers::Hit);

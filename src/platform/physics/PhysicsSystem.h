@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/engine/System.h"
+
+#include <memory>
+
+namespace vantor {
+
+std::unique_ptr<System> makePhysicsSystem();
+
+} // namespace vantor

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Object.h"
+
+namespace vantor {
+
+/// A place and a heading, with no scale.
+struct Pose {
+    Vec3 position;
+    Quat rotation;
+
+    static Pose of(const Object& object) { return {object.position(), object.rotation()}; }
+    Vec3 toWorld(Vec3 local) const { return position + rotation * local; }
+    Vec3 toLocal(Vec3 world) const { return conjugate(rotation) * (world - position); }
+    Pose toWorld(const Pose& local) const { return {toWorld(local.position), rotation * local.rotation}; }
+    Pose toLocal(const Pose& world) const { return {toLocal(world.position), conjugate(rotation) * world.rotation}; }
+    bool operator==(const Pose&) const = default;
+};
+
+} // namespace vantor

@@ -1,0 +1,56 @@
+#include "platform/physics/dynamics/BulletWorld.h"
+
+#include "platform/physics/collision/ColliderIndex.h"
+#include "platform/physics/dynamics/DynamicBody.h"
+
+namespace vantor {
+namespace {
+
+constexpr int kSolverPasses = 24;
+constexpr int kPoolSize = 256;        // The world holds few objects; Bullet's default pools take megabytes.
+constexpr float kSlowestBounce = 1;   // m/s.
+
+btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
+    return info;
+}
+
+} // namespace
+
+BulletWorld::BulletWorld(const ColliderIndex& colliders)
+    : configuration_(smallPools()), dispatcher_(configuration_, colliders),
+      world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    world_.setGravity({0, 0, 0});
+    btContactSolverInfo& solving = world_.getSolverInfo();
+    solving.m_numIterations = kSolverPasses;
+    solving.m_restitutionVelocityThreshold = kSlowestBounce;
+    // Bullet cannot see how far our own constraints are from settling, so it must not stop early.
+    solving.m_leastSquaresResidualThreshold = -1;
+}
+
+void BulletWorld::forgetContacts(btCollisionObject& object) {
+    broadphase_.getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(), &dispatcher_);
+}
+
+bool BulletWorld::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+    const SolidParts* first = &SolidParts::of(*a);
+    const SolidParts* second = &SolidParts::of(*b);
+    if (!first->body) std::swap(first, second);
+    if (!first->body) return false;
+    for (const ProxyLink& link : second->colliders) {
+        const ColliderProxy* other = link.get();
+        if (other && first->body->collidesWith(*other, colliders_)) return true;
+    }
+    return false;
+}
+
+void applySurface(btCollisionObject& object, const Surface& surface) {
+    // Bullet multiplies the two sides' values: roots make that their geometric mean.
+    object.setFriction(std::sqrt(clamp(surface.friction, 0, 10)));
+    object.setRestitution(std::sqrt(clamp(surface.bounciness, 0.01f, 1)));
+}
+
+} // namespace vantor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/vehicle/wheel/Wheel.h"
+
+namespace vantor {
+
+/// A plain wheel, for whoever sets its steer angle and torques. It hangs below its object, which marks the top of the
+/// travel, and carries its share of the body whatever its spring.
+class WheelCollider : public Wheel {
+public:
+    WheelCollider();
+
+    float targetPosition = 0.5f; ///< Where it rests: 0 fully extended, 1 fully compressed.
+
+private:
+    Mounting mounting() const override;
+};
+
+} // namespace vantor
