@@ -21,7 +21,9 @@ public:
         : direction_(direction), arm_(cross(point - body.center, direction)), turn_(body.inverseInertia * arm_),
           response_(body.inverseMass + dot(arm_, turn_)) {}
 
-    float speed(const BodyMotion& body) const { return dot(direction_, body.velocity) + dot(arm_, body.angularVelocity); }
+    float speed(const BodyMotion& body) const {
+        return dot(direction_, body.velocity) + dot(arm_, body.angularVelocity);
+    }
     /// The speed that an impulse of 1 N s adds.
     float response() const { return response_; }
     void push(BodyMotion& body, float impulse) const {

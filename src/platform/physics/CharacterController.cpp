@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kMostStrides = 256;
 constexpr int kPushesPerStride = 4;
-constexpr float kCeilingSlope = -0.5f; // A normal's y.
-constexpr float kSkin = 0.0005f;       // m; a shallower touch is no obstacle.
+constexpr float kCeilingSlope = -0.5f;  // A normal's y.
+constexpr float kSkin = 0.0005f;        // m; a shallower touch is no obstacle.
 constexpr float kGroundingSpeed = 0.5f; // m/s; it keeps the soles on a gentle downward slope.
 
 std::optional<Intrusion> deepestIntrusion(const ColliderProxy& walker, const Shape& capsule) {
@@ -73,7 +73,8 @@ bool CharacterController::isStep(const Intrusion& intrusion, float soles, float 
     constexpr float kProbe = 0.02f;
     const Vec3 behind = intrusion.point - normalized(Vec3(intrusion.normal.x, 0, intrusion.normal.z)) * kProbe;
     const Vec3 from{behind.x, soles + stepOffset + kProbe, behind.z};
-    for (const RayHit& hit : Physics::raycastAll({from, -kUp}, stepOffset + kProbe, kAllLayers, Physics::Triggers::Ignore))
+    for (const RayHit& hit :
+         Physics::raycastAll({from, -kUp}, stepOffset + kProbe, kAllLayers, Physics::Triggers::Ignore))
         if (hit.collider.get() != this) return hit.normal.y >= walkable && hit.point.y >= intrusion.point.y - kProbe;
     return false;
 }

@@ -55,9 +55,8 @@ std::optional<RayHit> raycast(Ray ray, float maxDistance, LayerMask layers, Trig
 }
 
 std::optional<RayHit> raycastGround(Ray ray, float maxDistance) {
-    return nearestHit(ray, maxDistance, ColliderIndex::kSolids, [&](const ColliderProxy& proxy) {
-        return !proxy.body;
-    });
+    return nearestHit(ray, maxDistance, ColliderIndex::kSolids,
+                      [&](const ColliderProxy& proxy) { return !proxy.body; });
 }
 
 std::vector<RayHit> raycastAll(Ray ray, float maxDistance, LayerMask layers, Triggers triggers) {
@@ -85,6 +84,8 @@ void ignoreLayerCollision(int layerA, int layerB, bool ignore) {
     PhysicsWorld::current().colliders.setIgnored(layerA, layerB, ignore);
 }
 
-void ignoreCollision(Collider& a, Collider& b, bool ignore) { PhysicsWorld::current().colliders.setIgnored(a, b, ignore); }
+void ignoreCollision(Collider& a, Collider& b, bool ignore) {
+    PhysicsWorld::current().colliders.setIgnored(a, b, ignore);
+}
 
 } // namespace vantor::Physics

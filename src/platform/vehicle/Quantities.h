@@ -16,9 +16,7 @@ inline float bounded(float value, float low, float high) {
     return std::clamp(value == value ? value : 0.0f, low, high);
 }
 
-inline float boundedTorque(float value) {
-    return bounded(value, 0.0f, kTorqueCeiling);
-}
+inline float boundedTorque(float value) { return bounded(value, 0.0f, kTorqueCeiling); }
 
 /// A curve from (0, 0) to (1, 1) that passes through (0.5, bias): 0.5 is a straight line.
 inline float biasCurve(float t, float bias) {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kStillSlack = 0.02f; // m; it absorbs the rounding of an origin shift.
 constexpr float kMobileSlack = 1;
-constexpr float kFastestMove = 100;  // m/s; anything quicker was put there, not driven.
+constexpr float kFastestMove = 100; // m/s; anything quicker was put there, not driven.
 constexpr float kLooseOnBody = 0.005f;
 
 std::pair<std::uint64_t, std::uint64_t> keyOf(const Collider& a, const Collider& b) {

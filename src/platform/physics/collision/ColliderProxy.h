@@ -20,12 +20,12 @@ struct ColliderProxy {
     int layer = 0;
     bool trigger = false;
 
-    bool stale = false;          ///< Waits to be read from its collider.
-    bool settingsStale = true;   ///< More than its pose has to be read.
-    bool changed = false;        ///< Since the last search for trigger pairs.
-    bool settled = false;        ///< Has lived through a step: before that, moving it is only placing it.
+    bool stale = false;        ///< Waits to be read from its collider.
+    bool settingsStale = true; ///< More than its pose has to be read.
+    bool changed = false;      ///< Since the last search for trigger pairs.
+    bool settled = false;      ///< Has lived through a step: before that, moving it is only placing it.
     bool hasMoved = false;
-    Vec3 velocity;               ///< Guessed from its last move, for the contacts of kinematic bodies.
+    Vec3 velocity; ///< Guessed from its last move, for the contacts of kinematic bodies.
     double movedAt = 0;
 
     BoundsTree* tree = nullptr; ///< None while it meets nothing.

@@ -45,7 +45,7 @@ CollisionMesh::CollisionMesh(const Mesh& mesh) {
     }
     if (empty()) return;
     bounds_ = {vertices_.front(), vertices_.front()};
-    for (const Vec3 vertex : vertices_) bounds_.include(vertex);
+    for (const Vec3& vertex : vertices_) bounds_.include(vertex);
     const std::size_t count = indices_.size() / 3;
     triangles_ = std::make_unique<btTriangleIndexVertexArray>(int(count), indices_.data(), 3 * sizeof(int),
                                                               int(vertices_.size()), &vertices_[0].x, sizeof(Vec3));

@@ -62,7 +62,9 @@ void probeCapsule(const Shape& capsule, Nearest nearestTo, float padding, Report
 template <class Report> void visitIntrusions(const Shape& capsule, const Shape& other, Report report) {
     const Pose& pose = other.pose;
     if (other.kind == Shape::Kind::Box) {
-        const auto onBox = [&](Vec3 p) { return pose.toWorld(glm::clamp(pose.toLocal(p), -other.halfSize, other.halfSize)); };
+        const auto onBox = [&](Vec3 p) {
+            return pose.toWorld(glm::clamp(pose.toLocal(p), -other.halfSize, other.halfSize));
+        };
         probeCapsule(capsule, onBox, 0, report);
     } else if (other.kind == Shape::Kind::Capsule) {
         const Vec3 reach = pose.rotation * Vec3(0, other.halfLength, 0);
@@ -70,7 +72,8 @@ template <class Report> void visitIntrusions(const Shape& capsule, const Shape& 
         probeCapsule(capsule, onAxis, other.radius, report);
     } else {
         visitTriangles(other, capsule, {}, [&](const Triangle& triangle) {
-            probeCapsule(capsule, [&](Vec3 p) { return nearestOnTriangle(triangle, p); }, 0, report);
+            probeCapsule(
+                capsule, [&](Vec3 p) { return nearestOnTriangle(triangle, p); }, 0, report);
         });
     }
 }
@@ -78,8 +81,8 @@ template <class Report> void visitIntrusions(const Shape& capsule, const Shape& 
 /// Whether some axis parts a box at the origin from a convex thing, given that thing's face normals and edges.
 template <class Parts> bool separated(std::initializer_list<Vec3> normals, const Vec3 (&edges)[3], Parts partsAlong) {
     if (std::ranges::any_of(kAxes, partsAlong) || std::ranges::any_of(normals, partsAlong)) return true;
-    for (const Vec3 axis : kAxes) {
-        for (const Vec3 edge : edges) {
+    for (const Vec3& axis : kAxes) {
+        for (const Vec3& edge : edges) {
             const Vec3 across = cross(axis, edge);
             if (squaredLength(across) > 1e-8f && partsAlong(across)) return true;
         }

@@ -24,7 +24,7 @@ Pose placeOf(const Object& object, Vec3 center) {
 
 std::unique_ptr<btCollisionShape> hullOf(const CollisionMesh& mesh, Vec3 scale) {
     btConvexHullShape all;
-    for (const Vec3 vertex : mesh.vertices()) all.addPoint(toBullet(vertex * scale), false);
+    for (const Vec3& vertex : mesh.vertices()) all.addPoint(toBullet(vertex * scale), false);
     all.setMargin(0);
     all.recalcLocalAabb();
     btShapeHull outline(&all);
@@ -89,7 +89,9 @@ Bounds Shape::bounds() const {
 
 Shape Shape::boundingBox() const {
     const Bounds local = localBounds();
-    return {.kind = Kind::Box, .pose = {pose.toWorld(local.center()), pose.rotation}, .halfSize = usable(0.5f * local.size())};
+    return {.kind = Kind::Box,
+            .pose = {pose.toWorld(local.center()), pose.rotation},
+            .halfSize = usable(0.5f * local.size())};
 }
 
 bool Shape::sameSize(const Shape& other) const {

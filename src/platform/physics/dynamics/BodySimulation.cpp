@@ -4,7 +4,8 @@
 
 namespace vantor {
 
-BodySimulation::BodySimulation(ColliderIndex& colliders) : colliders_(colliders), bullet_(colliders), obstacles_(bullet_) {}
+BodySimulation::BodySimulation(ColliderIndex& colliders)
+    : colliders_(colliders), bullet_(colliders), obstacles_(bullet_) {}
 
 DynamicBody& BodySimulation::add(RigidBody& body) {
     treeChanged_ = true;

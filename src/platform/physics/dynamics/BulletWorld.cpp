@@ -7,8 +7,8 @@ namespace vantor {
 namespace {
 
 constexpr int kSolverPasses = 24;
-constexpr int kPoolSize = 256;        // The world holds few objects; Bullet's default pools take megabytes.
-constexpr float kSlowestBounce = 1;   // m/s.
+constexpr int kPoolSize = 256;      // The world holds few objects; Bullet's default pools take megabytes.
+constexpr float kSlowestBounce = 1; // m/s.
 
 btDefaultCollisionConstructionInfo smallPools() {
     btDefaultCollisionConstructionInfo info;

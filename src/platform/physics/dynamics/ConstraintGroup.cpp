@@ -20,7 +20,8 @@ void ConstraintGroup::prepare(float dt) {
     const btMatrix3x3& inverseInertia = m_rbA.getInvInertiaTensorWorld();
     motion_.center = fromBullet(m_rbA.getCenterOfMassPosition());
     motion_.inverseMass = m_rbA.getInvMass();
-    motion_.inverseInertia = {fromBullet(inverseInertia[0]), fromBullet(inverseInertia[1]), fromBullet(inverseInertia[2])};
+    motion_.inverseInertia = {fromBullet(inverseInertia[0]), fromBullet(inverseInertia[1]),
+                              fromBullet(inverseInertia[2])};
     readVelocities();
     for (BodyConstraint* member : members_) member->prepare(motion_, dt);
     m_rbA.setLinearVelocity(toBullet(motion_.velocity));

@@ -7,7 +7,7 @@
 namespace vantor {
 namespace {
 
-constexpr float kTouchingGap = 0.01f;     // m.
+constexpr float kTouchingGap = 0.01f;    // m.
 constexpr double kMoveRemembered = 0.15; // s.
 
 const ColliderProxy* colliderOf(const SolidParts& parts, int childIndex) {

@@ -21,8 +21,8 @@ Vec3 limited(Vec3 vector, float longest) {
 } // namespace
 
 DynamicBody::DynamicBody(RigidBody& owner, BulletWorld& bullet)
-    : owner_(owner), bullet_(bullet), shape_(std::make_unique<btEmptyShape>()), body_(1, nullptr, shape_.get(), {1, 1, 1}),
-      constraints_(body_, owner.constraints_), carrier_(owner.object()) {
+    : owner_(owner), bullet_(bullet), shape_(std::make_unique<btEmptyShape>()),
+      body_(1, nullptr, shape_.get(), {1, 1, 1}), constraints_(body_, owner.constraints_), carrier_(owner.object()) {
     parts_.body = this;
     previous_ = current_ = shown_ = Pose::of(owner.object());
     owner.shapeStale_ = true;
@@ -68,7 +68,9 @@ Vec3 DynamicBody::incomingVelocity(Vec3 point) const {
     return incomingVelocity_ + cross(incomingSpin_, point - previous_.toWorld(centerOfMass_));
 }
 
-void DynamicBody::placeBulletBody() { body_.setCenterOfMassTransform(toBullet(current_.toWorld(Pose{centerOfMass_, {}}))); }
+void DynamicBody::placeBulletBody() {
+    body_.setCenterOfMassTransform(toBullet(current_.toWorld(Pose{centerOfMass_, {}})));
+}
 
 void DynamicBody::followTransform() {
     const Pose pose = Pose::of(owner_.object());
@@ -121,7 +123,8 @@ void DynamicBody::rebuildShape() {
         childShapes_.push_back(solid->shape.toBulletShape(true));
         parts_.colliders.emplace_back(*solid);
         const Pose& pose = solid->poseOnBody;
-        compound->addChildShape(toBullet(Pose{pose.position - centerOfMass_, pose.rotation}), childShapes_.back().get());
+        compound->addChildShape(toBullet(Pose{pose.position - centerOfMass_, pose.rotation}),
+                                childShapes_.back().get());
     }
     if (solids.empty()) {
         shape_ = std::make_unique<btEmptyShape>();

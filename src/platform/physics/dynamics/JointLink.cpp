@@ -15,7 +15,8 @@ float usable(float value) { return clamp(finiteOr(value, 0), -kStiffest, kStiffe
 
 } // namespace
 
-JointLink::JointLink(Joint& joint, BulletWorld& bullet) : joint_(joint), bullet_(bullet), standIn_(0, nullptr, nullptr) {}
+JointLink::JointLink(Joint& joint, BulletWorld& bullet)
+    : joint_(joint), bullet_(bullet), standIn_(0, nullptr, nullptr) {}
 
 void JointLink::release() {
     if (!constraint_) return;
@@ -34,7 +35,8 @@ void JointLink::shiftOrigin(Vec3 offset) {
 }
 
 JointLink::End JointLink::endFor(const Ref<RigidBody>& body) {
-    if (DynamicBody* dynamic = body ? body->simulated() : nullptr) return {&dynamic->bulletBody(), dynamic->centerOfMass()};
+    if (DynamicBody* dynamic = body ? body->simulated() : nullptr)
+        return {&dynamic->bulletBody(), dynamic->centerOfMass()};
     standIn_.setCenterOfMassTransform(toBullet(body ? Pose::of(body->object()) : Pose()));
     return {&standIn_, {}};
 }

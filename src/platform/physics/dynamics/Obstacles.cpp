@@ -39,7 +39,8 @@ bool Obstacles::update(Obstacle& obstacle, const ColliderProxy& proxy) {
     obstacle.parts.colliders.emplace_back(proxy);
     obstacle.object.setUserPointer(&obstacle.parts);
     obstacle.object.setActivationState(ISLAND_SLEEPING);
-    bullet_.world().addCollisionObject(&obstacle.object, btBroadphaseProxy::StaticFilter, ~btBroadphaseProxy::StaticFilter);
+    bullet_.world().addCollisionObject(&obstacle.object, btBroadphaseProxy::StaticFilter,
+                                       ~btBroadphaseProxy::StaticFilter);
     return true;
 }
 

@@ -6,8 +6,8 @@
 
 namespace vantor {
 
-/// The static and kinematic colliders that are within a dynamic body's reach. Bullet knows only of these, so the size of
-/// the map and the traffic on it cost it nothing.
+/// The static and kinematic colliders that are within a dynamic body's reach. Bullet knows only of these, so the size
+/// of the map and the traffic on it cost it nothing.
 class Obstacles {
 public:
     explicit Obstacles(BulletWorld& bullet) : bullet_(bullet) {}

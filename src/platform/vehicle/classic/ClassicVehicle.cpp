@@ -9,7 +9,7 @@
 namespace vantor {
 namespace {
 
-constexpr float kDragEasing = 10;      // 1/s.
+constexpr float kDragEasing = 10;       // 1/s.
 constexpr float kCoastingShare = 0.04f; // Of the full brake, with the throttle closed: it stands for an engine's drag.
 
 /// The velocities add up; the place and the hardness are the mean.
@@ -75,7 +75,8 @@ void ClassicVehicle::controlWheels() {
 
         const float loadShare = totalLoad > 0 ? state.downforce / totalLoad : 1 / float(wheels.size());
         const float full = boundedTorque(maxBrakeForce) * loadShare * collider.workingRadius();
-        const float parking = wheel.handbrake ? bounded(handbrakeInput, 0, 1) * (full + std::abs(collider.motorTorque)) : 0;
+        const float parking =
+            wheel.handbrake ? bounded(handbrakeInput, 0, 1) * (full + std::abs(collider.motorTorque)) : 0;
         collider.brakeTorque = std::max(antiLockTorque({}, state, pedal * full), parking);
     }
 }

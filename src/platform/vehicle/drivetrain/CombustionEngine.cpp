@@ -82,7 +82,8 @@ float CombustionEngine::fullTorqueAt(float speed) const {
 float CombustionEngine::throttleAt(float speed) const {
     const float overIdle = speed / idleSpeed() - 1.0f;
     const float idleFriction = frictionAt(idleSpeed());
-    float idleThrottle = idleFriction / (settings_.idleTorque + idleFriction) * clamp01(1.0f - overIdle / kIdleFadeBand);
+    float idleThrottle =
+        idleFriction / (settings_.idleTorque + idleFriction) * clamp01(1.0f - overIdle / kIdleFadeBand);
     if (settings_.idleControl == IdleControl::Active) {
         idleThrottle -= overIdle / kGovernorBand;
     } else if (overIdle < -kGovernorBand) {
@@ -104,24 +105,16 @@ void CombustionEngine::startAtIdle(const EngineSettings& settings) {
     speed_ = idleSpeed();
 }
 
-float CombustionEngine::idleSpeed() const {
-    return settings_.idleRpm * kRadiansPerRpm;
-}
+float CombustionEngine::idleSpeed() const { return settings_.idleRpm * kRadiansPerRpm; }
 
-float CombustionEngine::stallSpeed() const {
-    return idleSpeed() * lerp(0.2f, 0.8f, settings_.stallBias);
-}
+float CombustionEngine::stallSpeed() const { return idleSpeed() * lerp(0.2f, 0.8f, settings_.stallBias); }
 
-float CombustionEngine::crankSpeed() const {
-    return idleSpeed() * kCrankShareOfIdle;
-}
+float CombustionEngine::crankSpeed() const { return idleSpeed() * kCrankShareOfIdle; }
 
 float CombustionEngine::topRpm() const {
     return settings_.rpmLimiter ? std::min(settings_.maxRpm, settings_.rpmLimiterMax) : settings_.maxRpm;
 }
 
-float CombustionEngine::rpm() const {
-    return speed_ / kRadiansPerRpm;
-}
+float CombustionEngine::rpm() const { return speed_ / kRadiansPerRpm; }
 
 } // namespace vantor

@@ -14,10 +14,8 @@ float lockingTorque(const DifferentialSettings& s, float axleTorque, float speed
     const bool power = axleTorque >= 0.0f;
     const float wheelTorque = 0.5f * std::abs(axleTorque);
     switch (s.type) {
-    case DifferentialType::Open:
-        return 0.0f;
-    case DifferentialType::Locked:
-        return kTorqueCeiling;
+    case DifferentialType::Open: return 0.0f;
+    case DifferentialType::Locked: return kTorqueCeiling;
     case DifferentialType::Viscous: {
         const float stiffness = bounded(power ? s.powerStiffness : s.coastStiffness, 0.0f, 1.0f);
         return boundedTorque(s.preload) + stiffness * kFullViscosity * std::abs(speedDifference);

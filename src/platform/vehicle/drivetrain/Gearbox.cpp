@@ -25,9 +25,7 @@ float ratioOf(const GearboxSettings& settings, int gear) {
     return gear > 0 ? size : -size;
 }
 
-float boundedSeconds(float time) {
-    return bounded(time, 0.001f, 60.0f);
-}
+float boundedSeconds(float time) { return bounded(time, 0.001f, 60.0f); }
 
 } // namespace
 
@@ -68,7 +66,8 @@ int Gearbox::automaticGear(const GearboxSettings& settings, const GearboxInput& 
     if (gear_ < top && fastEnough && rpmIn(gear_) >= upRpm) return gear_ + 1;
 
     int gear = gear_;
-    while (gear > lowest && rpmIn(gear) < settings.automaticGearDownRpm && rpmIn(gear - 1) < kDownshiftHeadroom * upRpm) {
+    while (gear > lowest && rpmIn(gear) < settings.automaticGearDownRpm &&
+           rpmIn(gear - 1) < kDownshiftHeadroom * upRpm) {
         --gear;
     }
     return gear;

@@ -26,9 +26,9 @@ struct GearboxSettings {
 struct GearboxInput {
     int lever = 0; ///< Manual: -1 reverse, 0 neutral, 1 and up.
     GearMode mode = GearMode::Neutral;
-    int shifts = 0;           ///< Automatic: gears to go up (or down) by, on the driver's request.
-    float outputRpm = 0.0f;   ///< Of the output shaft, were the wheels not slipping.
-    float speed = 0.0f;       ///< m/s.
+    int shifts = 0;         ///< Automatic: gears to go up (or down) by, on the driver's request.
+    float outputRpm = 0.0f; ///< Of the output shaft, were the wheels not slipping.
+    float speed = 0.0f;     ///< m/s.
     float engineTopRpm = 0.0f;
 };
 

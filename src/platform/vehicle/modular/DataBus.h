@@ -7,8 +7,8 @@ namespace vantor {
 /// Items of the input channel. Analogue values cross it times `DataBus::kInputScale`.
 struct InputData {
     enum Item {
-        Steer = 0,         ///< -10000 (left) to 10000.
-        Throttle = 1,      ///< 0 to 10000, as are the next three.
+        Steer = 0,    ///< -10000 (left) to 10000.
+        Throttle = 1, ///< 0 to 10000, as are the next three.
         Brake = 2,
         Handbrake = 3,
         Clutch = 4,

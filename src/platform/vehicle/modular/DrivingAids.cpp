@@ -6,15 +6,15 @@
 namespace vantor {
 namespace {
 
-constexpr float kAntiLockMinSpeed = 1.0f;    // m/s; below it the wheels must hold.
+constexpr float kAntiLockMinSpeed = 1.0f; // m/s; below it the wheels must hold.
 constexpr float kAntiLockGripShare = 0.97f;
 constexpr float kAntiLockReleaseShare = 0.6f;
-constexpr float kTractionBand = 1.5f;        // m/s of extra slip that close the throttle.
-constexpr float kAntiSpinGain = 0.3f;        // Share of the brake for each m/s.
-constexpr float kStabilityGain = 5.0f;       // Share of the brake for each rad/s.
+constexpr float kTractionBand = 1.5f;  // m/s of extra slip that close the throttle.
+constexpr float kAntiSpinGain = 0.3f;  // Share of the brake for each m/s.
+constexpr float kStabilityGain = 5.0f; // Share of the brake for each rad/s.
 constexpr float kStabilityMaxBraking = 0.6f;
-constexpr float kUndersteerSpeed = 30.0f;    // m/s at which a sound bus turns half as fast as its geometry says.
-constexpr float kSafeCornering = 5.5f;       // m/s2.
+constexpr float kUndersteerSpeed = 30.0f; // m/s at which a sound bus turns half as fast as its geometry says.
+constexpr float kSafeCornering = 5.5f;    // m/s2.
 
 } // namespace
 

@@ -9,8 +9,9 @@ namespace vantor {
 std::string ModularTelemetry::summary() const {
     if (!vehicle) return {};
     const CombustionEngine& engine = vehicle->engineState();
-    std::string line = fmt::format("{:.1f} km/h, gear {}, {:.0f} rpm, load {:.2f}", vehicle->speed() * kKmhPerMetreASecond,
-                                   vehicle->gear(), engine.rpm(), engine.load());
+    std::string line =
+        fmt::format("{:.1f} km/h, gear {}, {:.0f} rpm, load {:.2f}", vehicle->speed() * kKmhPerMetreASecond,
+                    vehicle->gear(), engine.rpm(), engine.load());
     for (const Axle& axle : vehicle->axles) {
         for (const auto& wheel : {axle.left, axle.right}) {
             if (!wheel) continue;

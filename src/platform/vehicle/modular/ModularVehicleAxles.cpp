@@ -83,7 +83,8 @@ void ModularVehicle::brakeAxles(const StabilityCorrection& correction) {
             Wheel& wheel = rightSide ? *axle.right : *axle.left;
             const Wheel& opposite = rightSide ? *axle.left : *axle.right;
             float share = brakes_.pressure();
-            if (correction.circuit == axle.brakeCircuit && correction.rightSide == rightSide) share += correction.braking;
+            if (correction.circuit == axle.brakeCircuit && correction.rightSide == rightSide)
+                share += correction.braking;
             const float service = antiLockTorque(antiLock, wheel.state(), clamp01(share) * full);
             const float spinShare = axle.driven ? antiSpinBraking(antiSpin, wheel.state(), opposite.state()) : 0;
             wheel.brakeTorque = std::max({service, parking, spinShare * full});

@@ -5,7 +5,8 @@
 namespace vantor {
 
 Wheel::Mounting ModularWheel::mounting() const {
-    return {.restingShare = bounded(suspensionAnchor, 0, 1), .tyreSink = bounded(groundPenetration, 0, workingRadius())};
+    return {.restingShare = bounded(suspensionAnchor, 0, 1),
+            .tyreSink = bounded(groundPenetration, 0, workingRadius())};
 }
 
 } // namespace vantor

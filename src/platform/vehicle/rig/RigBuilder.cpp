@@ -5,7 +5,7 @@
 namespace vantor {
 namespace {
 
-const Vec3 kBusHitchLimits{12, 54, 0};     // Degrees of pitch, yaw and roll.
+const Vec3 kBusHitchLimits{12, 54, 0}; // Degrees of pitch, yaw and roll.
 const Vec3 kTrailerHitchLimits{12, 85, 2};
 constexpr float kHitchDampingPerKg = 8;    // N m s/rad; it keeps a pushed rear section from snaking.
 constexpr float kClassicForcePerKg = 1.7f; // N.
@@ -34,7 +34,9 @@ WheelCollider& addClassicWheel(Object& root, const RigLayout& layout, const Axle
     return wheel;
 }
 
-int countDriven(const SectionLayout& section) { return int(std::ranges::count(section.axles, true, &AxleLayout::driven)); }
+int countDriven(const SectionLayout& section) {
+    return int(std::ranges::count(section.axles, true, &AxleLayout::driven));
+}
 
 /// The share of the vehicle's driven axles that a section has.
 float driveShare(const RigLayout& layout, const SectionLayout& section) {

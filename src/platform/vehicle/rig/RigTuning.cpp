@@ -139,7 +139,8 @@ void tuneDrivetrain(ModularVehicle& vehicle, const RigLayout& layout) {
                       .stalledFrictionTorque = 120 * size};
     vehicle.clutch.maxTorqueTransfer = 1.4f * torque;
     const float wheelSpeed = kind.topSpeed / layout.sections.front().axles.back().radius;
-    vehicle.differential.gearRatio = kGovernedRpm * kRadiansPerRpm / (wheelSpeed * vehicle.gearbox.forwardRatios.back());
+    vehicle.differential.gearRatio =
+        kGovernedRpm * kRadiansPerRpm / (wheelSpeed * vehicle.gearbox.forwardRatios.back());
 }
 
 void tuneBrakes(ModularVehicle& vehicle, const SectionLayout& section, const SectionTuning& tuning) {

@@ -7,11 +7,11 @@
 namespace vantor {
 namespace {
 
-constexpr float kSteepestGround = 0.3f;   // Cosine between the strut and the ground's normal.
-constexpr float kCrackDepth = 0.03f;      // m that the ground may drop in a step before a second ray checks it.
-const Vec3 kCrackProbe{0.06f, 0, 0.11f};  // Within the tyre's footprint, and askew to any likely seam.
-constexpr float kTravelEasing = 30;       // 1/s; it hides the steps from the eye.
-constexpr float kFastestSpin = 1000;      // rad/s.
+constexpr float kSteepestGround = 0.3f;  // Cosine between the strut and the ground's normal.
+constexpr float kCrackDepth = 0.03f;     // m that the ground may drop in a step before a second ray checks it.
+const Vec3 kCrackProbe{0.06f, 0, 0.11f}; // Within the tyre's footprint, and askew to any likely seam.
+constexpr float kTravelEasing = 30;      // 1/s; it hides the steps from the eye.
+constexpr float kFastestSpin = 1000;     // rad/s.
 constexpr float kLockRelaxation = 0.5f;
 
 Vec3 finiteOffset(Vec3 offset) { return isFinite(offset) ? glm::clamp(offset, -100.0f, 100.0f) : Vec3(); }
@@ -164,7 +164,8 @@ void Wheel::solveSpin(BodyMotion& body) {
 
 void Wheel::solveLock() {
     Wheel& other = *lockedTo;
-    const float toMatch = (other.balance_.speed - balance_.speed) / (1 / balance_.stiffness + 1 / other.balance_.stiffness);
+    const float toMatch =
+        (other.balance_.speed - balance_.speed) / (1 / balance_.stiffness + 1 / other.balance_.stiffness);
     const float limit = lockTorque * dt_;
     lockImpulse_ = clamp(lockImpulse_ + kLockRelaxation * toMatch, -limit, limit);
     other.lockImpulse_ = -lockImpulse_;

@@ -88,7 +88,7 @@ private:
     float ownMomentum_ = 0;
     float lockImpulse_ = 0; ///< N m s that the differential gives to this wheel.
     float dt_ = 1;
-    float hubLevel_ = 0;    ///< m above the object.
+    float hubLevel_ = 0; ///< m above the object.
     float shownHubLevel_ = 0;
     float shownSpin_ = 0; ///< Degrees.
 };

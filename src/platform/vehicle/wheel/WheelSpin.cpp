@@ -5,9 +5,7 @@
 
 namespace vantor {
 
-float SpinPull::at(float speed) const {
-    return std::clamp(slope * (target - speed), low, high);
-}
+float SpinPull::at(float speed) const { return std::clamp(slope * (target - speed), low, high); }
 
 WheelSpin::Balance WheelSpin::solve() const {
     const auto surplus = [this](float speed) { return momentum + drive.at(speed) + road.at(speed) - inertia * speed; };
