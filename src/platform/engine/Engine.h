@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ public:
 
     static const EngineOptions& options();
     static FrameCost lastFrameCost();
+    static void forEachSystem(const std::function<void(System&)>& visit);
     static void requestQuit(); ///< Safe in a signal handler.
     static bool quitRequested();
 
@@ -65,6 +67,7 @@ private:
     void runLogic();
 
     std::vector<std::unique_ptr<System>> systems_;
+    float unsimulated_ = 0; ///< Game time that no physics step has covered yet.
 };
 
 } // namespace vantor

@@ -20,6 +20,8 @@ public:
     /// After the after-frame steps, before drawing.
     virtual void endFrame() {}
 
+    /// The old scenes are gone and a new main scene is about to be built.
+    virtual void beforeMainScene() {}
     /// Around the moving of every root by `offset`.
     virtual void beforeOriginShift(Vec3 /*offset*/) {}
     virtual void afterOriginShift(Vec3 /*offset*/) {}

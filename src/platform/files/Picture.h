@@ -26,6 +26,12 @@ struct Picture {
 
     /// PNG or JPEG, told by content. None for anything else, and for a picture over the size bound.
     static std::optional<Picture> decode(std::string_view bytes);
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    /// From the header alone; none where `decode` would refuse it.
+    static std::optional<Size> measure(std::string_view bytes);
     static std::optional<Picture> load(const std::string& path);
     std::string encodePng() const;
     Picture halved() const;

@@ -55,6 +55,8 @@ public:
     MeshPtr finish();
 
 private:
+    /// Joins a grid of vertices, row by row from the bottom, into triangles.
+    void stitch(std::uint32_t first, int columns, int rows);
     Vec2 areaUv(Vec2 share) const { return uvArea.min + share * uvArea.size(); }
 
     Mesh mesh_;

@@ -31,6 +31,7 @@ bool held(std::string_view action);
 bool pressed(std::string_view action);
 bool released(std::string_view action);
 float axis(std::string_view name);
+bool isAction(std::string_view name);
 /// The first key bound to an action, for hints on screen.
 Key boundKey(std::string_view action);
 std::string keyName(Key key);

@@ -15,7 +15,8 @@ public:
 
     float fieldOfView = 60; ///< Vertical; used within 1..179.
     float nearClip = 0.3f;
-    float farClip = 1000; ///< The haze closes in at this distance.
+    float farClip = 1000;     ///< The haze closes in at this distance.
+    float aspectOverride = 0; ///< Above 0, replaces the shape of the target.
     bool orthographic = false;
     float orthographicSize = 5; ///< Half the height.
     LayerMask cullingMask = kAllLayers;

@@ -48,6 +48,7 @@ private:
     MaterialPtr material_;
     bool ownsMaterial_ = false;
     bool wasVisible_ = false;
+    bool reporting_ = false;
     int slot_ = -1;
 };
 

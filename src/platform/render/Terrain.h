@@ -38,6 +38,7 @@ public:
 private:
     void onEnable() override;
     void apply();
+    float meshTreeDistance() const;
 
     TerrainOptions options_;
 };

@@ -42,6 +42,8 @@ public:
 private:
     friend class Device;
 
+    Picture decodeFile() const;
+
     int width_ = 0;
     int height_ = 0;
     bool isRenderTarget_ = false;

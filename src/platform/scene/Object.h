@@ -167,7 +167,9 @@ private:
     Component& attach(std::unique_ptr<Component> component, bool holdCreate = false);
     static void release(Component& component);
     bool reparent(Object* parent, bool keepWorldPose);
+    void joinParent(Object* parent, Scene* scene);
     void leaveParent();
+    void inheritFlags();
     void poseChanged();
     void markStale();
     void refreshWorld() const;
@@ -182,7 +184,8 @@ private:
     bool watched_ = false;
     bool activeSelf_ = true;
     bool active_ = true;
-    bool destroyed_ = false;
+    bool doomed_ = false;    ///< Asked to be destroyed itself.
+    bool destroyed_ = false; ///< It or an ancestor is doomed.
     bool tornDown_ = false;
     int layer_ = 0;
     Object* parent_ = nullptr;

@@ -13,6 +13,7 @@ public:
     Tracked& operator=(const Tracked&) = delete;
     /// Unique, and rising in order of construction: a key for a repeatable order.
     std::uint64_t id() const { return id_; }
+    static std::uint64_t nextId();
 
 protected:
     Tracked();

@@ -1,0 +1,144 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/engine/System.h"
+#include "platform/files/Files.h"
+#include "platform/files/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/math/Random.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Internal.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Time.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace vantor {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr int kUncappedVirtualRate = 60;
+
+Engine* current = nullptr;
+EngineOptions activeOptions;
+Engine::FrameCost frameCost;
+std::atomic<bool> quitting = false;
+WallClock::time_point lastFrameBegan;
+
+float secondsSince(WallClock::time_point moment) {
+    return std::chrono::duration<float>(WallClock::now() - moment).count();
+}
+
+float measureFrame() {
+    if (activeOptions.virtualClock) return 1.0f / float(Time::frameCap() > 0 ? Time::frameCap() : kUncappedVirtualRate);
+    const float seconds = secondsSince(lastFrameBegan);
+    lastFrameBegan = WallClock::now();
+    return seconds;
+}
+
+} // namespace
+
+Engine::Engine(EngineOptions options) {
+    activeOptions = std::move(options);
+    quitting = false;
+    lastFrameBegan = WallClock::now();
+    Files::setDataFolder(activeOptions.dataFolder);
+    Random::seed(activeOptions.virtualClock ? activeOptions.seed : lastFrameBegan.time_since_epoch().count());
+    Time::reset();
+    Faults::reset();
+    Input::reset();
+
+    systems_.push_back(makeRenderSystem());
+
+    if (!Files::dataFolder().empty() && !Files::createFolders(Files::dataFolder()))
+        Log::error("Cannot create the data folder {}: nothing will be saved", Files::dataFolder());
+    current = this;
+}
+
+Engine::~Engine() {
+    Scenes::shutDown();
+    TaskQueue::reset();
+    Scheduler::reset();
+    Resources::reset();
+    Input::Devices::close();
+    while (!systems_.empty()) systems_.pop_back();
+    current = nullptr;
+}
+
+void Engine::run() {
+    auto nextFrame = WallClock::now();
+    while (!quitRequested()) {
+        step(true);
+        if (Time::frameCap() <= 0 || activeOptions.virtualClock) continue;
+        // Counted from the last deadline, not from now, so that the rate holds exactly.
+        nextFrame = std::max(nextFrame + std::chrono::nanoseconds(1'000'000'000 / Time::frameCap()), WallClock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Engine::step(bool draw) {
+    const auto began = WallClock::now();
+    Time::beginFrame(measureFrame());
+    pumpWindowEvents();
+    Input::beginFrame();
+    runLogic();
+
+    const auto drawingBegan = WallClock::now();
+    drawFrame(draw);
+    frameCost.drawMs = secondsSince(drawingBegan) * 1000;
+
+    Scheduler::resumeAtEndOfFrame();
+    LifeCycle::flushDestroyed();
+    Scenes::applyChanges();
+    frameCost.logicMs = secondsSince(began) * 1000 - frameCost.drawMs;
+}
+
+void Engine::runLogic() {
+    LifeCycle::runStarts();
+    forEachSystem([](System& system) { system.beginFrame(); });
+    runPhysicsSteps();
+    LifeCycle::run(LifeCycle::Frame);
+    Scheduler::runTimersAndRoutines();
+    Scenes::completeLoads();
+    TaskQueue::run();
+    LifeCycle::run(LifeCycle::AfterFrame);
+    forEachSystem([](System& system) { system.endFrame(); });
+}
+
+void Engine::runPhysicsSteps() {
+    constexpr float kRoundingSlack = 1e-6f;
+    unsimulated_ += Time::delta();
+    while (Time::scale() > 0 && unsimulated_ + kRoundingSlack >= Time::physicsStep()) {
+        const float dt = Time::physicsStep();
+        unsimulated_ -= dt;
+        Time::setInPhysicsStep(true);
+        forEachSystem([](System& system) { system.beforePhysicsStep(); });
+        LifeCycle::run(LifeCycle::PhysicsStep);
+        forEachSystem([dt](System& system) { system.simulate(dt); });
+        Scheduler::resumeAfterPhysicsStep();
+        Time::setInPhysicsStep(false);
+    }
+    const float blend = clamp01(unsimulated_ / Time::physicsStep());
+    forEachSystem([blend](System& system) { system.afterPhysicsSteps(blend); });
+}
+
+void Engine::advance(float seconds) {
+    for (double passed = 0; passed + 1e-4 < seconds; passed += Time::realDelta()) step();
+}
+
+void Engine::forEachSystem(const std::function<void(System&)>& visit) {
+    if (!current) return;
+    for (const auto& system : current->systems_) visit(*system);
+}
+
+const EngineOptions& Engine::options() { return activeOptions; }
+
+Engine::FrameCost Engine::lastFrameCost() { return frameCost; }
+
+void Engine::requestQuit() { quitting = true; }
+
+bool Engine::quitRequested() { return quitting; }
+
+} // namespace vantor

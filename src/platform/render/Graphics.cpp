@@ -1,0 +1,101 @@
+#include "platform/render/Graphics.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/files/Files.h"
+#include "platform/files/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
+#include "platform/render/RenderScene.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Resources.h"
+
+namespace vantor {
+namespace {
+
+constexpr Quality kLevels[Graphics::kQualityLevels] = {
+    {.shadows = false, .shadowDistance = 20, .shadowMapSize = 512, .pixelLights = 1, .detailBias = 0.7f},
+    {.shadows = false, .shadowDistance = 30, .shadowMapSize = 512, .pixelLights = 2, .detailBias = 0.8f},
+    {.shadowDistance = 40, .shadowMapSize = 1024, .pixelLights = 2, .detailBias = 1},
+    {.shadowDistance = 60, .shadowMapSize = 1024, .pixelLights = 3, .anisotropic = true, .detailBias = 1},
+    {.shadowDistance = 80, .shadowMapSize = 2048, .msaaSamples = 2, .anisotropic = true, .detailBias = 1.25f},
+    {.shadowDistance = 120, .shadowMapSize = 2048, .msaaSamples = 4, .anisotropic = true, .detailBias = 1.5f},
+};
+
+struct State {
+    int level = 2;
+    Quality quality = kLevels[level];
+    float renderScale = 1;
+    bool vsync = false;
+    std::vector<std::function<void(const Picture&)>> captures;
+    std::function<void(std::vector<OverlayBatch>&)> overlaySource;
+} state;
+
+TexturePtr loadBakedTexture(const std::string& path) {
+    for (const char* extension : {".png", ".jpg"})
+        if (auto file = Files::confine(Files::assetPath("baked"), path + extension); file && Files::isFile(*file))
+            return Texture::fromFile(*file);
+    return nullptr;
+}
+
+class RenderSystem : public System {
+public:
+    RenderSystem() { Resources::addFolder<Texture>("", loadBakedTexture); }
+
+    ~RenderSystem() override {
+        environment() = {};
+        state = {};
+    }
+
+    void beforeMainScene() override { environment() = {}; }
+    void endFrame() override { RenderScene::reportVisibility(); }
+};
+
+} // namespace
+
+std::unique_ptr<System> makeRenderSystem() { return std::make_unique<RenderSystem>(); }
+
+void pumpWindowEvents() {}
+
+void drawFrame(bool) {}
+
+void Camera::render() {}
+
+namespace Graphics {
+
+Vec2 screenSize() { return {Engine::options().width, Engine::options().height}; }
+
+void setRenderScale(float scale) { state.renderScale = clamp(scale, 0.1f, 1); }
+
+float renderScale() { return state.renderScale; }
+
+void setQualityLevel(int level) {
+    state.level = std::clamp(level, 0, kQualityLevels - 1);
+    state.quality = kLevels[state.level];
+}
+
+int qualityLevel() { return state.level; }
+
+Quality& quality() { return state.quality; }
+
+void setVsync(bool on) { state.vsync = on; }
+
+void capture(std::function<void(const Picture&)> done) { state.captures.push_back(std::move(done)); }
+
+void captureToFile(std::string path) {
+    capture([path = std::move(path)](const Picture& picture) {
+        if (const auto written = Files::write(path, picture.encodePng()); !written)
+            Log::error("Cannot write {}: {}", path, written.error);
+    });
+}
+
+void setOverlaySource(std::function<void(std::vector<OverlayBatch>&)> source) {
+    state.overlaySource = std::move(source);
+}
+
+Stats stats() { return {}; }
+
+std::string deviceName() { return {}; }
+
+} // namespace Graphics
+} // namespace vantor
