@@ -1,14 +1,17 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/System.h"
 #include "platform/files/Files.h"
 #include "platform/files/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/math/Random.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Internal.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/UiSystem.h"
 
 #include <atomic>
 #include <chrono>
@@ -51,6 +54,9 @@ Engine::Engine(EngineOptions options) {
     Input::reset();
 
     systems_.push_back(makeRenderSystem());
+    systems_.push_back(std::make_unique<UiSystem>());
+    systems_.push_back(makePhysicsSystem());
+    systems_.push_back(std::make_unique<AudioSystem>(activeOptions.audio));
 
     if (!Files::dataFolder().empty() && !Files::createFolders(Files::dataFolder()))
         Log::error("Cannot create the data folder {}: nothing will be saved", Files::dataFolder());
