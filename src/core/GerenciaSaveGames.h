@@ -15,8 +15,7 @@ public:
 
     /// `nomeDoSave` is a file name such as "1.txt".
     static Routine SaveSaveGame(std::string nomeDoSave, bool mostrarConfirmacao);
-    /// Restores the file that the setting "arqSaveGame" names. If there is no such file it has cleared
-    /// `GerenciaTiles::loadSaveGame` by the time it ends, and the caller loads the start tile instead.
+    /// Restores the file that the setting "arqSaveGame" names. Without that file the trip begins at its start tile.
     static Routine LoadSaveGame();
 
     static std::string folder(); ///< Ends with "/".

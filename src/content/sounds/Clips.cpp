@@ -34,9 +34,18 @@ AudioSource& addLoopAt(Object& parent, const std::string& clipName, Vec3 localPo
     });
 }
 
+std::vector<AudioClipPtr> numberedClips(const std::string& name, int count) {
+    std::vector<AudioClipPtr> clips;
+    for (int number = 1; number <= count; ++number) clips.push_back(bankClip(name + std::to_string(number)));
+    return clips;
+}
+
+std::vector<AudioClipPtr> airBrakeClips() {
+    return numberedClips("bus/brake_release", 3);
+}
+
 std::vector<AudioClipPtr> terminalAnnouncements() {
-    return {bankClip("ambience/announcement1"), bankClip("ambience/announcement2"), bankClip("ambience/announcement3"),
-            bankClip("ambience/announcement4")};
+    return numberedClips("ambience/announcement", 4);
 }
 
 } // namespace vantor

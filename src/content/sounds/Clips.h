@@ -14,6 +14,9 @@ AudioSource& addSound(Object& parent, const std::string& clipName, float volume 
 /// A new child with a loop that plays while it is enabled, at full volume within `reach` metres.
 AudioSource& addLoopAt(Object& parent, const std::string& clipName, Vec3 localPosition, float reach, float volume = 1);
 
+/// The clips whose names are `name` followed by 1, 2 and so on.
+std::vector<AudioClipPtr> numberedClips(const std::string& name, int count);
+std::vector<AudioClipPtr> airBrakeClips();
 /// For a bus station's loudspeakers.
 std::vector<AudioClipPtr> terminalAnnouncements();
 

@@ -21,4 +21,15 @@ inline constexpr std::array<EngineClip, 2> kEngineLoadBands{{{"load_low", 1100.0
 /// The whole engine in one loop.
 inline constexpr EngineClip kEngineWhole{"whole", 1400.0f};
 
+/// A vehicle of the traffic has two loops, "traffic/<name>_idle" and "traffic/<name>_driving".
+struct TrafficEngine {
+    const char* name;
+    float idleRpm;
+    float drivingRpm;
+};
+inline constexpr TrafficEngine kCarEngine{"car", 850, 2600};
+inline constexpr TrafficEngine kLorryEngine{"lorry", 620, 1500};
+inline constexpr TrafficEngine kBusEngine{"bus", 650, 1600};
+inline constexpr TrafficEngine kLocomotiveEngine{"locomotive", 320, 720};
+
 } // namespace vantor

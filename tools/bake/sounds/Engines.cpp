@@ -137,20 +137,18 @@ void bakeLorryEngine(Dice& dice) {
 
 void bakeTrafficEngines(Dice& dice) {
     struct Vehicle {
-        const char* name;
+        TrafficEngine engine;
         const EngineModel& model;
-        float idleRpm;
-        float cruiseRpm;
         float tyreNoise;
     };
-    const std::array<Vehicle, 4> vehicles{{{"car", kCar, 850.0f, 2600.0f, 0.8f},
-                                           {"lorry", kLorry, 620.0f, 1500.0f, 0.3f},
-                                           {"bus", kCityBus, 650.0f, 1600.0f, 0.25f},
-                                           {"locomotive", kLocomotive, 320.0f, 720.0f, 0.1f}}};
+    const std::array<Vehicle, 4> vehicles{{{kCarEngine, kCar, 0.8f},
+                                           {kLorryEngine, kLorry, 0.3f},
+                                           {kBusEngine, kCityBus, 0.25f},
+                                           {kLocomotiveEngine, kLocomotive, 0.1f}}};
     for (const Vehicle& vehicle : vehicles) {
-        const std::string name = std::string("traffic/") + vehicle.name;
-        saveClip(name + "_idle", steadyOutside(vehicle.model, vehicle.idleRpm, 0.0f, dice), kLoopLevel * 0.5f);
-        Signal driving = steadyOutside(vehicle.model, vehicle.cruiseRpm, 0.6f, dice).withRms(1.0f);
+        const std::string name = std::string("traffic/") + vehicle.engine.name;
+        saveClip(name + "_idle", steadyOutside(vehicle.model, vehicle.engine.idleRpm, 0.0f, dice), kLoopLevel * 0.5f);
+        Signal driving = steadyOutside(vehicle.model, vehicle.engine.drivingRpm, 0.6f, dice).withRms(1.0f);
         driving.blend(noise(driving, dice).resonate(850.0f, 0.9f).lowPass(2500.0f), vehicle.tyreNoise);
         saveClip(name + "_driving", driving, kLoopLevel);
     }

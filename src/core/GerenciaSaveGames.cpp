@@ -1,0 +1,206 @@
+#include "core/GerenciaSaveGames.h"
+
+#include "core/QenPrefs.h"
+#include "mods/CarregaBusNoInicio.h"
+#include "platform/files/IniFile.h"
+#include "platform/files/Log.h"
+#include "platform/scene/Find.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/MessageBox.h"
+#include "world/tiles/GerenciaTiles.h"
+#include "world/tiles/QENTile.h"
+#include "world/tiles/TileLoad.h"
+
+namespace vantor {
+namespace {
+
+constexpr std::string_view kSection = GerenciaSaveGames::strSec;
+constexpr std::string_view kNone = "zzz";
+/// The bus is dropped from a little above where it stood, so that it never starts inside the road.
+constexpr float kDropHeight = 0.5f;
+
+/// As long as a physics step, but it also passes while the game is paused.
+Wait oneStep() {
+    return realSeconds(Time::physicsStep());
+}
+
+bool staysInItsFolder(const std::string& name) {
+    return name.empty() || Files::confine(GerenciaSaveGames::folder(), name);
+}
+
+void showBox(std::string text) {
+    MessageBox::show(std::move(text));
+}
+
+// Saving
+
+void writeVector(IniFile& file, const std::string& key, Vec3 value) {
+    file.writeDouble(kSection, key + "X", value.x);
+    file.writeDouble(kSection, key + "Y", value.y);
+    file.writeDouble(kSection, key + "Z", value.z);
+}
+
+void writeChoices(IniFile& file) {
+    const auto copySetting = [&](std::string_view key, std::string_view fallback) {
+        file.writeString(kSection, key, QenPrefs::GetString(key, fallback));
+    };
+    copySetting("mapa", "Valverde");
+    copySetting("entrypoint", "DEFAULT");
+    const bool isMod = QenPrefs::isOn("usarModBus", false);
+    file.writeBool(kSection, "ehBusMod", isMod);
+    if (isMod) {
+        copySetting("onibusDaPasta", "zok");
+        copySetting("skinDoMod", kNone);
+        return;
+    }
+    const bool builtInLivery = QenPrefs::isOn("usarSkinEmbutida", true);
+    file.writeBool(kSection, "ehSkinNativa", builtInLivery);
+    copySetting("bus", "zok");
+    copySetting(builtInLivery ? "skin" : "skinDaPasta", "branca");
+}
+
+void writeTiles(IniFile& file, const std::vector<Ref<QENTile>>& tiles) {
+    Log::info("Eh mapa continuo, salvando cenas carregadas...");
+    int count = 0;
+    for (const Ref<QENTile>& tile : tiles) {
+        // A tile that has only just arrived is not in its place yet.
+        if (!tile || tile->ehCenaDeDetalhes || !tile->jaEncaixouOTile) continue;
+        const std::string key = fmt::format("tile{}", ++count);
+        file.writeString(kSection, key, tile->object().name());
+        writeVector(file, key + "_pos", tile->object().position());
+    }
+}
+
+/// The old file stays as it is unless the new one is whole.
+Files::WriteResult writeSave(const std::string& path, const std::vector<Ref<QENTile>>& tiles) {
+    const Ref<Object> bus = findTagged("Player");
+    if (!bus) return {"there is no bus"};
+    IniFile file;
+    file.openText("", path);
+    writeChoices(file);
+    writeVector(file, "posBus", bus->position());
+    writeVector(file, "rotBus", bus->euler());
+    writeTiles(file, tiles);
+    if (Files::isFile(path)) Log::info("Deletando o savegame antigo: {}", path);
+    return file.close();
+}
+
+// Restoring
+
+/// The names in a savegame end up in paths, so one that would leave its folder counts as missing.
+std::string readName(const IniFile& file, std::string_view key, std::string_view fallback) {
+    const std::string name = file.readString(kSection, key, fallback);
+    return staysInItsFolder(name) ? name : std::string(fallback);
+}
+
+Vec3 readVector(const IniFile& file, const std::string& key) {
+    return {file.readFloat(kSection, key + "X", 0), file.readFloat(kSection, key + "Y", 0),
+            file.readFloat(kSection, key + "Z", 0)};
+}
+
+void restoreChoices(const IniFile& file) {
+    const auto restoreSetting = [&](std::string_view key, std::string_view fallback) {
+        QenPrefs::SetString(key, readName(file, key, fallback));
+    };
+    restoreSetting("mapa", "Valverde");
+    GerenciaTiles::nomeDoMapa = QenPrefs::GetString("mapa", "Valverde");
+    const bool isMod = file.readBool(kSection, "ehBusMod", false);
+    QenPrefs::SetInt("usarModBus", isMod);
+    if (isMod) {
+        restoreSetting("onibusDaPasta", "zok");
+        restoreSetting("skinDoMod", "zok");
+    } else {
+        restoreSetting("bus", "zok");
+        const bool builtInLivery = file.readBool(kSection, "ehSkinNativa", true);
+        QenPrefs::SetInt("usarSkinEmbutida", builtInLivery);
+        restoreSetting(builtInLivery ? "skin" : "skinDaPasta", "branca");
+    }
+    restoreSetting("entrypoint", "DEFAULT");
+}
+
+void markBusPlace(const IniFile& file) {
+    Object& place = Object::create("posTemp");
+    place.setPose(readVector(file, "posBus") + kUp * kDropHeight, fromEuler(readVector(file, "rotBus")));
+    GerenciaSaveGames::transformEntryPointDinamico = place;
+    CarregaBusNoInicio::entryPointPraPosicionar = place;
+}
+
+Routine restoreTile(std::string name, Vec3 position) {
+    TileLoad load(name);
+    co_await load.run();
+    if (!load.tile()) {
+        Log::error("Falhou {} - Nao achou o obj dela!", name);
+        co_return;
+    }
+    Log::info("Carregou ok {}", name);
+    load.tile()->object().setPosition(position);
+    co_await oneStep();
+    if (load.tile()) load.placeAt(position);
+}
+
+void setRestoring(bool restoring) {
+    GerenciaTiles::loadSaveGame = restoring;
+    QenPrefs::SetInt("loadSaveGame", restoring);
+}
+
+} // namespace
+
+std::string GerenciaSaveGames::folder() {
+    return Files::dataFolder() + "/savegames/";
+}
+
+Routine GerenciaSaveGames::SaveSaveGame(std::string nomeDoSave, bool mostrarConfirmacao) {
+    const std::vector<Ref<QENTile>> tiles = findComponents<QENTile>();
+    if (tiles.empty()) {
+        if (mostrarConfirmacao) showBox("Este recurso funciona só no mapa Valverde!");
+        co_return;
+    }
+    Files::createFolders(folder());
+    const std::string arqPraSalvar = folder() + nomeDoSave;
+    Log::info("Vai salvar o savegame: {}", arqPraSalvar);
+    co_await oneStep();
+
+    if (const Files::WriteResult written = writeSave(arqPraSalvar, tiles)) {
+        Log::info("Salvou OK o savegame: {}", arqPraSalvar);
+        if (mostrarConfirmacao) showBox("Savegame criado com sucesso!\n" + arqPraSalvar);
+    } else {
+        Log::error("Deu ruim ao salvar o savegame: {}", arqPraSalvar);
+        Log::warning("{}", written.error);
+        if (mostrarConfirmacao) showBox("Deu ruim ao salvar o savegame:\n" + arqPraSalvar);
+    }
+}
+
+Routine GerenciaSaveGames::LoadSaveGame() {
+    Files::createFolders(folder());
+    const std::string name = QenPrefs::GetString("arqSaveGame", kNone);
+    const std::string arqSavegame = folder() + (staysInItsFolder(name) ? name : std::string(kNone));
+    Log::info("Vai carregar o savegame: {}", arqSavegame);
+
+    IniFile file;
+    if (!Files::isFile(arqSavegame) || !file.open(arqSavegame)) {
+        Log::error("Savegame inexistente: {}", arqSavegame);
+        showBox("Savegame inexistente: " + arqSavegame);
+        setRestoring(false);
+        co_await nextFrame();
+        co_await GerenciaTiles::CarregaCenaInicial();
+        co_return;
+    }
+    setRestoring(true);
+    restoreChoices(file);
+    markBusPlace(file);
+
+    for (int contador = 1;; ++contador) {
+        const std::string entradaDoIni = fmt::format("tile{}", contador);
+        const std::string cenaDoMomento = readName(file, entradaDoIni, kNone);
+        Log::info("Vai tentar carregar {}: - {}", entradaDoIni, cenaDoMomento);
+        if (cenaDoMomento == kNone) break;
+        Routine restoring = restoreTile(cenaDoMomento, readVector(file, entradaDoIni + "_pos"));
+        co_await restoring;
+    }
+    Log::info("Fim da lista de tiles do savegame, ou eh mapa nao continuo");
+    GerenciaTiles::jaCarregouCenaInicial = true;
+    GerenciaTiles::refreshLighting();
+    Log::info("Carregou o savegame: {}", arqSavegame);
+}
+
+} // namespace vantor
