@@ -28,10 +28,6 @@ bool staysInItsFolder(const std::string& name) {
     return name.empty() || Files::confine(GerenciaSaveGames::folder(), name);
 }
 
-void showBox(std::string text) {
-    MessageBox::show(std::move(text));
-}
-
 // Saving
 
 void writeVector(IniFile& file, const std::string& key, Vec3 value) {
@@ -152,7 +148,7 @@ std::string GerenciaSaveGames::folder() {
 Routine GerenciaSaveGames::SaveSaveGame(std::string nomeDoSave, bool mostrarConfirmacao) {
     const std::vector<Ref<QENTile>> tiles = findComponents<QENTile>();
     if (tiles.empty()) {
-        if (mostrarConfirmacao) showBox("Este recurso funciona só no mapa Valverde!");
+        if (mostrarConfirmacao) MessageBox::show("Este recurso funciona só no mapa Valverde!");
         co_return;
     }
     Files::createFolders(folder());
@@ -162,11 +158,11 @@ Routine GerenciaSaveGames::SaveSaveGame(std::string nomeDoSave, bool mostrarConf
 
     if (const Files::WriteResult written = writeSave(arqPraSalvar, tiles)) {
         Log::info("Salvou OK o savegame: {}", arqPraSalvar);
-        if (mostrarConfirmacao) showBox("Savegame criado com sucesso!\n" + arqPraSalvar);
+        if (mostrarConfirmacao) MessageBox::show("Savegame criado com sucesso!\n" + arqPraSalvar);
     } else {
         Log::error("Deu ruim ao salvar o savegame: {}", arqPraSalvar);
         Log::warning("{}", written.error);
-        if (mostrarConfirmacao) showBox("Deu ruim ao salvar o savegame:\n" + arqPraSalvar);
+        if (mostrarConfirmacao) MessageBox::show("Deu ruim ao salvar o savegame:\n" + arqPraSalvar);
     }
 }
 
@@ -179,7 +175,7 @@ Routine GerenciaSaveGames::LoadSaveGame() {
     IniFile file;
     if (!Files::isFile(arqSavegame) || !file.open(arqSavegame)) {
         Log::error("Savegame inexistente: {}", arqSavegame);
-        showBox("Savegame inexistente: " + arqSavegame);
+        MessageBox::show("Savegame inexistente: " + arqSavegame);
         setRestoring(false);
         co_await nextFrame();
         co_await GerenciaTiles::CarregaCenaInicial();

@@ -3,7 +3,7 @@
 #include "controls/QenInputConstants.h"
 #include "controls/QenMobileControls.h"
 #include "controls/QenCanvasPC.h"
-#include "controls/FPSDisplayNovo.h"
+#include "controls/displays/FPSDisplayNovo.h"
 #include "core/MapCompanions.h"
 #include "core/QenPrefs.h"
 #include "platform/engine/Host.h"

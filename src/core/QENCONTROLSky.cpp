@@ -7,7 +7,7 @@
 #include "platform/scene/Find.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Time.h"
-#include "platform/ui/DotMatrixDisplay.h"
+#include "platform/ui/dotmatrix/DotMatrix.h"
 
 #include <fmt/core.h>
 
@@ -151,7 +151,7 @@ void QENCONTROL::AtualizaRelogiosDeRua() {
     const std::string text = alternarHoraETemperatura ? fmt::format("{}:{:02}", now.hour, now.minute)
                                                       : fmt::format("{} C", truncateToInt(temperaturaExterna));
     for (const Ref<Object>& clock : findAllTagged(kStreetClockTag))
-        if (const auto display = clock->get<DotMatrixDisplay>()) display->queueText(text);
+        if (const auto display = clock->get<DotMatrix>()) display->queueText(text);
 }
 
 } // namespace vantor

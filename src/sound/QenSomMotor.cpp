@@ -5,7 +5,7 @@
 namespace vantor {
 
 bool QenSomMotor::heardByCamera() const {
-    using enum MouseOrbitCamera::ZipoCamera;
+    using enum ZipoCamera;
     if (typeCam == whenToPlay::allCams) return true;
     switch (MouseOrbitCamera::QEN_SelCamera) {
     case camInterna:

@@ -8,6 +8,7 @@ namespace vantor {
 
 class ClassicVehicle;
 class QENControlesBus;
+struct BodyTouch;
 
 /// The sound of a bus on the classic vehicle model. That model has no engine, so this also simulates the RPM and the
 /// gear that the rest of the bus reads. It idles without the vehicle and the bus controller on its own object.
@@ -40,7 +41,8 @@ private:
     void onFrame() override;
     void verifySource(Ref<AudioSource>& source);
 
-    bool simulateEngine();
+    void playRunningEngine();
+    bool simulateEngine(); ///< False with no driven wheel.
     void playEngine();
     void playRetarder();
     void playTurbo();
@@ -52,7 +54,7 @@ private:
     void DoWheelBumpAudio();
     void playBodyDrag();
     void playWind();
-    void DoImpactAudio();
+    void DoImpactAudio(const BodyTouch& impact);
 
     Ref<ClassicVehicle> m_vehicle;
     float m_engineRpm = 0;

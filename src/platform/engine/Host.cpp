@@ -59,6 +59,8 @@ float heapMb() {
     return float(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
+void releaseFreeMemory() { malloc_trim(0); }
+
 float residentMb() { return statusMb("VmRSS"); }
 
 float peakResidentMb() { return statusMb("VmHWM"); }

@@ -14,6 +14,8 @@ std::string processorName();
 int processorCount();
 int systemMemoryMb();
 float heapMb();
+/// Hands the heap's free pages back to the system.
+void releaseFreeMemory();
 float residentMb();
 float peakResidentMb();
 

@@ -1,0 +1,72 @@
+#include "content/core/Examples.h"
+
+#include "content/sounds/TrafficSounds.h"
+#include "core/examples/CliqueBotao.h"
+#include "core/examples/animControllers.h"
+#include "core/examples/exemploAsyncQen.h"
+#include "core/qenPersistente.h"
+#include "platform/geometry/MeshBuilder.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
+#include "sound/QenSomMotorNovo.h"
+
+namespace vantor {
+namespace {
+
+constexpr Color kSteel = Color::hex(0x34373b);
+
+MeshPtr trafficCone() {
+    MeshBuilder mesh;
+    mesh.color = Color::hex(0xf26a1b);
+    mesh.box({0, 0.02f, 0}, {0.42f, 0.04f, 0.42f});
+    mesh.cylinder({0, 0, 0}, {0, 0.75f, 0}, 0.16f, 0.03f);
+    mesh.color = Color::white();
+    mesh.cylinder({0, 0.35f, 0}, {0, 0.5f, 0}, 0.104f, 0.078f, 10, false);
+    return mesh.finish();
+}
+
+MeshPtr generatorTrailer(Color paint) {
+    MeshBuilder mesh;
+    mesh.color = paint;
+    mesh.roundedBox({0, 1.1f, 0}, {1.3f, 1.2f, 2.4f}, 0.08f);
+    mesh.color = kSteel;
+    mesh.box({0, 0.46f, 0}, {1.36f, 0.12f, 2.5f});
+    mesh.box({0, 0.46f, 1.8f}, {0.1f, 0.1f, 1.2f});
+    mesh.cylinder({0, 0, 2.1f}, {0, 0.46f, 2.1f}, 0.04f, 0.04f);
+    mesh.cylinder({0.35f, 1.7f, -0.8f}, {0.35f, 2.15f, -0.8f}, 0.06f, 0.06f);
+    for (int slat = 0; slat < 6; ++slat) mesh.box({0, 0.95f + 0.1f * float(slat), 0.55f}, {1.33f, 0.04f, 0.8f});
+    for (const float side : {-1.0f, 1.0f}) {
+        mesh.color = Color::hex(0x161616);
+        mesh.cylinder({side * 0.68f, 0.34f, -0.2f}, {side * 0.88f, 0.34f, -0.2f}, 0.34f, 0.34f, 16);
+        mesh.color = Color::hex(0xc9ccd0);
+        mesh.disc({side * 0.885f, 0.34f, -0.2f}, {side, 0, 0}, 0.18f);
+    }
+    return mesh.finish();
+}
+
+Object& addGenerator(Object& parent, Vec3 position, Color paint) {
+    Object& trailer = addModel(parent, "Gerador", generatorTrailer(paint), makeMaterial(Shader::Lit)).object();
+    trailer.setLocalPosition(position);
+    addBox(trailer, {1.7f, 1.7f, 2.5f}, {0, 0.85f, 0});
+    return trailer;
+}
+
+} // namespace
+
+void addCoreExamples(Object& parent) {
+    parent.addChild("Persistente").add<qenPersistente>();
+    parent.addChild("animControllers").add<animControllers>();
+
+    const TemplatePtr cone = makeTemplate("Cone", [mesh = trafficCone(), material = makeMaterial(Shader::Lit)](Object& root) {
+        addRenderer(root, mesh, material);
+    });
+    parent.addChild("ExemploAsync", {2, 0, 0}).add<exemploAsyncQen>().refObj = cone;
+    parent.addChild("LoadAsync", {6, 0, 0}).add<loadAsync>().refObj = cone;
+
+    Object& idling = addGenerator(parent, {-6, 0, 0}, Color::hex(0xe8b416));
+    idling.add<CliqueBotao>();
+    fitLorryEngine(idling.add<QenSomMotorNovo>(), 800, false);
+    fitLorryEngine(addGenerator(parent, {-2, 0, 0}, Color::hex(0x2f7d4f)).add<QenSomMotorNovoBKP>(), 1500, true);
+}
+
+} // namespace vantor

@@ -1,0 +1,20 @@
+#include "content/core/Preload.h"
+
+#include "core/QenPrefs.h"
+#include "core/VantorPaths.h"
+#include "core/qenRootPreload.h"
+#include "platform/scene/Scenes.h"
+
+namespace vantor {
+
+void addGameServices() {
+    Object::create("VantorPaths").add<VantorPaths>();
+    Object::create("QenPrefs").add<QenPrefs>();
+    Object::create("QenSettings").add<QenSettings>();
+}
+
+void registerPreloadScene() {
+    Scenes::add(qenRootPreload::kSceneName, [] { Object::create("rootPreload").add<qenRootPreload>(); });
+}
+
+} // namespace vantor

@@ -1,0 +1,123 @@
+// The sounds of the wheels and the body, heard whether or not the engine runs.
+
+#include "bus/QENControlesBus.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/math/Random.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Time.h"
+#include "platform/vehicle/classic/ClassicVehicle.h"
+#include "sound/LoopControl.h"
+#include "sound/VehicleAudioQen.h"
+
+namespace vantor {
+namespace {
+
+constexpr float kSecondsBetweenBumps = 0.03f;
+/// A one-shot quieter or slower than this is not worth an object.
+constexpr float kNegligible = 0.01f;
+
+} // namespace
+
+void VehicleAudioQen::playTyres() {
+    float skidding = 0;
+    float rolling = 0;
+    int rollingWheels = 0;
+    for (const ClassicWheel& wheel : m_vehicle->wheels) {
+        if (!wheel.collider) continue;
+        const WheelState& state = wheel.collider->state();
+        if (state.groundType == 0) {
+            skidding += inverseLerp(wheels.skidMinSlip, wheels.skidMaxSlip, state.combinedSlip);
+        } else if (state.grounded) {
+            rolling += length(state.contactVelocity) + std::abs(state.slip.y);
+            ++rollingWheels;
+        }
+    }
+
+    m_skidRatio = lerp(m_skidRatio, skidding, skidRatioChangeRate * Time::delta());
+    playLoop(wheels.skidAudioSource, m_skidRatio, {wheels.skidMinPitch, wheels.skidMaxPitch}, {0, wheels.skidMaxVolume});
+
+    m_offroadSpeed = lerp(m_offroadSpeed, rolling / float(std::max(rollingWheels, 1)), offroadSpeedChangeRate * Time::delta());
+    playLoopBySpeed(wheels.offroadAudioSource, m_offroadSpeed,
+                    {.cutoutSpeed = offroadCutoutSpeed,
+                     .speed = {wheels.offroadMinSpeed, wheels.offroadMaxSpeed},
+                     .pitch = {wheels.offroadMinPitch, wheels.offroadMaxPitch},
+                     .volume = {wheels.offroadMinVolume, wheels.offroadMaxVolume}});
+}
+
+void VehicleAudioQen::DoWheelBumpAudio() {
+    if (!wheels.bumpAudioClip) return;
+    for (std::size_t i = 0; i < m_audioData.size(); ++i) {
+        const Ref<WheelCollider>& wheel = m_vehicle->wheels[i].collider;
+        if (!wheel) continue;
+        WheelAudioDataQen& memory = m_audioData[i];
+        const float rise = wheel->state().downforce - std::exchange(memory.lastDownforce, wheel->state().downforce);
+        if (rise <= wheels.bumpMinForceDelta || Time::now() - memory.lastWheelBumpTime <= kSecondsBetweenBumps) continue;
+
+        const float strength = inverseLerp(wheels.bumpMinForceDelta, wheels.bumpMaxForceDelta, rise);
+        PlayOneTime(wheels.bumpAudioClip, wheel->object().position(), lerp(wheels.bumpMinVolume, wheels.bumpMaxVolume, strength));
+        memory.lastWheelBumpTime = Time::now();
+        scriptQenControlesBus->TocaBarulheiraBump();
+    }
+}
+
+void VehicleAudioQen::playBodyDrag() {
+    const BodyTouch& drag = m_vehicle->drag();
+    const float speed = length(drag.velocity);
+    const bool hard = drag.hardness >= 0;
+    const SpeedSound scrape{.cutoutSpeed = dragCutoutSpeed,
+                            .speed = {drags.minSpeed, drags.maxSpeed},
+                            .pitch = {drags.minPitch, drags.maxPitch},
+                            .volume = {drags.minVolume, drags.maxVolume}};
+    playLoopBySpeed(drags.hardDragAudioSource, hard ? speed : 0, scrape);
+    playLoopBySpeed(drags.softDragAudioSource, hard ? 0 : speed, scrape);
+
+    if (!drags.scratchAudioClip || !hard || speed <= drags.scratchMinSpeed) return;
+    if (Random::value() >= drags.scratchRandomThreshold || Time::now() - m_lastScratchTime <= drags.scratchMinInterval) return;
+    const float volume = Random::range(drags.scratchMinVolume, drags.scratchMaxVolume);
+    const float pitch = Random::range(drags.scratchMinPitch, drags.scratchMaxPitch);
+    PlayOneTime(drags.scratchAudioClip, object().toWorldPoint(drag.position), volume, pitch);
+    m_lastScratchTime = Time::now();
+}
+
+void VehicleAudioQen::playWind() {
+    const Ref<RigidBody> body = m_vehicle->body();
+    const float ratio = inverseLerp(wind.minSpeed, wind.maxSpeed, body ? length(body->velocity()) : 0);
+    playLoop(wind.windAudioSource, ratio, {wind.minPitch, wind.maxPitch}, {0, wind.maxVolume});
+}
+
+void VehicleAudioQen::DoImpactAudio(const BodyTouch& impact) {
+    const bool soft = impact.hardness < 0 && impacts.softImpactAudioClip;
+    const AudioClipPtr& clip = soft ? impacts.softImpactAudioClip : impacts.hardImpactAudioClip;
+    const float speed = length(impact.velocity);
+    if (!clip || speed <= impacts.minSpeed) return;
+
+    const float strength = inverseLerp(impacts.minSpeed, impacts.maxSpeed, speed);
+    const float volumeJitter = Random::range(-impacts.randomVolume, impacts.randomVolume);
+    const float pitchJitter = Random::range(-impacts.randomPitch, impacts.randomPitch);
+    PlayOneTime(clip, object().toWorldPoint(impact.position), lerp(impacts.minVolume, impacts.maxVolume, strength) + volumeJitter,
+                lerp(impacts.minPitch, impacts.maxPitch, strength) + pitchJitter);
+}
+
+void VehicleAudioQen::PlayOneTime(const AudioClipPtr& clip, Vec3 position, float volume, float pitch) {
+    if (!clip || volume < kNegligible || pitch < kNegligible) return;
+    const Ref<Object> templateParent = audioClipTemplate ? audioClipTemplate->object().parent() : Ref<Object>();
+    Object& holder = (templateParent ? *templateParent : object()).addChild("One shot audio");
+    holder.setPose(position, {});
+
+    AudioSource& source = holder.add<AudioSource>();
+    source.spatialBlend = 1;
+    if (audioClipTemplate) {
+        source.spatialBlend = audioClipTemplate->spatialBlend;
+        source.minDistance = audioClipTemplate->minDistance;
+        source.maxDistance = audioClipTemplate->maxDistance;
+        source.priority = audioClipTemplate->priority;
+    }
+    source.clip = clip;
+    source.volume = volume;
+    source.pitch = pitch;
+    source.dopplerLevel = 0;
+    source.play();
+    holder.destroyAfter(clip->length() / pitch);
+}
+
+} // namespace vantor
