@@ -25,9 +25,10 @@ void VehicleAudioQen::playTyres() {
     for (const ClassicWheel& wheel : m_vehicle->wheels) {
         if (!wheel.collider) continue;
         const WheelState& state = wheel.collider->state();
-        if (state.groundType == 0) {
-            skidding += inverseLerp(wheels.skidMinSlip, wheels.skidMaxSlip, state.combinedSlip);
-        } else if (state.grounded) {
+        if (!state.grounded) continue;
+        if (state.ground.groundType == 0) {
+            skidding += inverseLerp(wheels.skidMinSlip, wheels.skidMaxSlip, state.combinedSlip());
+        } else {
             rolling += length(state.contactVelocity) + std::abs(state.slip.y);
             ++rollingWheels;
         }

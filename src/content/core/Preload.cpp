@@ -3,7 +3,9 @@
 #include "core/QenPrefs.h"
 #include "core/VantorPaths.h"
 #include "core/qenRootPreload.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Template.h"
 
 namespace vantor {
 
@@ -14,7 +16,10 @@ void addGameServices() {
 }
 
 void registerPreloadScene() {
-    Scenes::add(qenRootPreload::kSceneName, [] { Object::create("rootPreload").add<qenRootPreload>(); });
+    Scenes::add(qenRootPreload::kSceneName, [] {
+        Object::create("rootPreload").add<qenRootPreload>();
+        instantiate(Resources::load<Template>("DicCacheMods"));
+    });
 }
 
 } // namespace vantor

@@ -1,0 +1,93 @@
+#include "content/core/Preload.h"
+#include "core/QenPrefs.h"
+#include "core/VantorConstantes.h"
+#include "core/VantorPaths.h"
+#include "core/qenRootPreload.h"
+#include "platform/files/Files.h"
+#include "platform/scene/Find.h"
+#include "platform/scene/Scenes.h"
+#include "support/EngineTest.h"
+#include "support/FullDisk.h"
+
+namespace vantor {
+namespace {
+
+class SettingsTest : public EngineTest {
+protected:
+    std::string onDisk() { return Files::read(data.path() + "/settings.txt").value_or("no file"); }
+};
+
+TEST_F(SettingsTest, OnlySaveNowWrites) {
+    EXPECT_FALSE(QenPrefs::HasKey("x"));
+    QenPrefs::SetFloat("x", 0.8f);
+    QenPrefs::SetString("skin", "  azul");
+    QenPrefs::Save();
+    EXPECT_EQ(onDisk(), "");
+    EXPECT_EQ(QenPrefs::GetString("skin", ""), "  azul");
+
+    QenPrefs::SaveNow();
+    EXPECT_EQ(onDisk(), "\n[p]\nx=0.800000011920929\nskin=  azul\n");
+    EXPECT_EQ(QenPrefs::GetFloat("x", 0), 0.8f);
+    EXPECT_EQ(QenPrefs::GetString("skin", ""), "azul");
+}
+
+TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndTheNewValues) {
+    data.write("settings.txt", "[p]\nmapa=Valverde\n");
+    QenPrefs::SetInt("CatracadosGeral", 12);
+    {
+        const FullDisk full;
+        QenPrefs::SaveNow();
+    }
+    EXPECT_TRUE(log.has("Não foi possível salvar"));
+    EXPECT_EQ(onDisk(), "[p]\nmapa=Valverde\n");
+    EXPECT_EQ(QenPrefs::GetInt("CatracadosGeral", 0), 12);
+
+    QenPrefs::SaveNow();
+    EXPECT_EQ(onDisk(), "[p]\nmapa=Valverde\nCatracadosGeral=12\n\n");
+}
+
+TEST_F(SettingsTest, LaterCopiesOfTheKeptObjectsGoQuietly) {
+    registerPreloadScene();
+    Scenes::add("menu", [] {
+        addGameServices();
+        Scenes::loadAdditive(qenRootPreload::kSceneName);
+    });
+    QenPrefs::SetInt("x", 1);
+    for (int visit = 0; visit < 2; ++visit) {
+        Scenes::load("menu");
+        frames(20);
+    }
+    EXPECT_EQ(findComponents<QenPrefs>().size(), 1u);
+    EXPECT_EQ(findComponents<qenRootPreload>().size(), 1u);
+    EXPECT_EQ(log.count("Ignorou novo rootPreload"), 1);
+    EXPECT_EQ(log.count("Tentando criar a pasta"), 2);
+    EXPECT_EQ(onDisk(), "");
+}
+
+TEST_F(SettingsTest, AModFolderThatCannotBeMadeIsReported) {
+    data.write("buses", "in the way");
+    addGameServices();
+    EXPECT_TRUE(log.has("ERRO AO CRIAR A PASTA " + VantorPaths::pastaModsBuses + "!"));
+    EXPECT_TRUE(Files::isFolder(VantorPaths::pastaModsMapas));
+}
+
+TEST(Settings, QuittingKeepsWhatTheSceneWritesAsItGoes) {
+    struct Totals : Component {
+        void onDestroy() override { QenPrefs::SetInt("CatracadosGeral", 7); }
+    };
+    const TempFolder data;
+    {
+        const Engine engine({.dataFolder = data.path()});
+        addGameServices();
+        Object::create("Bus").add<Totals>();
+    }
+    EXPECT_EQ(Files::read(data.path() + "/settings.txt"), "\n[p]\nCatracadosGeral=7\n");
+}
+
+TEST(Links, HelpOpensTheInstalledDocumentation) {
+    EXPECT_EQ(VantorConstantes::helpLink(), "file://" + Files::assetPath("docs/controls.md"));
+    EXPECT_EQ(VantorConstantes::socialLink(), "");
+}
+
+} // namespace
+} // namespace vantor

@@ -1,0 +1,194 @@
+#include "platform/audio/Audio.h"
+#include "platform/files/Files.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
+#include "support/Listening.h"
+
+#include <sndfile.h>
+
+namespace vantor {
+namespace {
+
+class AudioTest : public ListeningTest {
+protected:
+    static AudioSource& playing(AudioClipPtr clip, Vec3 position = {}, float spatialBlend = 0) {
+        Object& holder = Object::create("Sound");
+        holder.setPosition(position);
+        AudioSource& source = holder.add<AudioSource>();
+        source.clip = std::move(clip);
+        source.loop = true;
+        source.spatialBlend = spatialBlend;
+        source.play();
+        return source;
+    }
+};
+
+TEST_F(AudioTest, OneShotsOverlapCountAsPlayingAndAreCutByStop) {
+    AudioSource& source = Object::create("Sound").add<AudioSource>();
+    source.playOneShot(sineClip(400, 0.5f, 0.3f));
+    source.playOneShot(sineClip(900, 2, 0.3f));
+    const Sound heard = listen(1.5f, [&](float time) {
+        if (time < 1) {
+            EXPECT_TRUE(source.isPlaying());
+        } else {
+            source.stop();
+        }
+    });
+    EXPECT_GT(heard.part(0, 0.4f).level(400), 0.15f);
+    EXPECT_GT(heard.part(0, 0.4f).level(900), 0.15f);
+    EXPECT_LT(heard.part(0.6f, 1).level(400), 0.001f);
+    EXPECT_GT(heard.part(0.6f, 1).level(900), 0.15f);
+    EXPECT_LT(heard.part(1.25f, 1.5f).peak(), 0.001f);
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioTest, SourcesKeepTimeUnheardAtTheirPitchAndWhileTheGameIsPaused) {
+    Time::setScale(0);
+    AudioSource& source = playing(sineClip(400, 1));
+    source.loop = false;
+    source.pitch = 0;
+    frames(120);
+    EXPECT_TRUE(source.isPlaying());
+    source.pitch = 2;
+    frames(28);
+    EXPECT_TRUE(source.isPlaying());
+    frames(4);
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioTest, ChangingTheClipOrSwitchingOffEndsPlayback) {
+    AudioSource& source = playing(sineClip(400, 1));
+    source.clip = sineClip(900, 1);
+    EXPECT_FALSE(source.isPlaying());
+    source.playOnEnable = true;
+    source.object().setActive(false);
+    source.play();
+    EXPECT_FALSE(source.isPlaying());
+    source.object().setActive(true);
+    EXPECT_NEAR(listenSettled(0.3f).strongestHertz(300, 1000), 900, 10);
+}
+
+TEST_F(AudioTest, NothingClicks) {
+    AudioSource& source = playing(sineClip(53, 1));
+    source.setTime(0.105f);
+    const Sound heard = listen(3, [&](float time) {
+        const int frame = roundToInt(time * 60);
+        source.volume = frame % 20 < 10 ? 1.7f : 0.0f;
+        source.pitch = frame % 14 < 7 ? 1.0f : (frame % 28 < 14 ? 2.0f : 0.0f);
+        if (frame == 85) source.stop();
+        if (frame == 100) source.play();
+    });
+    EXPECT_GT(heard.peak(), 0.25f);
+    EXPECT_LT(heard.peak(), 0.5f) << "the volume is clamped to 1";
+    EXPECT_LT(heard.largestStep(), 0.012f);
+}
+
+TEST_F(AudioTest, LowPassCutsAtItsFrequency) {
+    for (const float cutoff : {500.0f, 2000.0f}) {
+        for (const auto& [ratio, least, most] : {std::tuple{0.2f, 0.95f, 1.05f}, {1, 0.6f, 0.8f}, {4, 0, 0.15f}}) {
+            AudioSource& source = playing(sineClip(cutoff * ratio, 1));
+            const float open = listenSettled(0.2f).rms();
+            source.object().add<LowPassFilter>().cutoffHz = cutoff;
+            const float passed = listenSettled(0.2f).rms() / open;
+            EXPECT_TRUE(passed > least && passed < most) << passed << " of " << cutoff * ratio << " Hz";
+            source.object().destroyNow();
+        }
+    }
+}
+
+TEST_F(AudioTest, DistanceRollsOffInverselyAsFarAsTheSoundIsSpatial) {
+    AudioSource& source = playing(sineClip(400, 1), {0, 0, 8});
+    source.minDistance = 2;
+    const float flat = listenSettled(0.2f).rms();
+    for (const auto& [blend, maxDistance, share] : {std::tuple{1.0f, 500.0f, 0.25f}, {0.5f, 500, 0.625f}, {1, 4, 0.5f}}) {
+        source.spatialBlend = blend;
+        source.maxDistance = maxDistance;
+        EXPECT_NEAR(listenSettled(0.2f).rms() / flat, share, 0.01f);
+    }
+}
+
+TEST_F(AudioTest, ASoundOnTheLeftIsLouderInTheLeftEar) {
+    playing(sineClip(400, 1), {-2, 0, 0}, 1);
+    const float onTheLeft = listenSettled(0.2f).rms();
+    ears.setEuler({0, 180, 0});
+    EXPECT_GT(onTheLeft, 2 * listenSettled(0.2f).rms());
+}
+
+TEST_F(AudioTest, ApproachRaisesThePitchButAnOriginShiftDoesNot) {
+    Object& car = playing(sineClip(1000, 1), {0, 0, 60}, 1).object();
+    const Sound heard = listen(1.5f, [&](float) {
+        car.translate({0, 0, -20.0f / 60});
+        Scenes::shiftOrigin({0, 0, 0.5f});
+    });
+    EXPECT_NEAR(heard.part(1, 1.5f).strongestHertz(900, 1200), 1062, 8);
+}
+
+TEST_F(AudioTest, TheLeastImportantLoseTheirVoiceAndComeBackInPlace) {
+    // The clip changes its note after a second.
+    std::vector<float> notes;
+    for (const AudioClipPtr& note : {sineClip(700, 1), sineClip(1300, 1)})
+        for (const auto sample : note->samples()) notes.push_back(float(sample) / INT16_MAX);
+    playing(AudioClip::fromSamples(notes, Audio::kSampleRate)).priority = 200;
+    AudioSource& vital = playing(sineClip(2000, 1));
+    vital.priority = 0;
+    vital.volume = 0.01f;
+    std::vector<Ref<AudioSource>> crowd;
+    for (int i = 0; i < 300; ++i) crowd.emplace_back(playing(sineClip(100, 0.1f, 0.004f)));
+
+    const Sound crowded = listenSettled(0.8f);
+    EXPECT_GT(crowded.level(2000), 0.002f);
+    EXPECT_LT(crowded.level(700), 0.0005f);
+    for (const auto& source : crowd) source->stop();
+    EXPECT_GT(listenSettled(0.3f).level(1300), 0.2f);
+}
+
+TEST_F(AudioTest, AReverbZoneAddsATailNearItOnly) {
+    Object& cave = Object::create("Cave");
+    cave.add<ReverbZone>().preset = ReverbPreset::Cave;
+    const auto tail = [&] {
+        Audio::playAt(sineClip(500, 0.1f), {});
+        return listen(0.8f).part(0.4f, 0.8f).rms();
+    };
+    EXPECT_GT(tail(), 0.002f);
+    cave.setPosition({20, 0, 0});
+    EXPECT_LT(tail(), 0.0001f);
+}
+
+TEST_F(AudioTest, TheMixNeverClipsAndSurvivesNonsense) {
+    for (int i = 0; i < 12; ++i) playing(sineClip(200 + 37.0f * float(i), 1, 1));
+    for (const float nonsense : {NAN, INFINITY, -INFINITY}) {
+        AudioSource& source = playing(sineClip(300, 1), {1, 0, 0}, 1);
+        source.pitch = source.minDistance = source.maxDistance = source.dopplerLevel = nonsense;
+        playing(sineClip(300, 1)).volume = nonsense;
+    }
+    const Sound heard = listen(1);
+    EXPECT_GT(heard.rms(), 0.1f);
+    EXPECT_LE(heard.peak(), 1.0f);
+}
+
+TEST_F(AudioTest, DecodesByExtensionAndRefusesTheRest) {
+    const auto write = [&](const std::string& name, int format) {
+        const std::string path = data.path() + "/" + name;
+        SF_INFO info{.samplerate = Audio::kSampleRate, .channels = 2, .format = format};
+        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+        const AudioClipPtr tone = sineClip(220, 1);
+        sf_write_short(file, tone->samples().data(), std::ssize(tone->samples()));
+        sf_close(file);
+        return path;
+    };
+    constexpr int kWav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    for (const auto& [name, format] : {std::pair{"a.WAV", kWav},
+                                       {"a.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16},
+                                       {"a.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+                                       {"a.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}}) {
+        const AudioClipPtr clip = AudioClip::load(write(name, format));
+        ASSERT_TRUE(clip) << name;
+        EXPECT_NEAR(clip->length(), 0.5f, 0.06f) << name;
+    }
+    EXPECT_FALSE(AudioClip::load(write("a.txt", kWav)));
+    EXPECT_FALSE(AudioClip::load(write("b.ogg", kWav)));
+    EXPECT_FALSE(AudioClip::load(data.write("cut.wav", Files::read(data.path() + "/a.WAV")->substr(0, 30))));
+}
+
+} // namespace
+} // namespace vantor
