@@ -1,11 +1,17 @@
 #include "content/Content.h"
 
+#include "content/core/Preload.h"
+#include "core/qenRootPreload.h"
 #include "platform/scene/Scenes.h"
 
 namespace vantor {
 
 void registerContent() {
-    Scenes::add("menuInicial", [] {});
+    registerPreloadScene();
+    Scenes::add("menuInicial", [] {
+        addGameServices();
+        Scenes::loadAdditive(qenRootPreload::kSceneName);
+    });
     Scenes::setIndexed({"menuInicial"});
 }
 

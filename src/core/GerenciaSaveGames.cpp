@@ -20,9 +20,7 @@ constexpr std::string_view kNone = "zzz";
 constexpr float kDropHeight = 0.5f;
 
 /// As long as a physics step, but it also passes while the game is paused.
-Wait oneStep() {
-    return realSeconds(Time::physicsStep());
-}
+Wait oneStep() { return realSeconds(Time::physicsStep()); }
 
 bool staysInItsFolder(const std::string& name) {
     return name.empty() || Files::confine(GerenciaSaveGames::folder(), name);
@@ -141,9 +139,7 @@ void setRestoring(bool restoring) {
 
 } // namespace
 
-std::string GerenciaSaveGames::folder() {
-    return Files::dataFolder() + "/savegames/";
-}
+std::string GerenciaSaveGames::folder() { return Files::dataFolder() + "/savegames/"; }
 
 Routine GerenciaSaveGames::SaveSaveGame(std::string nomeDoSave, bool mostrarConfirmacao) {
     const std::vector<Ref<QENTile>> tiles = findComponents<QENTile>();

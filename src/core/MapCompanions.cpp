@@ -46,7 +46,8 @@ void loadMapCompanions(const std::string& map) {
 
     if (SceneSwitches::configAIBuses == Detail::Custom) Log::error("NAO IMPLEMENTADO CUSTOM AI BUSES AINDA");
     if (const DetailNames* names = namesOf(SceneSwitches::configAIBuses)) {
-        if (createSet(map, names->buses) && SceneSwitches::usarSkinsDoMapa) Scenes::loadAdditive(map + names->liveryScene);
+        if (createSet(map, names->buses) && SceneSwitches::usarSkinsDoMapa)
+            Scenes::loadAdditive(map + names->liveryScene);
     }
 
     Scenes::loadAdditive(map + "_ads_low");

@@ -1,8 +1,8 @@
 #include "core/QENCONTROL.h"
 
+#include "controls/QenCanvasPC.h"
 #include "controls/QenInputConstants.h"
 #include "controls/QenMobileControls.h"
-#include "controls/QenCanvasPC.h"
 #include "controls/displays/FPSDisplayNovo.h"
 #include "core/MapCompanions.h"
 #include "core/QenPrefs.h"
@@ -56,9 +56,7 @@ void RodaLimpeza2() {
 
 } // namespace
 
-bool QENCONTROL::EhMapaContinuo() {
-    return bool(findComponent<GerenciaTiles>());
-}
+bool QENCONTROL::EhMapaContinuo() { return bool(findComponent<GerenciaTiles>()); }
 
 void QENCONTROL::onCreate() {
     instance = this;
@@ -79,7 +77,8 @@ void QENCONTROL::onCreate() {
 void QENCONTROL::setUpCamera() {
     constexpr float kNearestClip = 0.01f;
     cameraAtual = object().get<Camera>();
-    cameraAtual->nearClip = clamp(QenPrefs::GetFloat("camera_near_clip_plane", 0.3f), kNearestClip, distanciaVisivel / 2);
+    cameraAtual->nearClip =
+        clamp(QenPrefs::GetFloat("camera_near_clip_plane", 0.3f), kNearestClip, distanciaVisivel / 2);
     cameraAtual->farClip = distanciaVisivel;
     if (distanciaVisivel <= distanciaDinamicaMinDist) distanciaDinamicaMinDist = distanciaVisivel - kViewDistanceMargin;
     if (distanciaVisivel >= distanciaDinamicaMaxDist) distanciaDinamicaMaxDist = distanciaVisivel + kViewDistanceMargin;

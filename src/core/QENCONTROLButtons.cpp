@@ -54,12 +54,8 @@ void QENCONTROL::AtivaDesativaChuva() {
     if (objetoDaChuva) objetoDaChuva->setActive(!objetoDaChuva->activeSelf());
 }
 
-void QENCONTROL::AlternaLevel() {
-    Scenes::load(Scenes::mainIndex() == 0 ? 1 : 0);
-}
+void QENCONTROL::AlternaLevel() { Scenes::load(Scenes::mainIndex() == 0 ? 1 : 0); }
 
-void QENCONTROL::SairDoJogo() {
-    Engine::requestQuit();
-}
+void QENCONTROL::SairDoJogo() { Engine::requestQuit(); }
 
 } // namespace vantor

@@ -26,13 +26,26 @@ struct Mood {
     Color ambientGround;
 };
 
-constexpr Mood kDay{"imgsSkyBoxDia/", "indexCeu", &QENCONTROL::indexCeu, QENCONTROL::maxIndexCeu,
-                    {0.5865052f, 0.7193189f, 0.8308824f}, {0.8455882f, 0.7706344f, 0.7025843f}, {0.375f, 0.375f, 0.375f}};
-constexpr Mood kNight{"imgsSkyBoxNoite/", "indexCeuNoite", &QENCONTROL::indexCeuNoite, QENCONTROL::maxIndexCeuNoite,
-                      {0.2446105f, 0.2363213f, 0.3455882f}, {0.3088235f, 0.3088235f, 0.3088235f},
+constexpr Mood kDay{"imgsSkyBoxDia/",
+                    "indexCeu",
+                    &QENCONTROL::indexCeu,
+                    QENCONTROL::maxIndexCeu,
+                    {0.5865052f, 0.7193189f, 0.8308824f},
+                    {0.8455882f, 0.7706344f, 0.7025843f},
+                    {0.375f, 0.375f, 0.375f}};
+constexpr Mood kNight{"imgsSkyBoxNoite/",
+                      "indexCeuNoite",
+                      &QENCONTROL::indexCeuNoite,
+                      QENCONTROL::maxIndexCeuNoite,
+                      {0.2446105f, 0.2363213f, 0.3455882f},
+                      {0.3088235f, 0.3088235f, 0.3088235f},
                       {0.3737682f, 0.3394248f, 0.6323529f}};
-constexpr Mood kRain{"imgsSkyBoxDiaChuva/", "indexCeuChuva", &QENCONTROL::indexCeuChuva, QENCONTROL::maxIndexCeuChuva,
-                     {0.2869269f, 0.4786547f, 0.6397059f}, {0.3044088f, 0.2980104f, 0.3823529f},
+constexpr Mood kRain{"imgsSkyBoxDiaChuva/",
+                     "indexCeuChuva",
+                     &QENCONTROL::indexCeuChuva,
+                     QENCONTROL::maxIndexCeuChuva,
+                     {0.2869269f, 0.4786547f, 0.6397059f},
+                     {0.3044088f, 0.2980104f, 0.3823529f},
                      {0.2673551f, 0.2878937f, 0.3161765f}};
 
 const Mood& currentMood() {
@@ -116,17 +129,11 @@ void QENCONTROL::ClicouTrocaCeu() {
     showSky(mood, *mood.skyIndex);
 }
 
-void QENCONTROL::TrocaCeuAgoraDia(int idCeu) {
-    showSky(kDay, idCeu);
-}
+void QENCONTROL::TrocaCeuAgoraDia(int idCeu) { showSky(kDay, idCeu); }
 
-void QENCONTROL::TrocaCeuAgoraNoite(int idCeu) {
-    showSky(kNight, idCeu);
-}
+void QENCONTROL::TrocaCeuAgoraNoite(int idCeu) { showSky(kNight, idCeu); }
 
-void QENCONTROL::TrocaCeuAgoraChuva(int idCeu) {
-    showSky(kRain, idCeu);
-}
+void QENCONTROL::TrocaCeuAgoraChuva(int idCeu) { showSky(kRain, idCeu); }
 
 void QENCONTROL::AtualizaLuzesDaRua() {
     if (TemLuzReal()) {
@@ -136,13 +143,9 @@ void QENCONTROL::AtualizaLuzesDaRua() {
     }
 }
 
-void QENCONTROL::DestroiLampadasFakes() {
-    destroyAllTagged(strNightlights);
-}
+void QENCONTROL::DestroiLampadasFakes() { destroyAllTagged(strNightlights); }
 
-void QENCONTROL::DestroiLampadasReais() {
-    destroyAllTagged(strNightlightsRealLights);
-}
+void QENCONTROL::DestroiLampadasReais() { destroyAllTagged(strNightlightsRealLights); }
 
 void QENCONTROL::AtualizaRelogiosDeRua() {
     if (!animarRelogiosDeRua) return;

@@ -65,8 +65,8 @@ void VehicleAudioQen::onPhysicsStep() {
     if (scriptQenControlesBus->motorLigado) {
         playRunningEngine();
     } else {
-        for (const auto& loop : {engine.audioSource, engineExtras.transmissionAudioSource, engineExtras.turboAudioSource,
-                                 retarder.audioSource})
+        for (const auto& loop : {engine.audioSource, engineExtras.transmissionAudioSource,
+                                 engineExtras.turboAudioSource, retarder.audioSource})
             stopSound(loop);
     }
     DoWheelBumpAudio();
@@ -142,8 +142,12 @@ void VehicleAudioQen::playEngine() {
     if (!engine.audioSource) return;
     if (engine.useManyRMPSounds) {
         switchClip(*engine.audioSource, m_engineRpm,
-                   {{3000, engine.rpm6}, {2500, engine.rpm5}, {1800, engine.rpm4}, {1500, engine.rpm3},
-                    {800, engine.rpm2}, {0, engine.rpm1}});
+                   {{3000, engine.rpm6},
+                    {2500, engine.rpm5},
+                    {1800, engine.rpm4},
+                    {1500, engine.rpm3},
+                    {800, engine.rpm2},
+                    {0, engine.rpm1}});
     }
     float volume = followRpm(engine);
     if (engine.tocarSoQdPisa) volume = lerp(engine.idleVolume, engine.maxVolume, std::abs(m_vehicle->throttleInput));
@@ -159,9 +163,11 @@ void VehicleAudioQen::playRetarder() {
 
 void VehicleAudioQen::playTurbo() {
     const EngineExtras& extras = engineExtras;
-    const float boost = inverseLerp(extras.turboMinRpm, extras.turboMaxRpm, m_engineRpm) * clamp01(m_vehicle->throttleInput);
+    const float boost =
+        inverseLerp(extras.turboMinRpm, extras.turboMaxRpm, m_engineRpm) * clamp01(m_vehicle->throttleInput);
     m_turboRatio = lerp(m_turboRatio, boost, turboRatioChangeRate * Time::delta());
-    playLoop(extras.turboAudioSource, m_turboRatio, {extras.turboMinPitch, extras.turboMaxPitch}, {0, extras.turboMaxVolume});
+    playLoop(extras.turboAudioSource, m_turboRatio, {extras.turboMinPitch, extras.turboMaxPitch},
+             {0, extras.turboMaxVolume});
 }
 
 void VehicleAudioQen::playTransmission() {

@@ -35,9 +35,11 @@ void VehicleAudioQen::playTyres() {
     }
 
     m_skidRatio = lerp(m_skidRatio, skidding, skidRatioChangeRate * Time::delta());
-    playLoop(wheels.skidAudioSource, m_skidRatio, {wheels.skidMinPitch, wheels.skidMaxPitch}, {0, wheels.skidMaxVolume});
+    playLoop(wheels.skidAudioSource, m_skidRatio, {wheels.skidMinPitch, wheels.skidMaxPitch},
+             {0, wheels.skidMaxVolume});
 
-    m_offroadSpeed = lerp(m_offroadSpeed, rolling / float(std::max(rollingWheels, 1)), offroadSpeedChangeRate * Time::delta());
+    m_offroadSpeed =
+        lerp(m_offroadSpeed, rolling / float(std::max(rollingWheels, 1)), offroadSpeedChangeRate * Time::delta());
     playLoopBySpeed(wheels.offroadAudioSource, m_offroadSpeed,
                     {.cutoutSpeed = offroadCutoutSpeed,
                      .speed = {wheels.offroadMinSpeed, wheels.offroadMaxSpeed},
@@ -52,10 +54,12 @@ void VehicleAudioQen::DoWheelBumpAudio() {
         if (!wheel) continue;
         WheelAudioDataQen& memory = m_audioData[i];
         const float rise = wheel->state().downforce - std::exchange(memory.lastDownforce, wheel->state().downforce);
-        if (rise <= wheels.bumpMinForceDelta || Time::now() - memory.lastWheelBumpTime <= kSecondsBetweenBumps) continue;
+        if (rise <= wheels.bumpMinForceDelta || Time::now() - memory.lastWheelBumpTime <= kSecondsBetweenBumps)
+            continue;
 
         const float strength = inverseLerp(wheels.bumpMinForceDelta, wheels.bumpMaxForceDelta, rise);
-        PlayOneTime(wheels.bumpAudioClip, wheel->object().position(), lerp(wheels.bumpMinVolume, wheels.bumpMaxVolume, strength));
+        PlayOneTime(wheels.bumpAudioClip, wheel->object().position(),
+                    lerp(wheels.bumpMinVolume, wheels.bumpMaxVolume, strength));
         memory.lastWheelBumpTime = Time::now();
         scriptQenControlesBus->TocaBarulheiraBump();
     }
@@ -73,7 +77,8 @@ void VehicleAudioQen::playBodyDrag() {
     playLoopBySpeed(drags.softDragAudioSource, hard ? 0 : speed, scrape);
 
     if (!drags.scratchAudioClip || !hard || speed <= drags.scratchMinSpeed) return;
-    if (Random::value() >= drags.scratchRandomThreshold || Time::now() - m_lastScratchTime <= drags.scratchMinInterval) return;
+    if (Random::value() >= drags.scratchRandomThreshold || Time::now() - m_lastScratchTime <= drags.scratchMinInterval)
+        return;
     const float volume = Random::range(drags.scratchMinVolume, drags.scratchMaxVolume);
     const float pitch = Random::range(drags.scratchMinPitch, drags.scratchMaxPitch);
     PlayOneTime(drags.scratchAudioClip, object().toWorldPoint(drag.position), volume, pitch);
@@ -95,7 +100,8 @@ void VehicleAudioQen::DoImpactAudio(const BodyTouch& impact) {
     const float strength = inverseLerp(impacts.minSpeed, impacts.maxSpeed, speed);
     const float volumeJitter = Random::range(-impacts.randomVolume, impacts.randomVolume);
     const float pitchJitter = Random::range(-impacts.randomPitch, impacts.randomPitch);
-    PlayOneTime(clip, object().toWorldPoint(impact.position), lerp(impacts.minVolume, impacts.maxVolume, strength) + volumeJitter,
+    PlayOneTime(clip, object().toWorldPoint(impact.position),
+                lerp(impacts.minVolume, impacts.maxVolume, strength) + volumeJitter,
                 lerp(impacts.minPitch, impacts.maxPitch, strength) + pitchJitter);
 }
 

@@ -57,7 +57,9 @@ protected:
     }
 
     std::string onDisk() { return Files::read(data.path() + "/savegames/1.txt").value_or("no file"); }
-    static bool boxSays(const std::string& start) { return findComponents<MessageBox>().back()->text().starts_with(start); }
+    static bool boxSays(const std::string& start) {
+        return findComponents<MessageBox>().back()->text().starts_with(start);
+    }
 };
 
 TEST_F(SaveGameTest, ATripSavedWhilePausedComesBack) {
@@ -69,10 +71,11 @@ TEST_F(SaveGameTest, ATripSavedWhilePausedComesBack) {
     Time::setScale(0);
     save();
     EXPECT_TRUE(boxSays("Savegame criado com sucesso!"));
-    EXPECT_EQ(onDisk(), "\n[savegame]\nmapa=Serra\nentrypoint=DEFAULT\nehBusMod=0\nehSkinNativa=0\nbus=PAR1200\n"
-                        "skinDaPasta=verão.png\nposBusX=1.5\nposBusY=12.25\nposBusZ=-3\nrotBusX=0\nrotBusY=0\nrotBusZ=0\n"
-                        "tile1=0x0\ntile1_posX=-3000\ntile1_posY=0\ntile1_posZ=0\n"
-                        "tile2=1x0\ntile2_posX=0\ntile2_posY=2\ntile2_posZ=0\n");
+    EXPECT_EQ(onDisk(),
+              "\n[savegame]\nmapa=Serra\nentrypoint=DEFAULT\nehBusMod=0\nehSkinNativa=0\nbus=PAR1200\n"
+              "skinDaPasta=verão.png\nposBusX=1.5\nposBusY=12.25\nposBusZ=-3\nrotBusX=0\nrotBusY=0\nrotBusZ=0\n"
+              "tile1=0x0\ntile1_posX=-3000\ntile1_posY=0\ntile1_posZ=0\n"
+              "tile2=1x0\ntile2_posX=0\ntile2_posY=2\ntile2_posZ=0\n");
 
     QenPrefs::DeleteAll();
     restore("1.txt");

@@ -40,7 +40,8 @@ class SceneControllerTest : public EngineTest {
 protected:
     SceneControllerTest() {
         Scenes::add("Valverde", buildMap);
-        for (const auto& [folder, count] : {std::pair{"imgsSkyBoxDia/", 18}, {"imgsSkyBoxNoite/", 3}, {"imgsSkyBoxDiaChuva/", 5}})
+        for (const auto& [folder, count] :
+             {std::pair{"imgsSkyBoxDia/", 18}, {"imgsSkyBoxNoite/", 3}, {"imgsSkyBoxDiaChuva/", 5}})
             for (int number = 0; number < count; ++number) {
                 const std::string path = folder + std::to_string(number);
                 Resources::add<Material>(path, [path] { return std::make_shared<Material>(Material{.name = path}); });
@@ -96,10 +97,12 @@ TEST_F(SceneControllerTest, TheResolutionLastsForTheSceneAndYieldsToTheDynamicOn
 TEST_F(SceneControllerTest, BringsTheMapsTrafficSetsAndCompanionScenes) {
     for (const std::string set : {"AITrains", "AIVehicles_low", "AIBuses_mid"})
         Resources::add<Template>("objsMapas/Valverde/" + set, [set] { return makeTemplate(set, [](Object&) {}); });
-    for (const char* scene : {"Valverde_skins_low", "Valverde_skins_mid", "Valverde_ads_low"}) Scenes::add(scene, [] {});
+    for (const char* scene : {"Valverde_skins_low", "Valverde_skins_mid", "Valverde_ads_low"})
+        Scenes::add(scene, [] {});
 
     drive({{"configAIBuses", 2}, {"configAICarros", 3}});
-    EXPECT_TRUE(findObject("AIBuses_mid") && Scenes::isLoaded("Valverde_skins_mid") && Scenes::isLoaded("Valverde_ads_low"));
+    EXPECT_TRUE(findObject("AIBuses_mid") && Scenes::isLoaded("Valverde_skins_mid") &&
+                Scenes::isLoaded("Valverde_ads_low"));
     EXPECT_FALSE(findObject("AIVehicles_low") || findObject("AITrains"));
     EXPECT_TRUE(log.has("NAO IMPLEMENTADO CUSTOM AI CARROS AINDA"));
 
@@ -112,7 +115,8 @@ TEST_F(SceneControllerTest, TheSkyButtonStepsThroughTheSkiesOfTheMood) {
     for (const auto& [night, rain, folder, key, count] : {std::tuple{0, 0, "imgsSkyBoxDia/", "indexCeu", 18},
                                                           {0, 1, "imgsSkyBoxDiaChuva/", "indexCeuChuva", 5},
                                                           {1, 1, "imgsSkyBoxNoite/", "indexCeuNoite", 3}}) {
-        const Light& sun = *drive({{"jogarANoite", night}, {"tahChovendo", rain}, {key, 99}, {"usarSombras", 1}}).lampadaSol;
+        const Light& sun =
+            *drive({{"jogarANoite", night}, {"tahChovendo", rain}, {key, 99}, {"usarSombras", 1}}).lampadaSol;
         EXPECT_EQ(sun.color, night ? kMoonlight : Color::white());
         EXPECT_EQ(sun.intensity, rain ? 0.5f : 1);
         EXPECT_EQ(sun.shadows == Light::Shadows::Soft, !night);
@@ -136,7 +140,8 @@ TEST_F(SceneControllerTest, StreetClocksAlternateTimeAndTemperature) {
     drive({});
     QENCONTROL::temperaturaExterna = 24.9f;
     engine.advance(1.2f);
-    EXPECT_EQ(findComponent<DotMatrix>()->text(), fmt::format("{}:{:02}", Time::localTime().hour, Time::localTime().minute));
+    EXPECT_EQ(findComponent<DotMatrix>()->text(),
+              fmt::format("{}:{:02}", Time::localTime().hour, Time::localTime().minute));
     engine.advance(3);
     EXPECT_EQ(findComponent<DotMatrix>()->text(), "24 C");
 }

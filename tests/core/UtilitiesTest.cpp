@@ -24,7 +24,8 @@ TEST_F(UtilitiesTest, QENIniReadsGroupsCommentsAndQuotesAndWritesThemBack) {
     EXPECT_EQ(ini.Get("drag", 9.0f), 0.25f);
     EXPECT_EQ(ini.Get("a=b", "none"), "none");
     EXPECT_TRUE(log.has("Trailing ']' character not found in line: [broken") && log.has("Invalid key name: a=b"));
-    EXPECT_EQ(ini.ToString(), "; heavy\nmass = 3500\n\n[wheels]\n\nradius = 0.5\nname = \"  x  \"\n\n[]\n\ndrag = 0,25\n");
+    EXPECT_EQ(ini.ToString(),
+              "; heavy\nmass = 3500\n\n[wheels]\n\nradius = 0.5\nname = \"  x  \"\n\n[]\n\ndrag = 0,25\n");
 
     QENIni copy;
     std::istringstream text(ini.ToString());

@@ -9,9 +9,7 @@
 namespace vantor {
 namespace {
 
-Curve flat(float value) {
-    return {{0, value}};
-}
+Curve flat(float value) { return {{0, value}}; }
 
 class EngineLayersTest : public EngineTest {
 protected:
@@ -57,7 +55,8 @@ TEST_F(EngineLayersTest, EachCameraHearsItsOwnLayers) {
         layers.back()->typeCam = QenSomMotor::whenToPlay(kind);
     }
     // All, driver, passenger, external, internal.
-    for (const auto& [camera, expected] : {std::pair{1, "++--+"}, {6, "++--+"}, {2, "+-+-+"}, {4, "+--+-"}, {0, "+++++"}}) {
+    for (const auto& [camera, expected] :
+         {std::pair{1, "++--+"}, {6, "++--+"}, {2, "+-+-+"}, {4, "+--+-"}, {0, "+++++"}}) {
         MouseOrbitCamera::QEN_SelCamera = ZipoCamera(camera);
         frames(1);
         std::string heard;

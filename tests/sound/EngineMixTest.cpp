@@ -95,7 +95,8 @@ TEST_F(EngineMixTest, NoClipIsSilentOrJumpsAtItsEnds) {
             Sound sound;
             for (const auto sample : clip->samples()) sound.samples.push_back(float(sample) / INT16_MAX);
             const float end = clip->length();
-            const float nearby = std::max(sound.part(0, 0.01f).largestStep(), sound.part(end - 0.01f, end).largestStep());
+            const float nearby =
+                std::max(sound.part(0, 0.01f).largestStep(), sound.part(end - 0.01f, end).largestStep());
             EXPECT_LE(std::abs(sound.samples.front() - sound.samples.back()), 1.2f * nearby + 0.001f) << folder << file;
             EXPECT_TRUE(sound.peak() > 0.03f && sound.peak() < 0.99f) << folder << file;
             ++count;

@@ -19,9 +19,7 @@ float Sound::rms() const {
     return float(std::sqrt(energy / double(samples.size())));
 }
 
-float Sound::peak() const {
-    return std::max(std::ranges::max(samples), -std::ranges::min(samples));
-}
+float Sound::peak() const { return std::max(std::ranges::max(samples), -std::ranges::min(samples)); }
 
 float Sound::largestStep() const {
     float largest = 0;
@@ -64,9 +62,7 @@ AudioClipPtr sineClip(float hertz, float seconds, float amplitude) {
     return AudioClip::fromSamples(std::move(samples), Audio::kSampleRate);
 }
 
-ListeningTest::ListeningTest() : EngineTest({.audio = AudioMode::Loopback}) {
-    ears.add<AudioListener>();
-}
+ListeningTest::ListeningTest() : EngineTest({.audio = AudioMode::Loopback}) { ears.add<AudioListener>(); }
 
 Sound ListeningTest::listen(float seconds, const std::function<void(float)>& eachFrame) {
     Audio::startRecording();

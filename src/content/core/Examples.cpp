@@ -57,9 +57,8 @@ void addCoreExamples(Object& parent) {
     parent.addChild("Persistente").add<qenPersistente>();
     parent.addChild("animControllers").add<animControllers>();
 
-    const TemplatePtr cone = makeTemplate("Cone", [mesh = trafficCone(), material = makeMaterial(Shader::Lit)](Object& root) {
-        addRenderer(root, mesh, material);
-    });
+    const TemplatePtr cone = makeTemplate("Cone", [mesh = trafficCone(), material = makeMaterial(Shader::Lit)](
+                                                      Object& root) { addRenderer(root, mesh, material); });
     parent.addChild("ExemploAsync", {2, 0, 0}).add<exemploAsyncQen>().refObj = cone;
     parent.addChild("LoadAsync", {6, 0, 0}).add<loadAsync>().refObj = cone;
 

@@ -44,7 +44,8 @@ public:
     }
 
     void addWhines() {
-        QenSomMotor& turbo = add("vehicle/turbo", curves_.ramp(1000, 0, 2200, 0.05f), curves_.ramp(900, 0.45f, 2700, 1.35f));
+        QenSomMotor& turbo =
+            add("vehicle/turbo", curves_.ramp(1000, 0, 2200, 0.05f), curves_.ramp(900, 0.45f, 2700, 1.35f));
         turbo.isOptionalTurbo = true;
         turbo.playOnlyWhenAccelerating = true;
 
@@ -82,7 +83,8 @@ private:
 
     QenSomMotor& addBand(std::span<const EngineClip> bands, std::size_t index, const Curve& loudness) {
         const EngineClip& clip = bands[index];
-        return add(folder_ + clip.name + view_.clipSuffix, curves_.shareOf(bands, index, loudness), curves_.pitchOf(clip));
+        return add(folder_ + clip.name + view_.clipSuffix, curves_.shareOf(bands, index, loudness),
+                   curves_.pitchOf(clip));
     }
 
     void addBySpeed(const std::string& clip, float lowestPitch, float highestPitch, float volume) {

@@ -151,8 +151,6 @@ void fitClassicRigSounds(VehicleAudioQen& audio, const BusSoundPlan& plan) {
     fitRunningGear(audio, holder);
 }
 
-std::vector<AudioClipPtr> conductorClips() {
-    return numberedClips("bus/conductor", 3);
-}
+std::vector<AudioClipPtr> conductorClips() { return numberedClips("bus/conductor", 3); }
 
 } // namespace vantor

@@ -40,12 +40,8 @@ std::vector<AudioClipPtr> numberedClips(const std::string& name, int count) {
     return clips;
 }
 
-std::vector<AudioClipPtr> airBrakeClips() {
-    return numberedClips("bus/brake_release", 3);
-}
+std::vector<AudioClipPtr> airBrakeClips() { return numberedClips("bus/brake_release", 3); }
 
-std::vector<AudioClipPtr> terminalAnnouncements() {
-    return numberedClips("ambience/announcement", 4);
-}
+std::vector<AudioClipPtr> terminalAnnouncements() { return numberedClips("ambience/announcement", 4); }
 
 } // namespace vantor

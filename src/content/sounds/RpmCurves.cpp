@@ -32,7 +32,8 @@ Curve RpmCurves::pitchOf(const EngineClip& clip) const {
 Curve RpmCurves::shareOf(std::span<const EngineClip> bands, std::size_t index, const Curve& loudness) const {
     return of([&](float rpm) {
         const float fadedIn = index == 0 ? 1.0f : inverseLerp(bands[index - 1].rpm, bands[index].rpm, rpm);
-        const float fadedOut = index + 1 == bands.size() ? 0.0f : inverseLerp(bands[index].rpm, bands[index + 1].rpm, rpm);
+        const float fadedOut =
+            index + 1 == bands.size() ? 0.0f : inverseLerp(bands[index].rpm, bands[index + 1].rpm, rpm);
         return std::sin((fadedIn - fadedOut) * kPi / 2) * loudness.evaluate(rpm / rpmAtRatioOne);
     });
 }

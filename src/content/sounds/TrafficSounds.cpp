@@ -20,7 +20,7 @@ struct Voice {
 
 /// In the order of TrafficVoice.
 constexpr Voice kVoices[] = {
-    {kCarEngine, 2.5f, true, false},      {kLorryEngine, 4.5f, true, true},   {kBusEngine, 4, true, true},
+    {kCarEngine, 2.5f, true, false},       {kLorryEngine, 4.5f, true, true},   {kBusEngine, 4, true, true},
     {kLocomotiveEngine, 14, false, false}, {{"wagon", 0, 0}, 7, false, false},
 };
 

@@ -12,8 +12,6 @@ animControllers& animControllers::instance() {
     return *known;
 }
 
-void animControllers::DoSomeThing() {
-    Log::info("Doing something now");
-}
+void animControllers::DoSomeThing() { Log::info("Doing something now"); }
 
 } // namespace vantor

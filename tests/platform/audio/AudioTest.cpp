@@ -100,7 +100,8 @@ TEST_F(AudioTest, DistanceRollsOffInverselyAsFarAsTheSoundIsSpatial) {
     AudioSource& source = playing(sineClip(400, 1), {0, 0, 8});
     source.minDistance = 2;
     const float flat = listenSettled(0.2f).rms();
-    for (const auto& [blend, maxDistance, share] : {std::tuple{1.0f, 500.0f, 0.25f}, {0.5f, 500, 0.625f}, {1, 4, 0.5f}}) {
+    for (const auto& [blend, maxDistance, share] :
+         {std::tuple{1.0f, 500.0f, 0.25f}, {0.5f, 500, 0.625f}, {1, 4, 0.5f}}) {
         source.spatialBlend = blend;
         source.maxDistance = maxDistance;
         EXPECT_NEAR(listenSettled(0.2f).rms() / flat, share, 0.01f);

@@ -70,10 +70,10 @@ TEST(IniFile, TheFirstOfARepeatWinsAndNamesAreExact) {
 TEST(IniFile, ReadsNumbersLeniently) {
     constexpr int kNo = -99;
     const std::tuple<const char*, int, float> cases[] = {
-        {"1,5", 15, 15},   {"1.5", kNo, 1.5f},  {"1.0", 1, 1},     {"(7)", -7, -7},     {"7-", -7, -7},
-        {"+2e2", 200, 200}, {"¤-3", -3, -3},     {".5", kNo, 0.5f}, {"3e9", kNo, 3e9f},  {"1e60", kNo, kNo},
-        {"abc", kNo, kNo}, {"nan", kNo, kNo},   {"-inf", kNo, kNo}, {"--1", kNo, kNo},  {"1.2,3", kNo, kNo},
-        {"", kNo, kNo},    {"0x10", kNo, kNo}};
+        {"1,5", 15, 15},    {"1.5", kNo, 1.5f}, {"1.0", 1, 1},      {"(7)", -7, -7},    {"7-", -7, -7},
+        {"+2e2", 200, 200}, {"¤-3", -3, -3},    {".5", kNo, 0.5f},  {"3e9", kNo, 3e9f}, {"1e60", kNo, kNo},
+        {"abc", kNo, kNo},  {"nan", kNo, kNo},  {"-inf", kNo, kNo}, {"--1", kNo, kNo},  {"1.2,3", kNo, kNo},
+        {"", kNo, kNo},     {"0x10", kNo, kNo}};
     IniFile file;
     for (const auto& [text, asInt, asFloat] : cases) {
         file.writeString("p", "k", text);
