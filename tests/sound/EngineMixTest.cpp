@@ -6,6 +6,7 @@
 #include "controls/cameras/MouseOrbitCamera.h"
 #include "core/QenPrefs.h"
 #include "platform/files/Files.h"
+#include "platform/math/Random.h"
 #include "sound/QenSomMotorManager.h"
 #include "sound/QenSomMotorManagerAI.h"
 #include "sound/QenSomMotorNovo.h"
