@@ -1,5 +1,6 @@
 #include "bus/QENControlesBus.h"
 #include "content/sounds/BusSoundSet.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Find.h"
