@@ -17,8 +17,12 @@ using Sounds = std::set<std::string>;
 
 TEST(SimulatedEngine, SawsUpThroughTheGears) {
     VehicleAudioQen::Engine engine;
-    for (const auto& [wheelsRpm, gear, rpm] : {std::tuple{0.5f, 0, 608.0f}, {-10, -1, 760}, {270, 1, 4920}, {280, 2, 2580},
-                                               {600, 4, 2700}, {1000, 5, 6000}}) {
+    for (const auto& [wheelsRpm, gear, rpm] : {std::tuple{0.5f, 0, 608.0f},
+                                               {-10, -1, 760},
+                                               {270, 1, 4920},
+                                               {280, 2, 2580},
+                                               {600, 4, 2700},
+                                               {1000, 5, 6000}}) {
         const auto choice = VehicleAudioQen::chooseGear(engine, wheelsRpm);
         EXPECT_EQ(choice.gear, gear) << wheelsRpm;
         EXPECT_FLOAT_EQ(choice.rpm, rpm) << wheelsRpm;
@@ -35,7 +39,8 @@ protected:
             ground = addBox(Object::create("Ground"), {4000, 1, 4000}, {0, -0.5f, 0});
             Object& root = Object::create("Bus");
             addBox(root, {2.5f, 2.7f, 12}, {0, 1.75f, 0});
-            const RigLayout layout{.sections = {{.object = root, .axles = {{.z = 3, .steered = true}, {.z = -3, .driven = true}}}}};
+            const RigLayout layout{
+                .sections = {{.object = root, .axles = {{.z = 3, .steered = true}, {.z = -3, .driven = true}}}}};
             addRigBodies(layout);
             vehicle = addClassicRig(layout).controllers.front();
             audio = root.add<VehicleAudioQen>();

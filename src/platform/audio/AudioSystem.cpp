@@ -2,8 +2,10 @@
 
 #include "platform/audio/Mixer.h"
 #include "platform/engine/Engine.h"
+#include "platform/files/Files.h"
 #include "platform/files/Log.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Time.h"
 
 namespace vantor {
@@ -28,6 +30,12 @@ template <class T> void listLast(std::vector<Ref<T>>& list, T& item) {
     list.emplace_back(item);
 }
 
+AudioClipPtr loadBakedClip(const std::string& resource) {
+    const std::string path = Files::assetPath("baked/" + resource);
+    const AudioClipPtr wave = AudioClip::load(path + ".wav");
+    return wave ? wave : AudioClip::load(path + ".ogg");
+}
+
 float playedPitch(const AudioSource& source) { return clamp(source.pitch, 0, kHighestPitch); }
 
 float rollOff(const AudioSource& source, float distance) {
@@ -43,6 +51,7 @@ bool mattersMore(const Voicing& a, const Voicing& b) {
 
 AudioSystem::AudioSystem(AudioMode mode) : mode_(mode) {
     running = this;
+    Resources::addFolder<AudioClip>("", loadBakedClip);
     if (mode != AudioMode::Device) return;
     mixer_ = Mixer::onSoundCard();
     if (!mixer_) Log::warning("No sound card: the game runs silent");
