@@ -23,8 +23,8 @@ struct Perspective {
     float windVolume;
 };
 constexpr Perspective kPerspectives[] = {
-    {"_inside", Cameras::internalCam, 0.3f, 6, 0.85f, 0.1f},
-    {"_outside", Cameras::externalCam, 1, 14, 1.1f, 0.2f},
+    {"_inside", Cameras::internalCam, 0.3f, 6, 1, 0.1f},
+    {"_outside", Cameras::externalCam, 1, 14, 0.9f, 0.2f},
 };
 
 class LayerBuilder {
@@ -45,7 +45,7 @@ public:
 
     void addWhines() {
         QenSomMotor& turbo =
-            add("vehicle/turbo", curves_.ramp(1000, 0, 2200, 0.05f), curves_.ramp(900, 0.45f, 2700, 1.35f));
+            add("vehicle/turbo", curves_.ramp(1000, 0, 2200, 0.1f), curves_.ramp(900, 0.45f, 2700, 1.35f));
         turbo.isOptionalTurbo = true;
         turbo.playOnlyWhenAccelerating = true;
 
