@@ -1,6 +1,6 @@
+#include "platform/audio/Audio.h"
 #include "content/sounds/BusSoundSet.h"
 #include "content/sounds/TrafficSounds.h"
-#include "platform/audio/Audio.h"
 #include "platform/math/Random.h"
 #include "sound/QenSomMotorManager.h"
 #include "sound/QenSomMotorManagerAI.h"
