@@ -1,5 +1,5 @@
-#include "platform/engine/Engine.h"
 #include "platform/physics/Physics.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/vehicle/rig/RigBuilder.h"
 #include "support/Ground.h"

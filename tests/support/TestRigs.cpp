@@ -9,8 +9,8 @@ AxleLayout steered(float z) { return {.z = z, .steered = true}; }
 AxleLayout fixed(float z, bool driven = false) { return {.z = z, .driven = driven}; }
 
 void addSection(RigLayout& layout, float z, float length, float mass, std::vector<AxleLayout> axles, float hitchZ = 0) {
-    Object& object =
-        layout.sections.empty() ? Object::create("bus") : layout.sections.front().object->addChild("section", {0, 0, z});
+    Object& object = layout.sections.empty() ? Object::create("bus")
+                                             : layout.sections.front().object->addChild("section", {0, 0, z});
     addBox(object, {2.5f, 2.7f, length}, {0, 1.75f, 0});
     layout.sections.push_back({.object = object, .mass = mass, .axles = std::move(axles), .hitch = {0, 0.9f, hitchZ}});
 }
@@ -18,7 +18,8 @@ void addSection(RigLayout& layout, float z, float length, float mass, std::vecto
 } // namespace
 
 const char* nameOf(RigShape shape) {
-    constexpr const char* kNames[] = {"CityBus", "Coach", "Minibus", "Pusher", "Puller", "BiArticulated", "SemiTrailer"};
+    constexpr const char* kNames[] = {"CityBus", "Coach",         "Minibus",    "Pusher",
+                                      "Puller",  "BiArticulated", "SemiTrailer"};
     return kNames[int(shape)];
 }
 

@@ -59,7 +59,8 @@ Vec3 NavAgent::advance(Vec3 from, float stride) {
 
 void NavAgent::face(Vec3 direction, float dt) {
     const Vec3 level = normalized(Vec3(direction.x, 0, direction.z));
-    if (level != Vec3()) object().setRotation(rotateTowards(object().rotation(), lookRotation(level), angularSpeed * dt));
+    if (level != Vec3())
+        object().setRotation(rotateTowards(object().rotation(), lookRotation(level), angularSpeed * dt));
 }
 
 } // namespace vantor

@@ -44,8 +44,8 @@ std::vector<Vec3> NavMesh::findPath(Vec3 from, Vec3 to, float goalRadius) const 
     const dtQueryFilter anyPolygon;
     dtPolyRef polygons[kLongestPath];
     int polygonCount = 0;
-    query_->findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &anyPolygon, polygons, &polygonCount,
-                     kLongestPath);
+    query_->findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &anyPolygon, polygons,
+                     &polygonCount, kLongestPath);
     if (polygonCount == 0) return {};
 
     std::vector<Vec3> corners(kLongestPath);

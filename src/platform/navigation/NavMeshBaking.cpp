@@ -40,7 +40,8 @@ private:
     Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> heights_{rcAllocPolyMeshDetail()};
 };
 
-Baking::Baking(const Mesh& geometry, const NavMeshSettings& settings) : settings_(settings), bounds_(geometry.bounds()) {
+Baking::Baking(const Mesh& geometry, const NavMeshSettings& settings)
+    : settings_(settings), bounds_(geometry.bounds()) {
     for (const std::uint32_t index : geometry.indices) corners_.push_back(geometry.vertices.at(index).position);
     bounds_.max.y += settings.agentHeight;
     cellSize_ = std::max({0.05f, settings.cellSize, std::sqrt(bounds_.size().x * bounds_.size().z / kMostCells)});
@@ -79,7 +80,8 @@ bool Baking::findPolygons() {
            rcBuildRegions(&context_, *floor_, 0, kSmallestIsland, kSmallestRegion) &&
            rcBuildContours(&context_, *floor_, kOutlineError, kLongestEdge, *outlines) &&
            rcBuildPolyMesh(&context_, *outlines, DT_VERTS_PER_POLYGON, *polygons_) && polygons_->npolys > 0 &&
-           rcBuildPolyMeshDetail(&context_, *polygons_, *floor_, kHeightSampleCells * cellSize_, kCellHeight, *heights_);
+           rcBuildPolyMeshDetail(&context_, *polygons_, *floor_, kHeightSampleCells * cellSize_, kCellHeight,
+                                 *heights_);
 }
 
 std::unique_ptr<dtNavMesh> Baking::toDetour() {

@@ -16,7 +16,8 @@ WheelCollider::WheelCollider() {
 
 Wheel::Mounting WheelCollider::mounting() const {
     const float restingSpringForce = bounded(springRate, 0, kStiffestSpring) * bounded(targetPosition, 0, 1) * travel();
-    return {.preload = sprungMass() * -Physics::kGravity.y - restingSpringForce};
+    const float carried = carriedMass > 0 ? carriedMass : sprungMass();
+    return {.preload = carried * -Physics::kGravity.y - restingSpringForce};
 }
 
 } // namespace vantor

@@ -11,6 +11,7 @@ public:
     WheelCollider();
 
     float targetPosition = 0.5f; ///< Where it rests: 0 fully extended, 1 fully compressed.
+    float carriedMass = 0;       ///< kg that it bears there; 0 takes its share of its body.
 
 private:
     Mounting mounting() const override;

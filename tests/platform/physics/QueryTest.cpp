@@ -12,11 +12,20 @@ TEST_F(Queries, RaysMeasureEveryShapeWhereItWasJustPut) {
         std::function<void(Object&)> add;
         float halfDepth;
     } cases[] = {
-        {[](Object& o) { addBox(o, {1, 1, 3}); }, 3},
+        {[](Object& o) {
+             addBox(o, {1, 1, 3});
+         },
+         3},
         {[](Object& o) { addSphereTrigger(o, 2); }, 4},
         {[](Object& o) { o.add<CapsuleCollider>(); }, 1},
-        {[](Object& o) { o.add<CapsuleCollider>(), o.setEuler({90, 0, 0}); }, 2},
-        {[](Object& o) { addMeshCollider(o, addGround(1, {0, -99, 0}).mesh()), o.setEuler({-90, 0, 0}); }, 0},
+        {[](Object& o) {
+             o.add<CapsuleCollider>(), o.setEuler({90, 0, 0});
+         },
+         2},
+        {[](Object& o) {
+             addMeshCollider(o, addGround(1, {0, -99, 0}).mesh()), o.setEuler({-90, 0, 0});
+         },
+         0},
     };
     for (const auto& each : cases) {
         Object& parent = objectAt({0, 0, 5});

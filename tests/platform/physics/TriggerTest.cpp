@@ -82,7 +82,9 @@ TEST_F(Triggers, ShapesAreTestedExactlyNotByTheirBounds) {
         [](Object& o) { addBox(o, Vec3(1)); },
         [](Object& o) { o.add<SphereCollider>(); },
         [](Object& o) { o.add<CapsuleCollider>(); },
-        [](Object& o) { addMeshCollider(o, addGround(1, {0, -99, 0}).mesh()); },
+        [](Object& o) {
+            addMeshCollider(o, addGround(1, {0, -99, 0}).mesh());
+        },
     };
     for (const auto& addShape : shapes) {
         Object& visitor = objectAt({2, 10, -2});

@@ -31,48 +31,62 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Steps, Aids, testing::ValuesIn(kPhysicsSteps));
 
 TEST_P(Aids, AntiLockShortensASlipperyStop) {
-    expectLower(0.9f, [](ModularVehicle& v) { v.antiLock.enabled = true; }, [](Proving& p) {
-        p.accelerateTo(50);
-        p.ground->setSurface({.grip = 0.4f});
-        return p.brakeToRest();
-    });
+    expectLower(
+        0.9f, [](ModularVehicle& v) { v.antiLock.enabled = true; },
+        [](Proving& p) {
+            p.accelerateTo(50);
+            p.ground->setSurface({.grip = 0.4f});
+            return p.brakeToRest();
+        });
 }
 
 TEST_P(Aids, TractionControlCurbsWheelspin) {
-    expectLower(0.6f, [](ModularVehicle& v) { v.tractionControl.enabled = true; }, [](Proving& p) {
-        p.ground->setSurface({.grip = 0.15f});
-        p.accelerateTo(100, 5);
-        return p.modular.leftWheels.back()->state().spinSpeed();
-    });
+    expectLower(
+        0.6f, [](ModularVehicle& v) { v.tractionControl.enabled = true; },
+        [](Proving& p) {
+            p.ground->setSurface({.grip = 0.15f});
+            p.accelerateTo(100, 5);
+            return p.modular.leftWheels.back()->state().spinSpeed();
+        });
 }
 
 TEST_P(Aids, AntiSpinPullsAwayWithOneSideOnIce) {
-    expectLower(0.7f, [](ModularVehicle& v) { v.antiSpin.enabled = true; }, secondsToPullAwayWithOneSideOnIce);
+    expectLower(
+        0.7f, [](ModularVehicle& v) { v.antiSpin.enabled = true; }, secondsToPullAwayWithOneSideOnIce);
 }
 
 TEST_P(Aids, SoDoesALockedDifferential) {
-    expectLower(0.7f, [](ModularVehicle& v) { v.differential.type = DifferentialType::Locked; },
-                secondsToPullAwayWithOneSideOnIce);
+    expectLower(
+        0.7f, [](ModularVehicle& v) { v.differential.type = DifferentialType::Locked; },
+        secondsToPullAwayWithOneSideOnIce);
 }
 
 TEST_P(Aids, StabilityControlCatchesASlide) {
-    expectLower(0.7f, [](ModularVehicle& v) { v.stabilityControl.enabled = true; }, [](Proving& p) {
-        p.accelerateTo(70);
-        for (Wheel* worn : {p.modular.leftWheels.back().get(), p.modular.rightWheels.back().get()})
-            worn->tyre.sideways.stiffness = 0.6f;
-        float drift = 0;
-        for (const float steer : {0.2f, 0.0f})
-            p.cruise(70, steer, 2, [&] { drift = std::max(drift, angleBetween(p.bus().forward(), p.body().velocity())); });
-        return drift;
-    });
+    expectLower(
+        0.7f, [](ModularVehicle& v) { v.stabilityControl.enabled = true; },
+        [](Proving& p) {
+            p.accelerateTo(70);
+            for (Wheel* worn : {p.modular.leftWheels.back().get(), p.modular.rightWheels.back().get()})
+                worn->tyre.sideways.stiffness = 0.68f;
+            float drift = 0;
+            for (const float steer : {0.2f, 0.0f})
+                p.cruise(70, steer, 2,
+                         [&] { drift = std::max(drift, angleBetween(p.bus().forward(), p.body().velocity())); });
+            return drift;
+        });
 }
 
 TEST_P(Aids, TheSteeringAidCalmsAFastTurn) {
-    expectLower(0.6f, [](ModularVehicle& v) { v.steeringAid = {SteeringHelpMode::AssistedSteerAngle, 0.4f}; }, [](Proving& p) {
-        p.accelerateTo(60);
-        p.cruise(60, 0.2f, 3);
-        return p.yaw();
-    });
+    expectLower(
+        0.6f,
+        [](ModularVehicle& v) {
+            v.steeringAid = {SteeringHelpMode::AssistedSteerAngle, 0.4f};
+        },
+        [](Proving& p) {
+            p.accelerateTo(60);
+            p.cruise(60, 0.2f, 3);
+            return p.yaw();
+        });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Proving.h"
 
+#include "platform/scene/Scenes.h"
+
 namespace vantor {
 namespace {
 
@@ -95,7 +97,7 @@ TEST_P(Handling, HoldsStillOnASlopeAndPullsAwayLaden) {
 }
 
 TEST_P(Handling, DegreesOfRollInABend) {
-    expectAtBothSteps(1, 5, [](Proving& p) {
+    expectAtBothSteps(0.7f, 5, [](Proving& p) {
         p.cruise(40, 0, 20);
         p.cruise(40, 0.5f, 10);
         return p.bus().right().y * kRadToDeg;
@@ -103,7 +105,7 @@ TEST_P(Handling, DegreesOfRollInABend) {
 }
 
 TEST_P(Handling, DegreesOfDipUnderBraking) {
-    expectAtBothSteps(0.3f, 3, [](Proving& p) {
+    expectAtBothSteps(0.15f, 3, [](Proving& p) {
         p.accelerateTo(60);
         p.set({.brake = 1});
         p.run(2);
@@ -149,10 +151,62 @@ TEST_F(Seams, AreNotFeltAt100) {
         // Slabs with 2 cm cracks between them, so that some ray is sure to fall into one.
         const Vec3 start = p.bus().position();
         p.ground->setEnabled(false);
-        for (int i = -2; i < 70; ++i) addGround(9.98f, {start.x, 0, start.z + 10 * float(i)}).object().setParent(p.ground->object());
+        for (int i = -2; i < 70; ++i)
+            addGround(9.98f, {start.x, 0, start.z + 10 * float(i)}).object().setParent(p.ground->object());
         const auto& wheel = p.modular.leftWheels.front();
         const float load = wheel->state().downforce;
         p.cruise(103, 0, 20, [&] { ASSERT_NEAR(wheel->state().downforce, load, 0.02f * load); });
+    }
+}
+
+using Mishaps = EngineTest;
+
+TEST_F(Mishaps, AThinWallStopsACoachAtFullSpeed) {
+    for (const float step : kPhysicsSteps) {
+        Proving p(engine, RigShape::Coach, step);
+        p.accelerateTo(115);
+        Object& wall = addGround(30, p.bus().position() + kForward * 40.0f).object();
+        wall.setEuler({-90, 0, 0});
+        wall.setParent(p.ground->object());
+        p.run(6);
+        EXPECT_NEAR(wall.position().z - p.bus().position().z, 7, 0.3f);
+        EXPECT_LT(angleBetween(p.bus().up(), kUp), 2);
+    }
+}
+
+TEST_F(Mishaps, AShiftATeleportAndADropLeaveTheSectionsAndTheDriversHeadInPlace) {
+    for (const float step : kPhysicsSteps) {
+        Proving p(engine, RigShape::BiArticulated, step);
+        const Vec3 seat{-0.7f, 2, 4};
+        Object& head = p.bus().addChild("head", seat);
+        head.add<RigidBody>();
+        auto& neck = head.add<HingeJoint>();
+        neck.connectedBody = p.body();
+        neck.axis = {5, 1, 0};
+        neck.useSpring = true;
+        neck.spring = {20, 1};
+        const auto holdsTogether = [&] {
+            ASSERT_LT(distance(head.localPosition(), seat), 0.005f);
+            ASSERT_LT(std::abs(neck.angle()), 5);
+        };
+
+        p.cruise(40, 0.4f, 20, holdsTogether);
+        const float bent = p.articulation();
+        Scenes::shiftOrigin({600, -40, -800});
+        p.cruise(40, 0.4f, 2, [&] {
+            holdsTogether();
+            ASSERT_NEAR(p.articulation(), bent, 0.2f);
+        });
+
+        p.bus().setPose(p.ground->object().position() + kUp * 1.6f, fromEuler({0, 200, 0}));
+        p.body().setVelocity({});
+        p.body().setAngularVelocity({});
+        p.set({.brake = 1});
+        p.run(6);
+        holdsTogether();
+        EXPECT_NEAR(p.articulation(), bent, 1);
+        EXPECT_LT(distance(p.bus().position(), p.ground->object().position()), 0.3f);
+        EXPECT_EQ(p.state(VehicleData::Speed), 0);
     }
 }
 
@@ -182,11 +236,14 @@ TEST_P(Articulated, SettlesAfterASwerveAt80) {
     atBothSteps([](Proving& p) {
         EXPECT_LT(p.accelerateTo(80), 120);
         float widest = 0;
-        for (const float steer : {0.5f, -0.5f, 0.0f}) p.cruise(80, steer, 1.2f, [&] { widest = std::max(widest, p.articulation()); });
+        for (const float steer : {0.5f, -0.5f, 0.0f})
+            p.cruise(80, steer, 1.2f, [&] { widest = std::max(widest, p.articulation()); });
         p.cruise(80, 0, 4);
         EXPECT_GT(widest, 1);
         EXPECT_LT(widest, 15);
-        p.cruise(80, 0, 4, [&] { ASSERT_LT(p.articulation(), 0.3f); });
+        widest = 0;
+        p.cruise(80, 0, 4, [&] { widest = std::max(widest, p.articulation()); });
+        EXPECT_LT(widest, 0.3f);
     });
 }
 

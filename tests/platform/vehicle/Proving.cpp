@@ -7,7 +7,8 @@ namespace vantor {
 Proving::Proving(Engine& engine, RigShape shape, float physicsStep, Package package)
     : ground(addGround(8000)), layout(makeTestRig(shape)), engine_(engine),
       trace_(__FILE__, __LINE__,
-             fmt::format("{} {} at {} s", package == Package::Modular ? "modular" : "classic", nameOf(shape), physicsStep)) {
+             fmt::format("{} {} at {} s", package == Package::Modular ? "modular" : "classic", nameOf(shape),
+                         physicsStep)) {
     Time::setPhysicsStep(physicsStep);
     if (package == Package::Classic) {
         classic = addClassicRig(layout);
@@ -51,7 +52,9 @@ float Proving::runUntil(const std::function<bool()>& done, float limit) {
 void Proving::cruise(float targetKmh, float steer, float seconds, const std::function<void()>& watch) {
     const auto drive = [&] {
         const float lack = (targetKmh - kmh()) * sign(targetKmh);
-        set({.throttle = clamp01(0.3f * lack) * sign(targetKmh), .brake = clamp01(-0.05f * (lack + 1)), .steer = steer});
+        set({.throttle = clamp01(0.3f * lack) * sign(targetKmh),
+             .brake = clamp01(-0.05f * (lack + 1)),
+             .steer = steer});
         if (watch) watch();
         return false;
     };
@@ -77,7 +80,8 @@ void Proving::tilt(float grade, float sidewaysGrade) {
 }
 
 void Proving::addLoad(float share) {
-    for (const SectionLayout& section : layout.sections) section.object->get<RigidBody>()->setMass(section.mass * (1 + share));
+    for (const SectionLayout& section : layout.sections)
+        section.object->get<RigidBody>()->setMass(section.mass * (1 + share));
 }
 
 float Proving::kmh() const { return dot(body().velocity(), bus().forward()) * kKmhPerMetreASecond; }
@@ -85,7 +89,8 @@ float Proving::kmh() const { return dot(body().velocity(), bus().forward()) * kK
 float Proving::articulation() const {
     float widest = 0;
     for (std::size_t i = 1; i < layout.sections.size(); ++i)
-        widest = std::max(widest, angleBetween(layout.sections[i - 1].object->forward(), layout.sections[i].object->forward()));
+        widest = std::max(widest,
+                          angleBetween(layout.sections[i - 1].object->forward(), layout.sections[i].object->forward()));
     return widest;
 }
 

@@ -14,10 +14,10 @@ struct Setting {
     Context context = nullptr;
 };
 
-#define FIELD(path) #path, [](ModularVehicle& v, float value) { v.path = value; }
-#define WHOLE(path) #path, [](ModularVehicle& v, float value) { v.path = decltype(v.path)(truncateToInt(value)); }
+#define FIELD(path) #path, [](ModularVehicle & v, float value) { v.path = value; }
+#define WHOLE(path) #path, [](ModularVehicle & v, float value) { v.path = decltype(v.path)(truncateToInt(value)); }
 #define WHEEL(path)                                                                                                    \
-    #path, [](ModularVehicle& v, float value) {                                                                        \
+#path, [](ModularVehicle& v, float value) {                                                                        \
         for (const auto& wheel : v.object().getAllInChildren<ModularWheel>()) wheel->path = value;                     \
     }
 
@@ -92,7 +92,8 @@ const Setting kSettings[] = {
 };
 
 /// Starts, drives, turns, coasts, brakes, reverses and switches off. Gives readings in which 1 is plain to a player.
-std::vector<float> lap(Engine& engine, float step, Context context, const std::function<void(ModularVehicle&)>& change) {
+std::vector<float> lap(Engine& engine, float step, Context context,
+                       const std::function<void(ModularVehicle&)>& change) {
     Proving p(engine, RigShape::CityBus, step);
     if (context) context(p.front());
     change(p.front());
@@ -120,7 +121,7 @@ std::vector<float> lap(Engine& engine, float step, Context context, const std::f
             p.run(0.25f);
             const Vec3 place = p.bus().position();
             readings.insert(readings.end(), {p.kmh() * 2, p.rpm() / 50, place.x * 10, place.y * 100, place.z * 10,
-                                             float(p.state(VehicleData::EngineWorking)) * 2});
+                                             p.bus().right().y * 500, float(p.state(VehicleData::EngineWorking)) * 2});
         }
     }
     return readings;
@@ -130,7 +131,8 @@ TEST_F(Settings, EveryOneThatAModCanWriteHasAnEffect) {
     for (const float step : kPhysicsSteps) {
         for (const Setting& setting : kSettings) {
             const auto before = lap(engine, step, setting.context, [](ModularVehicle&) {});
-            const auto after = lap(engine, step, setting.context, [&](ModularVehicle& v) { setting.write(v, setting.other); });
+            const auto after =
+                lap(engine, step, setting.context, [&](ModularVehicle& v) { setting.write(v, setting.other); });
             float effect = 0;
             for (std::size_t i = 0; i < before.size(); ++i) effect = std::max(effect, std::abs(after[i] - before[i]));
             EXPECT_GT(effect, 1) << setting.name;
@@ -139,8 +141,11 @@ TEST_F(Settings, EveryOneThatAModCanWriteHasAnEffect) {
 }
 
 TEST_F(Settings, WildValuesLeaveEverythingFinite) {
-    const auto expectFinite = [&](const char* name, Context context, const std::function<void(ModularVehicle&)>& change) {
-        const auto finiteState = [](const Ref<Wheel>& wheel) { return std::isfinite(wheel->state().combinedSlip() + wheel->rpm()); };
+    const auto expectFinite = [&](const char* name, Context context,
+                                  const std::function<void(ModularVehicle&)>& change) {
+        const auto finiteState = [](const Ref<Wheel>& wheel) {
+            return std::isfinite(wheel->state().combinedSlip() + wheel->rpm());
+        };
         Proving p(engine, RigShape::CityBus, kPhysicsSteps[1]);
         if (context) context(p.front());
         change(p.front());
@@ -162,7 +167,8 @@ TEST_F(Settings, WildValuesLeaveEverythingFinite) {
         });
         expectFinite("body mass", nullptr, [&](ModularVehicle& v) { v.object().get<RigidBody>()->setMass(wild); });
     }
-    expectFinite("no gears", nullptr, [](ModularVehicle& v) { v.gearbox.forwardRatios = v.gearbox.reverseRatios = {}; });
+    expectFinite("no gears", nullptr,
+                 [](ModularVehicle& v) { v.gearbox.forwardRatios = v.gearbox.reverseRatios = {}; });
 }
 
 } // namespace

@@ -34,6 +34,7 @@ void BodySimulation::remove(BodyConstraint& constraint) {
 
 void BodySimulation::bindConstraints() {
     std::erase_if(unbound_, [](BodyConstraint* constraint) {
+        if (constraint->destroyed() || constraint->object().destroyed()) return true;
         constraint->body_ = RigidBody::above(constraint->object());
         if (constraint->body_) constraint->body_->constraints_.push_back(constraint);
         return bool(constraint->body_);

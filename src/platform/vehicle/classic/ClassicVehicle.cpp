@@ -40,7 +40,7 @@ float ClassicVehicle::driveForce() const {
     const float throttle = bounded(throttleInput, -1, 1);
     const float topSpeed = bounded(throttle >= 0 ? maxSpeedForward : maxSpeedReverse, 0.1f, 200);
     const float pace = clamp01(speed_ * sign(throttle) / topSpeed);
-    const float fade = 1 - std::pow(pace, lerp(1, 4, forceCurveShape));
+    const float fade = 1 - std::pow(pace, lerp(0.4f, 3, forceCurveShape));
     return throttle * fade * boundedTorque(maxDriveForce);
 }
 

@@ -9,10 +9,9 @@ namespace {
 constexpr float kAntiLockMinSpeed = 1.0f; // m/s; below it the wheels must hold.
 constexpr float kAntiLockGripShare = 0.97f;
 constexpr float kAntiLockReleaseShare = 0.6f;
-constexpr float kTractionBand = 1.5f;  // m/s of extra slip that close the throttle.
-constexpr float kAntiSpinGain = 0.3f;  // Share of the brake for each m/s.
-constexpr float kStabilityGain = 5.0f; // Share of the brake for each rad/s.
-constexpr float kStabilityMaxBraking = 0.6f;
+constexpr float kTractionBand = 1.0f;     // m/s of extra slip that close the throttle.
+constexpr float kAntiSpinGain = 0.3f;     // Share of the brake for each m/s.
+constexpr float kStabilityGain = 8.0f;    // Share of the brake for each rad/s.
 constexpr float kUndersteerSpeed = 30.0f; // m/s at which a sound bus turns half as fast as its geometry says.
 constexpr float kSafeCornering = 5.5f;    // m/s2.
 
@@ -47,7 +46,7 @@ StabilityCorrection stabilityCorrection(const StabilityControlSettings& settings
     const float error = yawRate - std::clamp(yawRate, std::min(gentle, keen), std::max(gentle, keen));
     const float strength = bounded((std::abs(error) - settings.yawTolerance * kDegToRad) * kStabilityGain, 0.0f, 1.0f);
     const bool oversteering = error * yawRate > 0.0f;
-    return {.braking = strength * kStabilityMaxBraking,
+    return {.braking = strength,
             .circuit = oversteering ? BrakeCircuit::Front : BrakeCircuit::Rear,
             .rightSide = error < 0.0f,
             .throttleShare = 1.0f - strength};

@@ -15,13 +15,13 @@ struct AntiLockSettings {
 /// TCS: closes the throttle while the driven wheels spin.
 struct TractionControlSettings {
     bool enabled = true;
-    float maxSlipSpeed = 1.0f; ///< m/s.
+    float maxSlipSpeed = 0.6f; ///< m/s.
 };
 
 /// ESC: brakes single wheels and closes the throttle when the vehicle does not turn as it is steered.
 struct StabilityControlSettings {
     bool enabled = true;
-    float yawTolerance = 4.0f; ///< Degrees per second.
+    float yawTolerance = 2.5f; ///< Degrees per second.
     float minSpeed = 5.0f;     ///< m/s.
 };
 

@@ -7,8 +7,9 @@ namespace {
 
 const Vec3 kBusHitchLimits{12, 54, 0}; // Degrees of pitch, yaw and roll.
 const Vec3 kTrailerHitchLimits{12, 85, 2};
-constexpr float kHitchDampingPerKg = 8;    // N m s/rad; it keeps a pushed rear section from snaking.
-constexpr float kClassicForcePerKg = 1.7f; // N.
+constexpr float kHitchDampingPerKg = 20;    // N m s/rad; it keeps a pushed rear section from snaking.
+constexpr float kClassicForcePerKg = 2.6f;  // N.
+constexpr float kClassicSpeedMargin = 1.1f; // Its force gives out a little short of its top speed.
 
 Object& addWheelObject(Object& root, const AxleLayout& axle, float height, bool rightSide) {
     const float x = (rightSide ? 0.5f : -0.5f) * axle.track;
@@ -30,6 +31,7 @@ WheelCollider& addClassicWheel(Object& root, const RigLayout& layout, const Axle
     auto& wheel = holder.add<WheelCollider>();
     wheel.targetPosition = tuneWheel(wheel, layout.kind, axle, tuning);
     wheel.visual = rightSide ? axle.rightVisual : axle.leftVisual;
+    wheel.carriedMass = 0.5f * tuning.load;
     holder.setLocalPosition(holder.localPosition() + kUp * (1 - wheel.targetPosition) * wheel.suspensionDistance);
     return wheel;
 }
@@ -121,9 +123,9 @@ ClassicRig addClassicRig(const RigLayout& layout) {
             }
         }
         vehicle.maxDriveForce = kClassicForcePerKg * totalMass(layout) * driveShare(layout, section);
-        vehicle.maxSpeedForward = kind.topSpeed;
+        vehicle.maxSpeedForward = kClassicSpeedMargin * kind.topSpeed;
         vehicle.maxSpeedReverse = kind.reverseSpeed;
-        vehicle.forceCurveShape = 0.2f;
+        vehicle.forceCurveShape = 0.02f;
         vehicle.maxBrakeForce = kBrakingDeceleration * tuning.load;
         vehicle.maxSteerAngle = tuning.maxSteerAngle;
         rig.controllers.emplace_back(vehicle);

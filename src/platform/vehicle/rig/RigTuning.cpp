@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kTravel = 0.3f;
 constexpr float kDampingRatio = 0.35f;
-constexpr float kRollCenterHeight = 0.3f;
+constexpr float kRollCenterHeight = 0.12f;
 constexpr float kFrontSlipAngle = 0.24f; // Softer tyres in front make it run wide at the limit, never spin.
 constexpr float kRearSlipAngle = 0.12f;
 constexpr float kGovernedRpm = 3000;
@@ -77,9 +77,9 @@ void shareSteering(const SectionLayout& section, float turningCircle, SectionTun
 
 const KindTuning& tuningOf(VehicleKind kind) {
     static constexpr KindTuning kKinds[] = {
-        {.topSpeed = 24, .torquePerTonne = 52, .rideFrequency = 1.3f, .airDrag = 3.2f, .reverseSpeed = 4},
-        {.topSpeed = 33, .torquePerTonne = 68, .rideFrequency = 1.25f, .airDrag = 2.8f, .reverseSpeed = 4},
-        {.topSpeed = 28, .torquePerTonne = 66, .rideFrequency = 1.5f, .airDrag = 2.2f, .reverseSpeed = 5},
+        {.topSpeed = 24, .torquePerTonne = 50, .rideFrequency = 1.3f, .airDrag = 3.2f, .reverseSpeed = 4},
+        {.topSpeed = 33, .torquePerTonne = 62, .rideFrequency = 1.25f, .airDrag = 2.8f, .reverseSpeed = 4},
+        {.topSpeed = 28, .torquePerTonne = 56, .rideFrequency = 1.5f, .airDrag = 2.2f, .reverseSpeed = 5},
         {.topSpeed = 27, .torquePerTonne = 48, .rideFrequency = 1.5f, .airDrag = 3.8f, .reverseSpeed = 3},
     };
     return kKinds[int(kind)];
