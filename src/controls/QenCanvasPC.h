@@ -4,10 +4,10 @@
 
 namespace vantor {
 
+class ModularDeviceInput;
 class ModularInputQen;
 class QenMobileControls;
 class Slider;
-class WheelDeviceInput;
 
 /// The desktop's menu bar, shown while Alt is held, and the developer console's switch. It sits on an object that
 /// is always active.
@@ -49,7 +49,9 @@ public:
 private:
     void onCreate() override;
     void onFrame() override;
+    void onDestroy() override;
 
+    static bool usesVendorWheel();
     void followSchemeAndBus();
     void closeMenus(const Ref<Object>& keep = {});
     void forward(void (QenMobileControls::*operation)());
@@ -59,7 +61,7 @@ private:
 
     Ref<QenMobileControls> scriptQenMobileCtrl;
     Ref<ModularInputQen> scriptControleModularQenTeclado;
-    Ref<WheelDeviceInput> scriptControleVolante;
+    Ref<ModularDeviceInput> scriptControleVolante;
     Ref<Object> knownBus_;
 };
 

@@ -62,6 +62,7 @@ class QenMobileControls : public Component, public TerrainPanel, public AmbientP
 public:
     using tdsControles = vantor::tdsControles;
 
+    static constexpr int kAutomaticSign = -1; ///< The line's own destination sign.
     static constexpr const char* stringRotSol = "rotacaoSol";
     static constexpr const char* stringIntencidadeluminacao = "intensidadeIluminacao";
 
@@ -131,7 +132,7 @@ public:
     bool ehEng = true;
     int mostrarInterface = 0; ///< 0 full, 1 faded, 2 hidden.
     bool ehPraMostrarAjusteControles = false;
-    int idLetreiroAtual = -1; ///< -1 is the line's own sign.
+    int idLetreiroAtual = kAutomaticSign;
 
     // Settings, pause and volume.
     void SalvaControles();
@@ -157,6 +158,7 @@ public:
     void AjusteCorCancela();
     void AtivaDesativaDropdownControles();
     void AtivaDesativaUI();
+    bool interfaceIsHidden() const;
     void MostraOcultaControlesCeuDinamico();
     void ClicouBotaoMostrarEsconderFPS();
     void ClicouBotaoMostrarEsconderFPSNovo();
@@ -305,6 +307,8 @@ private:
 
     void changeLineOnFixedMap(const std::string& name);
     Routine MoveOBusaoNoMapaContinuo(std::string lugarPraColocar, std::string cenaNovaTile);
+    Routine carryBusTo(std::string startPoint, std::string tileName);
+    bool movesBusToNewLine() const;
     void adoptLine(const std::string& name);
     bool showSign(int id);
     void liftBus();

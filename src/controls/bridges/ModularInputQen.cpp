@@ -1,0 +1,148 @@
+#include "controls/bridges/ModularInputQen.h"
+
+#include "bus/QENControlesBus.h"
+#include "controls/QenInputConstants.h"
+#include "controls/QenMobileControls.h"
+#include "controls/onscreen/BotaoDesligaMotor.h"
+#include "core/QENCONTROL.h"
+#include "platform/input/Input.h"
+#include "platform/physics/RigidBody.h"
+
+namespace vantor {
+namespace {
+
+using Actions = QenInputConstants;
+
+constexpr float kHandbrakeBite = 0.1f;
+constexpr float kUprightLift = 1.6f;
+
+constexpr std::pair<const char*, int> kGearActions[] = {
+    {Actions::strManualGear1, 1}, {Actions::strManualGear2, 2}, {Actions::strManualGear3, 3},   {Actions::strManualGear4, 4},
+    {Actions::strManualGear5, 5}, {Actions::strManualGear6, 6}, {Actions::strManualNeutral, 0}, {Actions::strManualReverse, -1},
+};
+
+KeyPosition positionOf(ModularInputQen::IgnitionKey key) {
+    return KeyPosition(int(key) - 1);
+}
+
+} // namespace
+
+DataBus& ModularInputQen::dataBus() const {
+    return object().get<ModularVehicle>()->data;
+}
+
+void ModularInputQen::OnEnableVehicle() {
+    m_ignitionKeyReleased = m_doResetVehicle = false;
+    steerInput = throttleInput = brakeInput = handbrakeInput = clutchInput = 0;
+    if (!scriptQenControlesBus) scriptQenControlesBus = object().get<QENControlesBus>();
+}
+
+void ModularInputQen::onStart() {
+    dataBus().set(Channel::Input, InputData::ManualGear, 0);
+    dataBus().set(Channel::Input, InputData::AutomaticGear, int(GearMode::Neutral));
+}
+
+void ModularInputQen::selectGear(int gear) {
+    if (!scriptQenControlesBus || !scriptQenControlesBus->onibusLigado) return;
+    DataBus::Items& inputData = dataBus()[Channel::Input];
+    inputData[InputData::ManualGear] = gear;
+    if (gear > 1) return;
+    if (!scriptQenControlesBus->ehCambioManual) scriptQenControlesBus->TocaSomDeMarchaAuto();
+    inputData[InputData::AutomaticGear] = int(GearMode::Neutral) + gear;
+}
+
+void ModularInputQen::UpdateVehicle() {
+    if (!QENCONTROL::allowGameInput) return;
+    steerInput = finiteOr(QenMobileControls::inputVolante, 0);
+    throttleInput = QenMobileControls::inputAcelerador;
+    brakeInput = QenMobileControls::inputFreio;
+    if (!QENCONTROL::apertandoTeclaModificadoraGeral())
+        readGearActions();
+    else if (Input::pressed(Key::Return))
+        m_doResetVehicle = true;
+    if (scriptQenControlesBus) scriptQenControlesBus->AtualizaCambioManual();
+}
+
+void ModularInputQen::readGearActions() {
+    DataBus::Items& inputData = dataBus()[Channel::Input];
+    if (Input::pressed(Actions::strManualGearUp))
+        ++inputData[InputData::GearShift];
+    else if (Input::pressed(Actions::strManualGearDown))
+        --inputData[InputData::GearShift];
+
+    for (const auto& [action, gear] : kGearActions)
+        if (Input::pressed(action)) selectGear(gear);
+    if (!QenMobileControls::usesWheelScheme()) return;
+    // An H-pattern lever is in neutral once it leaves its gate.
+    for (const auto& [action, gear] : kGearActions)
+        if (gear != 0 && Input::released(action)) inputData[InputData::ManualGear] = 0;
+}
+
+bool ModularInputQen::interlockHolds() const {
+    return scriptQenControlesBus && scriptQenControlesBus->temAnjoDaGuarda && scriptQenControlesBus->temPortaAberta;
+}
+
+void ModularInputQen::FixedUpdateVehicle() {
+    const bool parked = scriptQenControlesBus && scriptQenControlesBus->freioDeMaoAtivado;
+    const bool locked = parked || interlockHolds();
+    const float lever = parked ? 0 : clamp01(std::max(Input::axis(handbrakeAxis), externalHandbrake));
+    const bool leverBites = lever > kHandbrakeBite;
+    clutchInput = leverBites && applyClutchOnHandbrake ? lever : 0;
+    handbrakeInput = locked ? 1 : lever;
+    if (locked) brakeInput = 1;
+
+    DataBus& data = dataBus();
+    const bool freesDriveline = leverBites && unlockDrivelineOnHandbrake && !locked;
+    data.set(Channel::Settings, SettingsData::DrivelineLock, freesDriveline ? SettingsData::kDrivelineFree : 0);
+    data.setAnalogue(InputData::Steer, steerInput);
+    data.setAnalogue(InputData::Throttle, throttleInput);
+    data.setAnalogue(InputData::Brake, brakeInput);
+    data.setAnalogue(InputData::Handbrake, handbrakeInput);
+    data.setAnalogue(InputData::Clutch, clutchInput);
+    turnKey(KeyPosition(data.get(Channel::Input, InputData::Key)));
+    if (std::exchange(m_doResetVehicle, false)) standUpright();
+}
+
+void ModularInputQen::superviseDevice() {
+    if (!scriptQenControlesBus) return;
+    if (scriptQenControlesBus->freioDeMaoAtivado || interlockHolds()) {
+        dataBus().setAnalogue(InputData::Brake, 1);
+        dataBus().setAnalogue(InputData::Handbrake, 1);
+    }
+    turnKey(positionOf(externalIgnition)); // The device's own idea of the key knows nothing of the bus's power.
+    scriptQenControlesBus->AtualizaCambioManual();
+}
+
+void ModularInputQen::turnKey(KeyPosition current) {
+    const bool keyHeld = (QENCONTROL::allowGameInput && Input::held(ignitionKey)) || BotaoLigaMotor::botaoLigaMotorTahApertado;
+    const bool offHeld = QENCONTROL::apertandoCtrl || BotaoDesligaMotor::botaoDesligaMotorTahApertado;
+    if (scriptQenControlesBus && scriptQenControlesBus->onibusLigado) {
+        if (!keyHeld) {
+            if (current == KeyPosition::Start) externalIgnition = IgnitionKey::Drive;
+            m_ignitionKeyReleased = true;
+        } else if (offHeld) {
+            if (current == KeyPosition::On) externalIgnition = IgnitionKey::Off;
+        } else if (current == KeyPosition::Off) {
+            externalIgnition = IgnitionKey::Drive;
+            m_ignitionKeyReleased = false;
+        } else if (current == KeyPosition::On && m_ignitionKeyReleased) {
+            externalIgnition = IgnitionKey::Ignite;
+        }
+    }
+    dataBus().set(Channel::Input, InputData::Key, int(positionOf(externalIgnition)));
+}
+
+void ModularInputQen::standUpright() {
+    const auto body = object().getInParents<RigidBody>();
+    if (!body) return;
+    Object& bus = body->object();
+    bus.setPose(bus.position() + kUp * kUprightLift, fromEuler({0, bus.localEuler().y, 0}));
+    body->setVelocity({});
+    body->setAngularVelocity({});
+}
+
+void DeviceInputSupervisor::FixedUpdateVehicle() {
+    if (const auto bridge = object().get<ModularInputQen>(); bridge && !bridge->enabled()) bridge->superviseDevice();
+}
+
+} // namespace vantor
