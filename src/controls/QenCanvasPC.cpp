@@ -143,33 +143,19 @@ void QenCanvasPC::TentaDesativarScriptVolanteEAtivarTecladoModular() {
     enable(scriptControleModularQenTeclado, true);
 }
 
-void QenCanvasPC::clicouBotaoControleSensibilidade() {
-    forward(&QenMobileControls::AtivaDesativaDropdownControles);
-}
+void QenCanvasPC::clicouBotaoControleSensibilidade() { forward(&QenMobileControls::AtivaDesativaDropdownControles); }
 
-void QenCanvasPC::clicouTempoEClima() {
-    forward(&QenMobileControls::MostraOcultaControlesCeuDinamico);
-}
+void QenCanvasPC::clicouTempoEClima() { forward(&QenMobileControls::MostraOcultaControlesCeuDinamico); }
 
-void QenCanvasPC::clicouSalvarJogo() {
-    forward(&QenMobileControls::ClicouSaveGame);
-}
+void QenCanvasPC::clicouSalvarJogo() { forward(&QenMobileControls::ClicouSaveGame); }
 
-void QenCanvasPC::clicouCarregarJogo() {
-    forward(&QenMobileControls::BotaoCarregarSaves);
-}
+void QenCanvasPC::clicouCarregarJogo() { forward(&QenMobileControls::BotaoCarregarSaves); }
 
-void QenCanvasPC::clicouLetreiro() {
-    forward(&QenMobileControls::CliqueBotaoExtras);
-}
+void QenCanvasPC::clicouLetreiro() { forward(&QenMobileControls::CliqueBotaoExtras); }
 
-void QenCanvasPC::clicouBancoMotorista() {
-    forward(&QenMobileControls::CliqueBotaoAjusteBancoMotorista);
-}
+void QenCanvasPC::clicouBancoMotorista() { forward(&QenMobileControls::CliqueBotaoAjusteBancoMotorista); }
 
-void QenCanvasPC::clicouSair() {
-    forward(&QenMobileControls::BotaoSair);
-}
+void QenCanvasPC::clicouSair() { forward(&QenMobileControls::BotaoSair); }
 
 void QenCanvasPC::clicouHome() {
     closeMenus();

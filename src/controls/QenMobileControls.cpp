@@ -45,9 +45,7 @@ constexpr Option<Toggle, int> kToggleOptions[] = {
 };
 
 /// The on-screen wheel needs one finger and a pedal another, which a mouse cannot give.
-int firstRunControlId() {
-    return Input::hasTouchScreen() ? ControlId::kScreenWheel : ControlId::kKeyboard;
-}
+int firstRunControlId() { return Input::hasTouchScreen() ? ControlId::kScreenWheel : ControlId::kKeyboard; }
 
 } // namespace
 
@@ -122,9 +120,7 @@ void QenMobileControls::MostraTelaEspera(bool visible) {
     Log::error("{}", visible ? "Aguarde, vai carregar o bus..." : "Busão carregado");
 }
 
-void QenMobileControls::DesativaMsgDeTeste() {
-    setActive(objVersaoDeTeste, false);
-}
+void QenMobileControls::DesativaMsgDeTeste() { setActive(objVersaoDeTeste, false); }
 
 void QenMobileControls::AtualizaVolume() {
     if (sliderVolume) sliderVolume->setValue(volumeConfigurado);

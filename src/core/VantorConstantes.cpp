@@ -4,6 +4,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/Json.h"
 #include "platform/files/Text.h"
+#include "platform/scene/Scenes.h"
 
 namespace vantor {
 namespace {
@@ -54,5 +55,7 @@ const std::string& VantorConstantes::videoLink() {
 const std::string& VantorConstantes::modsLink() {
     return QENCONTROL::ehRodoviario ? all().urlSiteModsR : all().urlSiteModsU;
 }
+
+void VantorConstantes::CarregaMapaAgora() { Scenes::load("carregaMapa"); }
 
 } // namespace vantor

@@ -17,6 +17,8 @@ struct VantorConstantes {
     std::string siteTeclado; ///< The list of keys, the same in both editions.
 
     static const VantorConstantes& all();
+    /// Starts the stored trip, by way of the loading scene.
+    static void CarregaMapaAgora();
 
     // The running edition's links.
     static const std::string& helpLink();

@@ -11,6 +11,7 @@ public:
     static inline int maxPeds = 10;
     static inline int currentCars = 0;
     static inline int currentPeds = 0;
+    static inline bool QENAI_MelhorDetecaoDoPlayer = true; ///< Drivers also look sideways for the player's bus.
 
     /// Takes everyone off the streets and rebuilds the pools to the current limits.
     static void MatarTodosCarros() {

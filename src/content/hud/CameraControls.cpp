@@ -20,11 +20,13 @@ constexpr float kOrbitDistance = 17;
 constexpr float kOrbitHeight = 5.5f;
 
 void addPad(const Hud& hud) {
-    Object& holder = hud.addFading(hud.driving, "joystickCameras", Place::at(Anchor::kTopRight, {kPadRight, Hud::kMargin}, Vec2(kPadSize)));
+    Object& holder = hud.addFading(hud.driving, "joystickCameras",
+                                   Place::at(Anchor::kTopRight, {kPadRight, Hud::kMargin}, Vec2(kPadSize)));
     Image& pad = Ui::addButtonFace(holder, "Joystick", Ui::ButtonStyle::Glass, Place::fill());
     pad.cornerRadius = kPadSize;
     pad.color.a = 0.42f;
-    Object& knob = Ui::addImage(pad.object(), "Knob", Place::sized(44, 44), Theme::kText.withAlpha(0.85f), kPadSize).object();
+    Object& knob =
+        Ui::addImage(pad.object(), "Knob", Place::sized(44, 44), Theme::kText.withAlpha(0.85f), kPadSize).object();
     Ui::addIcon(knob, "open_with", Place::fill(), 24, Theme::kWell);
     auto& joystick = pad.object().add<Joystick>();
     joystick.joystickImg = knob.get<UiRect>();
@@ -33,7 +35,9 @@ void addPad(const Hud& hud) {
 }
 
 void addZoom(const Hud& hud, MouseOrbitCamera& camera) {
-    Object& holder = hud.addFading(hud.driving, "objSliderZoom", Place::at(Anchor::kTopRight, {kKeysRight, kSecondRow}, {kKeysWidth, kSecondRowHeight}));
+    Object& holder =
+        hud.addFading(hud.driving, "objSliderZoom",
+                      Place::at(Anchor::kTopRight, {kKeysRight, kSecondRow}, {kKeysWidth, kSecondRowHeight}));
     Image& face = Ui::addButtonFace(holder, "Zoom", Ui::ButtonStyle::Glass, Place::fill());
     Ui::addIcon(face.object(), "zoom_out", Place::at(Anchor::kLeft, {4, 0}, {30, 30}), 22);
     Slider& zoom = Ui::addBareSlider(face.object(), "sliderZoomCamera", {8, 36}, Place::inset(34, 0, 8, 0));
@@ -47,10 +51,13 @@ void addZoom(const Hud& hud, MouseOrbitCamera& camera) {
 
 /// Four arrows under the camera keys.
 void addArrows(const Hud& hud, bool forCab) {
-    constexpr std::pair<int, const char*> kArrows[] = {{ArrowDirection::kLeft, "keyboard_arrow_left"}, {ArrowDirection::kUp, "keyboard_arrow_up"},
-                                                       {ArrowDirection::kDown, "keyboard_arrow_down"}, {ArrowDirection::kRight, "keyboard_arrow_right"}};
+    constexpr std::pair<int, const char*> kArrows[] = {{ArrowDirection::kLeft, "keyboard_arrow_left"},
+                                                       {ArrowDirection::kUp, "keyboard_arrow_up"},
+                                                       {ArrowDirection::kDown, "keyboard_arrow_down"},
+                                                       {ArrowDirection::kRight, "keyboard_arrow_right"}};
     const std::string name = forCab ? "Olhar" : "Voar";
-    Object& row = hud.addFading(hud.driving, name, Place::at(Anchor::kTopRight, {kKeysRight, kSecondRow}, {kKeysWidth, kSecondRowHeight}));
+    Object& row = hud.addFading(hud.driving, name,
+                                Place::at(Anchor::kTopRight, {kKeysRight, kSecondRow}, {kKeysWidth, kSecondRowHeight}));
     Ui::makeRow(row, Hud::kKeyGap);
     for (auto [direction, icon] : kArrows) {
         // In the cab, "up" pitches the head forward: the arrows show where the view goes.
@@ -66,19 +73,25 @@ void addArrows(const Hud& hud, bool forCab) {
 }
 
 void addFreeCameraMenu(const Hud& hud) {
-    const Place place = Place::at(Anchor::kTopRight, {kPadRight, kSecondRow + kSecondRowHeight + Theme::kGap}, {kKeysRight + kKeysWidth - kPadRight, 0});
+    const Place place = Place::at(Anchor::kTopRight, {kPadRight, kSecondRow + kSecondRowHeight + Theme::kGap},
+                                  {kKeysRight + kKeysWidth - kPadRight, 0});
     Object& menu = hud.addFading(hud.driving, "menuCamLivre", place);
     Ui::makeColumn(menu, Hud::kKeyGap);
     const auto add = [&](const char* name, const char* text, const char* icon, Hud::Operation operation) {
-        return Ui::addButton(menu, name, {text, icon, Ui::ButtonStyle::Glass, 16}, Ui::line(40), hud.call(operation)).label;
+        return Ui::addButton(menu, name, {text, icon, Ui::ButtonStyle::Glass, 16}, Ui::line(40), hud.call(operation))
+            .label;
     };
-    hud.texts.btReposicionarBus = add("btReposicionarBus", "Colocar o ônibus aqui", "place", &Controls::ClicouReposicionaOBusNoMeioDaTela);
-    hud.texts.btPrenderSoltarCam = add("btPrenderSoltarCam", "Seguir/Soltar", "link", &Controls::ClicouAlternaParentDaCamLivre);
-    hud.texts.btCamInternaAqui = add("btCamInternaAqui", "Câmera interna = aqui", "push_pin", &Controls::ClicouSetarPosInternaComoACamLivre);
+    hud.texts.btReposicionarBus =
+        add("btReposicionarBus", "Colocar o ônibus aqui", "place", &Controls::ClicouReposicionaOBusNoMeioDaTela);
+    hud.texts.btPrenderSoltarCam =
+        add("btPrenderSoltarCam", "Seguir/Soltar", "link", &Controls::ClicouAlternaParentDaCamLivre);
+    hud.texts.btCamInternaAqui =
+        add("btCamInternaAqui", "Câmera interna = aqui", "push_pin", &Controls::ClicouSetarPosInternaComoACamLivre);
     hud.controls.menuCamLivre = menu;
 
     // Where "place the bus here" aims.
-    Label& sight = Ui::addIcon(hud.addFading(hud.driving, "Mira", Place::sized(30, 30)), "add", Place::fill(), 22, Theme::kText.withAlpha(0.7f));
+    Label& sight = Ui::addIcon(hud.addFading(hud.driving, "Mira", Place::sized(30, 30)), "add", Place::fill(), 22,
+                               Theme::kText.withAlpha(0.7f));
     hud.always([&sight, &menu] { sight.setEnabled(menu.activeSelf()); });
 }
 
@@ -86,11 +99,18 @@ void addFreeCameraMenu(const Hud& hud) {
 
 void addCameraControls(const Hud& hud, MouseOrbitCamera& camera) {
     Object& keys = hud.addKeyRow(hud.driving, "Cameras", Anchor::kTopRight, {kKeysRight, Hud::kMargin});
-    hud.addKey(keys, {"TrocaCamera", "videocam", inLanguage("Próxima câmera", "Next camera"), shortcutOf(Actions::strCamera1)}, &Controls::TrocaCameras);
-    Object& dashboard = hud.addKey(keys, {"CameraPainel", "speed", inLanguage("Botões do painel", "Dashboard switches"), shortcutOf(Actions::strButtonsCamera)},
+    hud.addKey(
+        keys, {"TrocaCamera", "videocam", inLanguage("Próxima câmera", "Next camera"), shortcutOf(Actions::strCamera1)},
+        &Controls::TrocaCameras);
+    Object& dashboard = hud.addKey(keys,
+                                   {"CameraPainel", "speed", inLanguage("Botões do painel", "Dashboard switches"),
+                                    shortcutOf(Actions::strButtonsCamera)},
                                    &Controls::ClicouCiclarCamerasBotoes);
-    hud.lightWhen(dashboard, Theme::kAccent, [] { return MouseOrbitCamera::QEN_SelCamera == ZipoCamera::camBotoesPainel; });
-    Object& free = hud.addKey(keys, {"CameraLivre", "control_camera", inLanguage("Câmera livre", "Free camera"), shortcutOf(Actions::strFreeCamera)},
+    hud.lightWhen(dashboard, Theme::kAccent,
+                  [] { return MouseOrbitCamera::QEN_SelCamera == ZipoCamera::camBotoesPainel; });
+    Object& free = hud.addKey(keys,
+                              {"CameraLivre", "control_camera", inLanguage("Câmera livre", "Free camera"),
+                               shortcutOf(Actions::strFreeCamera)},
                               &Controls::ClicouFreeCameraLivre);
     hud.lightWhen(free, Theme::kAccent, [] { return MouseOrbitCamera::QEN_SelCamera == ZipoCamera::camExternaLivre; });
     addPad(hud);

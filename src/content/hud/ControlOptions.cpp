@@ -9,7 +9,8 @@ using Controls = QenMobileControls;
 constexpr float kTileHeight = 92;
 
 Ref<Label> addScheme(const Hud& hud, Object& row, const char* name, const std::string& text, const char* icon, int id) {
-    Button& button = Ui::addButton(row, name, {text, icon}, Place::growing(1, kTileHeight), [&controls = hud.controls, id] { controls.EscolhaControlesAlterou(id); });
+    Button& button = Ui::addButton(row, name, {text, icon}, Place::growing(1, kTileHeight),
+                                   [&controls = hud.controls, id] { controls.EscolhaControlesAlterou(id); });
     hud.lightWhen(button.object(), Theme::kAccent, [id] { return Controls::tipoControleIdSalvo == id; });
     return button.label;
 }
@@ -21,8 +22,10 @@ void addSchemes(const Hud& hud, Object& body) {
     texts.btTeclado = addScheme(hud, desktop, "btTeclado", "Teclado", "keyboard", ControlId::kKeyboard);
     texts.btMouse = addScheme(hud, desktop, "btMouse", "Mouse", "mouse", ControlId::kMouse);
     texts.btTecNumerico = addScheme(hud, desktop, "btTecNumerico", "Teclado\nnumérico", "dialpad", ControlId::kKeypad);
-    texts.btMouseTeclado = addScheme(hud, desktop, "btMouseTeclado", "Mouse\n+ teclado", "keyboard_alt", ControlId::kMouseAndKeyboard);
-    addScheme(hud, desktop, "btVolanteUsb", inLanguage("Volante USB\nou controle", "USB wheel\nor gamepad"), "sports_esports", ControlId::kGenericWheel);
+    texts.btMouseTeclado =
+        addScheme(hud, desktop, "btMouseTeclado", "Mouse\n+ teclado", "keyboard_alt", ControlId::kMouseAndKeyboard);
+    addScheme(hud, desktop, "btVolanteUsb", inLanguage("Volante USB\nou controle", "USB wheel\nor gamepad"),
+              "sports_esports", ControlId::kGenericWheel);
 
     Object& mobile = Ui::addColumn(body, "objDropControlesSoMobile");
     hud.controls.objDropControlesSoMobile = mobile;
@@ -42,7 +45,8 @@ Object& addOptionGroup(Object& body, const char* name) {
 void addSchemeOptions(const Hud& hud, Object& body) {
     Controls& controls = hud.controls;
     TraduzCanvasGame& texts = hud.texts;
-    const auto slider = [](const Ref<Object>& group, const char* name, const char* text, Ui::SliderRange range, Ref<Label>& label) -> Slider& {
+    const auto slider = [](const Ref<Object>& group, const char* name, const char* text, Ui::SliderRange range,
+                           Ref<Label>& label) -> Slider& {
         Slider& made = Ui::addSlider(*group, name, text, range);
         label = made.label;
         return made;
@@ -54,24 +58,33 @@ void addSchemeOptions(const Hud& hud, Object& body) {
     };
 
     const Ref<Object> tilt = controls.objOpcoesTilt = addOptionGroup(body, "objOpcoesTilt");
-    controls.sldMaxTiltDeviceAngle = slider(tilt, "sldMaxTiltDeviceAngle", "Inclinação máxima", {0.5f, 5}, texts.ctrlTiltMaxTiltAngulo);
+    controls.sldMaxTiltDeviceAngle =
+        slider(tilt, "sldMaxTiltDeviceAngle", "Inclinação máxima", {0.5f, 5}, texts.ctrlTiltMaxTiltAngulo);
     controls.sldDeadZone = slider(tilt, "sldDeadZone", "Zona morta", {0, 0.3f, 3}, texts.ctrlTiltZonaMorta);
     controls.sldLerpSpeed = slider(tilt, "sldLerpSpeed", "Velocidade", {1, 30}, texts.ctrlTiltVelLerp);
-    controls.sldMaxTargetAngle = slider(tilt, "sldMaxTargetAngle", "Ângulo máximo", {10, 360, 0}, texts.ctrlTiltMaxAnguloAlvo);
+    controls.sldMaxTargetAngle =
+        slider(tilt, "sldMaxTargetAngle", "Ângulo máximo", {10, 360, 0}, texts.ctrlTiltMaxAnguloAlvo);
 
     const Ref<Object> wheel = controls.objOpcoesVolante = addOptionGroup(body, "objOpcoesVolante");
     SteeringWheel& screenWheel = *controls.objVolante->get<SteeringWheel>();
-    screenWheel.sliderAngulo = controls.sliderAngulo = slider(wheel, "sliderAngulo", "Giro máximo", {90, 900, 0}, texts.ctrlVolGiroMax);
-    screenWheel.veloVolta = controls.veloVolta = slider(wheel, "veloVolta", "Velocidade de retorno", {10, 900, 0}, texts.ctrlVolVelRetorno);
+    screenWheel.sliderAngulo = controls.sliderAngulo =
+        slider(wheel, "sliderAngulo", "Giro máximo", {90, 900, 0}, texts.ctrlVolGiroMax);
+    screenWheel.veloVolta = controls.veloVolta =
+        slider(wheel, "veloVolta", "Velocidade de retorno", {10, 900, 0}, texts.ctrlVolVelRetorno);
 
     const Ref<Object> arrows = controls.objOpcoesSetas = addOptionGroup(body, "objOpcoesSetas");
-    controls.sensibilidadeSetas = slider(arrows, "sensibilidadeSetas", "Sensibilidade", {1, 30, 1}, texts.ctrlSetasSensibilidade);
-    controls.toggleDesativarSensibilidadeSetas = toggle(arrows, "desativarSensibilidadeSetas", texts.ctrlSetasSensibilidadeDesativar);
+    controls.sensibilidadeSetas =
+        slider(arrows, "sensibilidadeSetas", "Sensibilidade", {1, 30, 1}, texts.ctrlSetasSensibilidade);
+    controls.toggleDesativarSensibilidadeSetas =
+        toggle(arrows, "desativarSensibilidadeSetas", texts.ctrlSetasSensibilidadeDesativar);
 
     const Ref<Object> keys = controls.objOpcoesTeclado = addOptionGroup(body, "objOpcoesTeclado");
-    controls.sensibilidadeTeclado = slider(keys, "sensibilidadeTeclado", "Sensibilidade", {0.05f, 2}, texts.ctrlTecladoSensibilidade);
-    controls.sensibilidadeTecladoCenter = slider(keys, "sensibilidadeTecladoCenter", "Velocidade de retorno", {0.05f, 2}, texts.ctrlTecladoVelRetorno);
-    controls.toggleDesativarSensibilidadeTeclado = toggle(keys, "desativarSensibilidadeTeclado", texts.ctrlTecladoDesativarSensibilidade);
+    controls.sensibilidadeTeclado =
+        slider(keys, "sensibilidadeTeclado", "Sensibilidade", {0.05f, 2}, texts.ctrlTecladoSensibilidade);
+    controls.sensibilidadeTecladoCenter =
+        slider(keys, "sensibilidadeTecladoCenter", "Velocidade de retorno", {0.05f, 2}, texts.ctrlTecladoVelRetorno);
+    controls.toggleDesativarSensibilidadeTeclado =
+        toggle(keys, "desativarSensibilidadeTeclado", texts.ctrlTecladoDesativarSensibilidade);
 }
 
 } // namespace

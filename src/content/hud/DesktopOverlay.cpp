@@ -22,9 +22,12 @@ struct Menu {
     Object& panel;
     Overlay& overlay;
 
-    Ref<Label> add(const std::string& name, const std::string& text, const char* icon, std::function<void(Overlay&)> operation) const {
+    Ref<Label> add(const std::string& name, const std::string& text, const char* icon,
+                   std::function<void(Overlay&)> operation) const {
         const auto onClick = [&overlay = overlay, operation] { operation(overlay); };
-        return Ui::addButton(panel, "PC" + name, {text, icon, Ui::ButtonStyle::Quiet, 16}, Ui::line(kItemHeight), onClick).label;
+        return Ui::addButton(panel, "PC" + name, {text, icon, Ui::ButtonStyle::Quiet, 16}, Ui::line(kItemHeight),
+                             onClick)
+            .label;
     }
 };
 
@@ -62,24 +65,32 @@ void addControlsMenu(const Menu& menu, TraduzCanvasPC& texts) {
     const auto wheel = [](int kind) { return [kind](Overlay& overlay) { overlay.clicouBotaoControleVolante(kind); }; };
     texts.Teclado = menu.add("Teclado", "Teclado", "keyboard", &Overlay::clicouBotaoControleTeclado);
     texts.Mouse = menu.add("Mouse", "Mouse", "mouse", &Overlay::clicouBotaoControleMouse);
-    texts.TecladoNumerico = menu.add("TecladoNumerico", "Teclado numérico", "dialpad", &Overlay::clicouBotaoControleTecladoNumerico);
-    texts.MouseETeclado = menu.add("MouseETeclado", "Mouse + teclado", "keyboard_alt", &Overlay::clicouBotaoControleMouseTeclado);
-    texts.VolanteLogitech = menu.add("VolanteLogitech", "Volante Logitech", "steering_wheel", wheel(Overlay::kLogitech));
-    texts.VolanteThrustmaster = menu.add("VolanteThrustmaster", "Volante Thrustmaster", "steering_wheel", wheel(Overlay::kThrustmaster));
-    texts.VolanteGenerico = menu.add("VolanteGenerico", "Volante genérico", "steering_wheel", wheel(Overlay::kGenericWheel));
+    texts.TecladoNumerico =
+        menu.add("TecladoNumerico", "Teclado numérico", "dialpad", &Overlay::clicouBotaoControleTecladoNumerico);
+    texts.MouseETeclado =
+        menu.add("MouseETeclado", "Mouse + teclado", "keyboard_alt", &Overlay::clicouBotaoControleMouseTeclado);
+    texts.VolanteLogitech =
+        menu.add("VolanteLogitech", "Volante Logitech", "steering_wheel", wheel(Overlay::kLogitech));
+    texts.VolanteThrustmaster =
+        menu.add("VolanteThrustmaster", "Volante Thrustmaster", "steering_wheel", wheel(Overlay::kThrustmaster));
+    texts.VolanteGenerico =
+        menu.add("VolanteGenerico", "Volante genérico", "steering_wheel", wheel(Overlay::kGenericWheel));
     Ui::addDivider(menu.panel);
-    texts.SensibilidadeTeclado = menu.add("SensibilidadeTeclado", "Sensibilidade", "tune", &Overlay::clicouBotaoControleSensibilidade);
+    texts.SensibilidadeTeclado =
+        menu.add("SensibilidadeTeclado", "Sensibilidade", "tune", &Overlay::clicouBotaoControleSensibilidade);
 }
 
 Object& addAeroPanel(Object& parent) {
     const Ui::Window window = Ui::addWindow(parent, "Aerodinamica", inLanguage("Aerodinâmica", "Aerodynamics"), 420);
     auto& aero = window.panel.add<QenCanvasAeroSurface>();
-    aero.inputDragCoefficient = Ui::addTextField(Ui::addCaptionedRow(window.body, inLanguage("Arrasto", "Drag")).row, "Arrasto", Ui::share());
-    aero.inputDownForceCoefficient = Ui::addTextField(Ui::addCaptionedRow(window.body, "Downforce").row, "Sustentacao", Ui::share());
+    aero.inputDragCoefficient =
+        Ui::addTextField(Ui::addCaptionedRow(window.body, inLanguage("Arrasto", "Drag")).row, "Arrasto", Ui::share());
+    aero.inputDownForceCoefficient =
+        Ui::addTextField(Ui::addCaptionedRow(window.body, "Downforce").row, "Sustentacao", Ui::share());
     Object& row = Ui::addRow(window.body, "Acoes");
     Ui::addButton(row, "AeroFechar", {inLanguage("Fechar", "Close")}, Ui::share(), [&aero] { aero.Fechar(); });
-    Ui::addButton(row, "AeroAplicar", {.text = inLanguage("Aplicar", "Apply"), .style = Ui::ButtonStyle::Primary}, Ui::share(),
-                  [&aero] { aero.aplicarInputCoeficientes(); });
+    Ui::addButton(row, "AeroAplicar", {.text = inLanguage("Aplicar", "Apply"), .style = Ui::ButtonStyle::Primary},
+                  Ui::share(), [&aero] { aero.aplicarInputCoeficientes(); });
     window.panel.setActive(false);
     return window.panel;
 }
@@ -104,8 +115,12 @@ Object& addConsole(Object& parent, Overlay& overlay) {
     help.object().add<InfoDisplay>();
     help.object().setActive(false);
     console.objCanvasInspector = help.object();
-    Ui::addParagraph(window.body, inLanguage("aero: coeficientes aerodinâmicos   ·   info: notas de desenvolvimento (com as informações técnicas ligadas)",
-                                             "aero: aerodynamic coefficients   ·   info: development notes (with the technical figures on)"), Ui::kNoteText);
+    Ui::addParagraph(
+        window.body,
+        inLanguage("aero: coeficientes aerodinâmicos   ·   info: notas de desenvolvimento (com as informações técnicas "
+                   "ligadas)",
+                   "aero: aerodynamic coefficients   ·   info: development notes (with the technical figures on)"),
+        Ui::kNoteText);
     console.txtField = Ui::addTextField(window.body, "Comando");
     console.txtField->onSubmit = [&console](const std::string& command) { runCommand(console, command); };
     console.objCanvasAeroForce = addAeroPanel(layer);
@@ -131,7 +146,8 @@ void addDesktopOverlay(const Hud& hud) {
     const Menu bus = addMenu(layer, overlay, "menuAjustesBusao", 1, 1);
     overlay.menuAjustesBusao = bus.panel;
     texts.Letreiros = bus.add("Letreiros", "Letreiros", "signpost", &Overlay::clicouLetreiro);
-    texts.AjusteDoBanco = bus.add("AjusteDoBanco", "Ajuste do banco", "airline_seat_recline_normal", &Overlay::clicouBancoMotorista);
+    texts.AjusteDoBanco =
+        bus.add("AjusteDoBanco", "Ajuste do banco", "airline_seat_recline_normal", &Overlay::clicouBancoMotorista);
 }
 
 } // namespace vantor

@@ -19,7 +19,8 @@ constexpr float kLingerSeconds = 5;
 Label& addHint(Object& card, std::string text, const std::vector<std::string>& keys) {
     Object& row = Ui::addRect(card, "Dica", Ui::line(kRowHeight));
     float used = 0;
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) used += Ui::addKeyCap(row, *key, Anchor::kRight, {used, 0}, kCapHeight) + 4;
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        used += Ui::addKeyCap(row, *key, Anchor::kRight, {used, 0}, kCapHeight) + 4;
     return Ui::addLabel(row, std::move(text), Place::inset(0, 0, used, 0), {15});
 }
 
@@ -31,13 +32,9 @@ void addStep(const Hud& hud, Object& card, std::string text, const std::string& 
     hud.withBus([&row = *label.object().parent(), isDue](Bus bus) { row.setActive(isDue(bus)); });
 }
 
-bool inNeutral(Bus bus) {
-    return bus.ehCambioManual ? bus.busMarchaManual == 0 : bus.NDR == kGearN;
-}
+bool inNeutral(Bus bus) { return bus.ehCambioManual ? bus.busMarchaManual == 0 : bus.NDR == kGearN; }
 
-bool heldByDoors(Bus bus) {
-    return bus.temAnjoDaGuarda && bus.temPortaAberta;
-}
+bool heldByDoors(Bus bus) { return bus.temAnjoDaGuarda && bus.temPortaAberta; }
 
 bool cannotMove(Bus bus) {
     return !bus.onibusLigado || !bus.motorLigado || inNeutral(bus) || bus.freioDeMaoAtivado || heldByDoors(bus);
@@ -46,7 +43,8 @@ bool cannotMove(Bus bus) {
 void addSchemeHints(const Hud& hud, Object& card) {
     const std::string pedals = inLanguage("Acelerar / frear", "Throttle / brake");
     const std::string steering = inLanguage("Virar", "Steer");
-    const auto addFor = [&](std::vector<tdsControles> schemes, const std::string& text, const std::vector<std::string>& keys) {
+    const auto addFor = [&](std::vector<tdsControles> schemes, const std::string& text,
+                            const std::vector<std::string>& keys) {
         hud.always([&row = *addHint(card, text, keys).object().parent(), schemes] {
             row.setActive(std::ranges::count(schemes, QenMobileControls::tipoControleEscolhido) > 0);
         });
@@ -59,9 +57,9 @@ void addSchemeHints(const Hud& hud, Object& card) {
     addFor({mouse}, pedals, {"Mouse ↑ ↓"});
     addFor({mouse, mouseETeclado}, steering, {"Mouse ← →"});
     hud.withBus([&row = *addHint(card, inLanguage("Reduzir / subir marcha", "Gear down / up"),
-                                 {shortcutOf(Actions::strManualGearDown), shortcutOf(Actions::strManualGearUp)}).object().parent()](Bus bus) {
-        row.setActive(bus.ehCambioManual);
-    });
+                                 {shortcutOf(Actions::strManualGearDown), shortcutOf(Actions::strManualGearUp)})
+                             .object()
+                             .parent()](Bus bus) { row.setActive(bus.ehCambioManual); });
 }
 
 } // namespace
@@ -75,15 +73,21 @@ void addDriveOffGuide(const Hud& hud) {
     Object& card = face.object();
     card.setActive(false);
     Ui::makeColumn(card, 3, 14);
-    Ui::addLabel(card, inLanguage("Para partir", "To drive off"), Ui::line(kRowHeight), {.size = 18, .font = Font::Bold});
-    addStep(hud, card, inLanguage("Ligue a chave geral", "Switch the power on"), shortcutOf(Actions::strTurnOnElectric), [](Bus bus) { return !bus.onibusLigado; });
+    Ui::addLabel(card, inLanguage("Para partir", "To drive off"), Ui::line(kRowHeight),
+                 {.size = 18, .font = Font::Bold});
+    addStep(hud, card, inLanguage("Ligue a chave geral", "Switch the power on"), shortcutOf(Actions::strTurnOnElectric),
+            [](Bus bus) { return !bus.onibusLigado; });
     addStep(hud, card, inLanguage("Segure: dar a partida", "Hold to start the engine"), "K",
             [](Bus bus) { return !bus.motorLigado && bus.scriptCarroTipo == tipoControleCarro::Modular; });
-    addStep(hud, card, inLanguage("Feche as portas", "Close the doors"), shortcutOf(Actions::strRightDoor1) + "–" + shortcutOf(Actions::strRightDoor4), heldByDoors);
-    addStep(hud, card, inLanguage("Engate a marcha", "Put it in gear"), shortcutOf(Actions::strAutomaticDrive), inNeutral);
-    addStep(hud, card, inLanguage("Solte o freio de mão", "Parking brake off"), shortcutOf(Actions::strHandbrake), [](Bus bus) { return bus.freioDeMaoAtivado; });
+    addStep(hud, card, inLanguage("Feche as portas", "Close the doors"),
+            shortcutOf(Actions::strRightDoor1) + "–" + shortcutOf(Actions::strRightDoor4), heldByDoors);
+    addStep(hud, card, inLanguage("Engate a marcha", "Put it in gear"), shortcutOf(Actions::strAutomaticDrive),
+            inNeutral);
+    addStep(hud, card, inLanguage("Solte o freio de mão", "Parking brake off"), shortcutOf(Actions::strHandbrake),
+            [](Bus bus) { return bus.freioDeMaoAtivado; });
     addSchemeHints(hud, card);
-    addHint(card, inLanguage("Todas as teclas", "All the keys"), {shortcutOf(Actions::strPause)}).color = Theme::kMutedText;
+    addHint(card, inLanguage("Todas as teclas", "All the keys"), {shortcutOf(Actions::strPause)}).color =
+        Theme::kMutedText;
 
     hud.withBus([&card, hasDriven = false, showUntil = 0.0f](Bus bus) mutable {
         hasDriven = hasDriven || bus.speedkmh > kUnderWayKmh;

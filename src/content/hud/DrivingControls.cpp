@@ -23,8 +23,9 @@ void addRing(Object& wheel, float inset, float width, Color color) {
 }
 
 Object& addWheel(Object& parent) {
-    Image& grip = Ui::addImage(parent, "Volante", Place::at(Anchor::kBottomLeft, Vec2(Hud::kMargin + 6), Vec2(kWheelSize)),
-                               Theme::kGlass.withAlpha(0.16f), kWheelSize);
+    Image& grip =
+        Ui::addImage(parent, "Volante", Place::at(Anchor::kBottomLeft, Vec2(Hud::kMargin + 6), Vec2(kWheelSize)),
+                     Theme::kGlass.withAlpha(0.16f), kWheelSize);
     grip.takesInput = true;
     grip.shadow = 10;
     Object& wheel = grip.object();
@@ -46,8 +47,10 @@ Object& addWheel(Object& parent) {
     return wheel;
 }
 
-template <class Arrow> Object& addArrow(const Hud& hud, Object& parent, const char* name, const char* icon, float left) {
-    Image& face = Ui::addButtonFace(parent, name, Ui::ButtonStyle::Glass, Place::at(Anchor::kBottomLeft, {left, Hud::kMargin}, kArrowSize));
+template <class Arrow>
+Object& addArrow(const Hud& hud, Object& parent, const char* name, const char* icon, float left) {
+    Image& face = Ui::addButtonFace(parent, name, Ui::ButtonStyle::Glass,
+                                    Place::at(Anchor::kBottomLeft, {left, Hud::kMargin}, kArrowSize));
     face.cornerRadius = 26;
     Ui::addIcon(face.object(), icon, Place::fill(), 84);
     hud.lightWhen(face.object(), Theme::kAccent, [&arrow = face.object().add<Arrow>()] { return arrow.held(); });
@@ -55,7 +58,8 @@ template <class Arrow> Object& addArrow(const Hud& hud, Object& parent, const ch
 }
 
 /// A ribbed plate that sinks and glows as far as `travel` says.
-Object& addPlate(const Hud& hud, Object& parent, const char* name, const Place& place, Color glow, const float& travel) {
+Object& addPlate(const Hud& hud, Object& parent, const char* name, const Place& place, Color glow,
+                 const float& travel) {
     constexpr float kRibPitch = 20;
     Image& plate = Ui::addImage(parent, name, place, kMetal, 16);
     plate.bottomColor = kRubber;
@@ -64,7 +68,8 @@ Object& addPlate(const Hud& hud, Object& parent, const char* name, const Place& 
     const int ribs = int(place.size.y / kRibPitch) - 1;
     for (int rib = 0; rib < ribs; ++rib) {
         const Vec2 offset{0, (float(rib) - float(ribs - 1) / 2) * kRibPitch};
-        Ui::addImage(plate.object(), "Rib", Place::at(Anchor::kCenter, offset, {place.size.x - 28, 8}), Theme::kWell.withAlpha(0.75f), 4);
+        Ui::addImage(plate.object(), "Rib", Place::at(Anchor::kCenter, offset, {place.size.x - 28, 8}),
+                     Theme::kWell.withAlpha(0.75f), 4);
     }
     hud.always([&plate, glow, &travel] {
         plate.borderWidth = 2 + 2 * clamp01(travel);
@@ -95,10 +100,13 @@ void addPedals(const Hud& hud, Object& parent) {
     controls.objFreio = addPlate(hud, parent, "Freio", brake, Theme::kRed, Controls::inputFreio);
     controls.objFreio->add<Brake>();
 
-    controls.objAceleradorDinamico = addPlate(hud, parent, "AceleradorDinamico", throttle, Theme::kGreen, Controls::inputAcelerador);
-    controls.sliderAcelerador = makeProgressive(hud, *controls.objAceleradorDinamico, Theme::kGreen, &Controls::SliderAceleraTocou, &Controls::SliderAceleraSoltou);
+    controls.objAceleradorDinamico =
+        addPlate(hud, parent, "AceleradorDinamico", throttle, Theme::kGreen, Controls::inputAcelerador);
+    controls.sliderAcelerador = makeProgressive(hud, *controls.objAceleradorDinamico, Theme::kGreen,
+                                                &Controls::SliderAceleraTocou, &Controls::SliderAceleraSoltou);
     controls.objFreioDinamico = addPlate(hud, parent, "FreioDinamico", tallBrake, Theme::kRed, Controls::inputFreio);
-    controls.sliderFreio = makeProgressive(hud, *controls.objFreioDinamico, Theme::kRed, &Controls::SliderFreiaTocou, &Controls::SliderFreiaSoltou);
+    controls.sliderFreio = makeProgressive(hud, *controls.objFreioDinamico, Theme::kRed, &Controls::SliderFreiaTocou,
+                                           &Controls::SliderFreiaSoltou);
 }
 
 } // namespace
@@ -108,7 +116,8 @@ void addDrivingControls(const Hud& hud) {
     Object& layer = hud.addFading(hud.driving, "Direcao", Place::fill());
     controls.objVolante = addWheel(layer);
     controls.objCtrlSetaEsq = addArrow<controleSetaEsq>(hud, layer, "DirecaoEsquerda", "chevron_left", Hud::kMargin);
-    controls.objCtrlSetaDir = addArrow<controleSetaDir>(hud, layer, "DirecaoDireita", "chevron_right", Hud::kMargin * 2 + kArrowSize.x);
+    controls.objCtrlSetaDir =
+        addArrow<controleSetaDir>(hud, layer, "DirecaoDireita", "chevron_right", Hud::kMargin * 2 + kArrowSize.x);
     addPedals(hud, layer);
     for (const auto& control : layer.children()) control->setActive(false); // The scheme shows its own.
 }

@@ -2,10 +2,8 @@
 
 #include "content/hud/Hud.h"
 #include "controls/cameras/MouseOrbitCamera.h"
-#include "controls/displays/CorDaUI.h"
 #include "controls/displays/FPSDisplay.h"
 #include "controls/displays/NaoApagaTela.h"
-#include "controls/displays/QenStatsMonitor.h"
 #include "controls/displays/TakeScreenshot.h"
 #include "controls/gps/LineRendererGPS.h"
 #include "core/QenPrefs.h"
@@ -13,7 +11,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Effects.h"
 #include "platform/scene/Time.h"
-#include "platform/ui/tools/StatsOverlay.h"
 
 namespace vantor {
 namespace {
@@ -28,13 +25,6 @@ MouseOrbitCamera& equipCamera(Object& camera) {
     return camera.add<MouseOrbitCamera>();
 }
 
-void addStatistics() {
-    Object& root = Ui::addCanvas("StatsMonitor", Ui::kToolOrder);
-    Object& panel = StatsOverlay::addTo(root, Anchor::kTopRight, {Hud::kMargin, 206});
-    panel.setActive(false);
-    root.add<QenStatsMonitor>().obj = panel;
-}
-
 FPSDisplay& addNotices(const Hud& hud) {
     QenMobileControls& controls = hud.controls;
     Label& figures = Ui::addParagraph(hud.driving, "", {.size = Theme::kSmallSize});
@@ -42,9 +32,11 @@ FPSDisplay& addNotices(const Hud& hud) {
     figures.shadowed = true;
     controls.objTextoFPS = figures.object();
 
-    controls.indicadorLoading = Ui::addImage(hud.root, "indicadorLoading", Place::at(Anchor::kTop, {0, 42}, {44, 5}), Theme::kAccent, 3);
-    Label& notice = Ui::addLabel(hud.root, inLanguage("Versão de teste", "Test build"), Place::at(Anchor::kTop, {0, 52}, {200, 20}),
-                                 {.size = Theme::kSmallSize, .align = Align::Center});
+    controls.indicadorLoading =
+        Ui::addImage(hud.root, "indicadorLoading", Place::at(Anchor::kTop, {0, 42}, {44, 5}), Theme::kAccent, 3);
+    Label& notice =
+        Ui::addLabel(hud.root, inLanguage("Versão de teste", "Test build"), Place::at(Anchor::kTop, {0, 52}, {200, 20}),
+                     {.size = Theme::kSmallSize, .align = Align::Center});
     controls.objVersaoDeTeste = notice.object();
     return figures.object().add<FPSDisplay>();
 }
@@ -62,9 +54,11 @@ void addWaitScreen(const Hud& hud) {
     ring.borderColor = Theme::kTrack;
     Ui::addImage(ring.object(), "Ponto", Place::at(Anchor::kTop, {0, -5.5f}, {14, 14}), Theme::kAccent, 7);
     Ui::addIcon(screen, "directions_bus", badge, 68, Theme::kAccent);
-    Ui::addLabel(screen, inLanguage("Preparando a viagem", "Getting your trip ready"), Place::at(Anchor::kCenter, {0, -46}, {800, 40}),
+    Ui::addLabel(screen, inLanguage("Preparando a viagem", "Getting your trip ready"),
+                 Place::at(Anchor::kCenter, {0, -46}, {800, 40}),
                  {Theme::kTitleSize, Theme::kText, Align::Center, Font::Bold});
-    Label& line = Ui::addLabel(screen, "", Place::at(Anchor::kCenter, {0, -84}, {800, 30}), {Theme::kBodySize, Theme::kMutedText, Align::Center});
+    Label& line = Ui::addLabel(screen, "", Place::at(Anchor::kCenter, {0, -84}, {800, 30}),
+                               {Theme::kBodySize, Theme::kMutedText, Align::Center});
     hud.always([&spinner = ring.object(), &line] {
         if (!spinner.active()) return;
         spinner.setLocalEuler({0, 0, Time::realNow() * kSpinnerDegreesPerSecond});
@@ -78,7 +72,8 @@ QenMobileControls& addDrivingHud(Object& mainCamera, Object& sun) {
     MouseOrbitCamera& camera = equipCamera(mainCamera);
     Object& root = Ui::addCanvas("CanvasControles");
     auto& controls = root.add<QenMobileControls>();
-    const Hud hud{root, Ui::addRect(root, "desativarAoPausar", Place::fill()), controls, root.add<TraduzCanvasGame>(), root.add<HudMirror>()};
+    const Hud hud{root, Ui::addRect(root, "desativarAoPausar", Place::fill()), controls, root.add<TraduzCanvasGame>(),
+                  root.add<HudMirror>()};
     controls.desativarAoPausar = hud.driving;
     controls.objSol = sun;
     root.add<TakeScreenshot>();
@@ -98,21 +93,11 @@ QenMobileControls& addDrivingHud(Object& mainCamera, Object& sun) {
     addSceneryPanels(hud);
     addDesktopOverlay(hud);
     addWaitScreen(hud);
-    addStatistics();
 
     auto& loader = Object::create("CarregaBus").add<CarregaBusNoInicio>();
     loader.mobileControls = controls;
     loader.fpsScript = figures;
     return controls;
-}
-
-void addInterfaceServices() {
-    addStatistics();
-    auto& colors = Object::create("CorDaUI").add<CorDaUI>();
-    colors.setModerna = true;
-    colors.corClassica = Color::hex(0x16324f);
-    colors.corModerna = Color::hex(0x10262b);
-    colors.corRodoviario = Color::hex(0x111a28);
 }
 
 } // namespace vantor

@@ -10,7 +10,4 @@ class QenMobileControls;
 /// Call it while the scene is being built, once the main camera has its Camera. `sun` holds the directional light.
 QenMobileControls& addDrivingHud(Object& mainCamera, Object& sun);
 
-/// Adds the kept statistics panel and the edition's menu colour to the entry or preload scene.
-void addInterfaceServices();
-
 } // namespace vantor

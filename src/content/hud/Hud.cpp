@@ -91,11 +91,14 @@ void Hud::lightWhen(Object& button, Color color, std::function<bool()> test) con
 }
 
 void Hud::lightWhen(Object& button, Color color, BusTest test) const {
-    lightWhen(button, color, [&controls = controls, test] { return controls.scriptControlesBus && test(*controls.scriptControlesBus); });
+    lightWhen(button, color, [&controls = controls, test] {
+        return controls.scriptControlesBus && test(*controls.scriptControlesBus);
+    });
 }
 
 Ui::Window Hud::addPopup(std::string name, std::string title, float width) const {
-    const Ui::Window window = Ui::addWindow(root, std::move(name), std::move(title), width, call(&QenMobileControls::TiraTodosPaineisDaTela));
+    const Ui::Window window =
+        Ui::addWindow(root, std::move(name), std::move(title), width, call(&QenMobileControls::TiraTodosPaineisDaTela));
     window.panel.setActive(false);
     controls.tdsTelasExtras.emplace_back(window.panel);
     return window;

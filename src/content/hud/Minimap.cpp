@@ -34,7 +34,8 @@ MinimapFollower& addCamera(const TexturePtr& picture) {
 
 void addMinimap(const Hud& hud) {
     const TexturePtr picture = Texture::renderTarget(kTextureSide, kTextureSide);
-    Image& map = Ui::addPicture(hud.driving, "objMapaGPS", picture, Place::at(Anchor::kTopRight, Vec2(Hud::kMargin), Vec2(kSide)));
+    Image& map = Ui::addPicture(hud.driving, "objMapaGPS", picture,
+                                Place::at(Anchor::kTopRight, Vec2(Hud::kMargin), Vec2(kSide)));
     map.cornerRadius = Theme::kPanelRadius;
     map.borderWidth = 3;
     map.borderColor = Theme::kPanel;
@@ -46,7 +47,9 @@ void addMinimap(const Hud& hud) {
     Object& marker = Ui::addImage(map.object(), "Onibus", atBus, Theme::kPanel, kSide).object();
     Ui::addIcon(marker, "navigation", Place::fill(), 19, Theme::kAccent);
     // The switch is loaded when the scene is created, after this has been built.
-    hud.always([&map, &controls = hud.controls] { map.object().setActive(QENCONTROL::userQuerGPS && !controls.interfaceIsHidden()); });
+    hud.always([&map, &controls = hud.controls] {
+        map.object().setActive(QENCONTROL::userQuerGPS && !controls.interfaceIsHidden());
+    });
 }
 
 } // namespace vantor

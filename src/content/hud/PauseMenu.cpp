@@ -18,18 +18,24 @@ struct KeyHelp {
 const KeyHelp kKeyHelp[] = {
     {"Acelerar / frear", "Throttle / brake", {Actions::strKeyThrottle, Actions::strKeyBrake}},
     {"Virar", "Steer", {Actions::strKeyLeftTurn, Actions::strKeyRightTurn}},
-    {"Ré / neutro / frente", "Reverse / neutral / drive", {Actions::strAutomaticReverse, Actions::strAutomaticNeutral, Actions::strAutomaticDrive}},
+    {"Ré / neutro / frente",
+     "Reverse / neutral / drive",
+     {Actions::strAutomaticReverse, Actions::strAutomaticNeutral, Actions::strAutomaticDrive}},
     {"Reduzir / subir marcha", "Gear down / up", {Actions::strManualGearDown, Actions::strManualGearUp}},
     {"Freio de mão", "Parking brake", {Actions::strHandbrake}},
     {"Chave geral", "Electric power", {Actions::strTurnOnElectric}},
     {"Partida (segure)", "Start the engine (hold)", {}, "K"},
-    {"Portas", "Doors", {Actions::strRightDoor1, Actions::strRightDoor2, Actions::strRightDoor3, Actions::strRightDoor4}},
+    {"Portas",
+     "Doors",
+     {Actions::strRightDoor1, Actions::strRightDoor2, Actions::strRightDoor3, Actions::strRightDoor4}},
     {"Setas", "Blinkers", {Actions::strLeftBlinker, Actions::strRightBlinker}},
     {"Pisca-alerta", "Hazard lights", {Actions::strEmergencyLights}},
     {"Farol baixo / alto", "Low / high beam", {Actions::strLowBeam, Actions::strHighBeam}},
     {"Limpadores", "Wipers", {Actions::strWipers}},
     {"Buzina", "Horn", {Actions::strHorn}},
-    {"Luzes internas", "Interior lights", {Actions::strInternalLights1, Actions::strInternalLights2, Actions::strInternalLights3}},
+    {"Luzes internas",
+     "Interior lights",
+     {Actions::strInternalLights1, Actions::strInternalLights2, Actions::strInternalLights3}},
     {"Próxima câmera", "Next camera", {Actions::strCamera1}},
     {"Olhar para os lados", "Look left / right", {Actions::strCamera2, Actions::strCamera3}},
     {"Câmera do painel / livre", "Dashboard / free camera", {Actions::strButtonsCamera, Actions::strFreeCamera}},
@@ -41,7 +47,8 @@ const KeyHelp kKeyHelp[] = {
 void addKeyList(Object& parent) {
     Object& grid = Ui::addGrid(parent, "Teclas", 2, Ui::share(), 0);
     for (const KeyHelp& help : kKeyHelp) {
-        Object& cell = Ui::addRect(Ui::addRect(grid, "Tecla", Ui::line(37)), "Conteudo", Place::inset(Theme::kPadding, 0, 0, 0));
+        Object& cell =
+            Ui::addRect(Ui::addRect(grid, "Tecla", Ui::line(37)), "Conteudo", Place::inset(Theme::kPadding, 0, 0, 0));
         float used = help.fixedKey ? Ui::addKeyCap(cell, help.fixedKey, Anchor::kRight, {}) : 0;
         for (auto action = help.actions.rbegin(); action != help.actions.rend(); ++action)
             used += Ui::addKeyCap(cell, shortcutOf(*action), Anchor::kRight, {used, 0}) + 4;
@@ -51,14 +58,18 @@ void addKeyList(Object& parent) {
 
 void addChoices(const Hud& hud, Object& parent) {
     Object& column = Ui::addColumn(parent, "Escolhas", Place::sized(250, 0));
-    const auto add = [&](const char* name, const std::string& text, const char* icon, Hud::Operation operation) -> Button& {
+    const auto add = [&](const char* name, const std::string& text, const char* icon,
+                         Hud::Operation operation) -> Button& {
         return Ui::addButton(column, name, {text, icon}, Ui::line(), hud.call(operation));
     };
-    Ui::restyle(add("Continuar", inLanguage("Continuar", "Resume"), "play_arrow", &Controls::ClicouPausaDespausa), Ui::ButtonStyle::Primary);
+    Ui::restyle(add("Continuar", inLanguage("Continuar", "Resume"), "play_arrow", &Controls::ClicouPausaDespausa),
+                Ui::ButtonStyle::Primary);
     add("PausaSalvar", inLanguage("Salvar / carregar", "Save / load"), "save", &Controls::ClicouSaveGame);
-    add("PausaControles", inLanguage("Controles", "Controls"), "sports_esports", &Controls::AtivaDesativaDropdownControles);
+    add("PausaControles", inLanguage("Controles", "Controls"), "sports_esports",
+        &Controls::AtivaDesativaDropdownControles);
     add("PausaOpcoes", inLanguage("Linha e opções", "Route and options"), "tune", &Controls::CliqueBotaoExtras);
-    add("PausaRelatorio", inLanguage("Relatório da viagem", "Trip report"), "assignment", &Controls::MostrarRelatorioFinalDaViagem);
+    add("PausaRelatorio", inLanguage("Relatório da viagem", "Trip report"), "assignment",
+        &Controls::MostrarRelatorioFinalDaViagem);
     add("PausaInicio", inLanguage("Início", "Home"), "home", &Controls::BotaoHome);
     add("PausaSair", inLanguage("Sair do jogo", "Exit game"), "logout", &Controls::BotaoSair);
 }
@@ -74,17 +85,27 @@ void addPauseMenu(const Hud& hud) {
     Object& row = Ui::addRow(window.body, "Colunas", Ui::line(370));
     addChoices(hud, row);
     addKeyList(row);
-    hud.always([&panel = window.panel, &controls = hud.controls] { panel.setActive(std::ranges::none_of(controls.tdsTelasExtras, isShown)); });
+    hud.always([&panel = window.panel, &controls = hud.controls] {
+        panel.setActive(std::ranges::none_of(controls.tdsTelasExtras, isShown));
+    });
 
     Object& pause = hud.addKeyRow(hud.root, "CantoDaPausa", Anchor::kTopLeft, Vec2(Hud::kMargin));
-    Object& key = hud.addKey(pause, {"Pausar", "pause", inLanguage("Pausar", "Pause"), shortcutOf(Actions::strPause)}, &Controls::ClicouPausaDespausa);
+    Object& key = hud.addKey(pause, {"Pausar", "pause", inLanguage("Pausar", "Pause"), shortcutOf(Actions::strPause)},
+                             &Controls::ClicouPausaDespausa);
     hud.always([&icon = *key.getInChildren<Label>()] { icon.text = Controls::taPausado ? "play_arrow" : "pause"; });
 
-    Object& menus = hud.addKeyRow(hud.driving, "Menus", Anchor::kTopLeft, {Hud::kMargin + Hud::kKeySide + Hud::kKeyGap, Hud::kMargin});
-    hud.addKey(menus, {"Controles", "sports_esports", inLanguage("Controles", "Controls"), shortcutOf(Actions::strControlSelection)},
-               &Controls::AtivaDesativaDropdownControles);
-    hud.addKey(menus, {"Extras", "tune", inLanguage("Linha e opções", "Route and options"), shortcutOf(Actions::strExtraControls)}, &Controls::CliqueBotaoExtras);
-    hud.addKey(menus, {"Salvar", "save", inLanguage("Salvar / carregar", "Save / load"), "Alt+S"}, &Controls::ClicouSaveGame);
+    Object& menus = hud.addKeyRow(hud.driving, "Menus", Anchor::kTopLeft,
+                                  {Hud::kMargin + Hud::kKeySide + Hud::kKeyGap, Hud::kMargin});
+    hud.addKey(
+        menus,
+        {"Controles", "sports_esports", inLanguage("Controles", "Controls"), shortcutOf(Actions::strControlSelection)},
+        &Controls::AtivaDesativaDropdownControles);
+    hud.addKey(
+        menus,
+        {"Extras", "tune", inLanguage("Linha e opções", "Route and options"), shortcutOf(Actions::strExtraControls)},
+        &Controls::CliqueBotaoExtras);
+    hud.addKey(menus, {"Salvar", "save", inLanguage("Salvar / carregar", "Save / load"), "Alt+S"},
+               &Controls::ClicouSaveGame);
 }
 
 } // namespace vantor

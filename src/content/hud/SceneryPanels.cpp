@@ -15,14 +15,54 @@ struct TerrainSlider {
 };
 
 constexpr TerrainSlider kTerrainSliders[] = {
-    {"uTerrPixelError", "Simplificação do relevo", "Ground simplification", {1, 200, 0}, &Controls::uTerrPixelError, &Controls::tuTerrPixelError},
-    {"uTerrBaseMapDist", "Distância do relevo fino", "Fine ground distance", {0, 2000, 0}, &Controls::uTerrBaseMapDist, &Controls::tuTerrBaseMapDist},
-    {"uTerrDetailDist", "Distância da grama", "Grass distance", {0, 250, 0}, &Controls::uTerrDetailDist, &Controls::tuTerrDetailDist},
-    {"uTerrDetailDens", "Densidade da grama", "Grass density", {0, 1}, &Controls::uTerrDetailDens, &Controls::tuTerrDetailDens},
-    {"uTerrTreeDist", "Distância das árvores", "Tree distance", {0, 2000, 0}, &Controls::uTerrTreeDist, &Controls::tuTerrTreeDist},
-    {"uTerrBillboardStart", "Árvores planas a partir de", "Flat trees from", {5, 2000, 0}, &Controls::uTerrBillboardStart, &Controls::tuTerrBillboardStart},
-    {"uTerrFadeLenght", "Transição das árvores", "Tree fade length", {0, 200, 0}, &Controls::uTerrFadeLenght, &Controls::tuTerrFadeLenght},
-    {"uTerrMaxMeshTrees", "Máximo de árvores 3D", "Most 3D trees", {0, 200, 0}, &Controls::uTerrMaxMeshTrees, &Controls::tuTerrMaxMeshTrees},
+    {"uTerrPixelError",
+     "Simplificação do relevo",
+     "Ground simplification",
+     {1, 200, 0},
+     &Controls::uTerrPixelError,
+     &Controls::tuTerrPixelError},
+    {"uTerrBaseMapDist",
+     "Distância do relevo fino",
+     "Fine ground distance",
+     {0, 2000, 0},
+     &Controls::uTerrBaseMapDist,
+     &Controls::tuTerrBaseMapDist},
+    {"uTerrDetailDist",
+     "Distância da grama",
+     "Grass distance",
+     {0, 250, 0},
+     &Controls::uTerrDetailDist,
+     &Controls::tuTerrDetailDist},
+    {"uTerrDetailDens",
+     "Densidade da grama",
+     "Grass density",
+     {0, 1},
+     &Controls::uTerrDetailDens,
+     &Controls::tuTerrDetailDens},
+    {"uTerrTreeDist",
+     "Distância das árvores",
+     "Tree distance",
+     {0, 2000, 0},
+     &Controls::uTerrTreeDist,
+     &Controls::tuTerrTreeDist},
+    {"uTerrBillboardStart",
+     "Árvores planas a partir de",
+     "Flat trees from",
+     {5, 2000, 0},
+     &Controls::uTerrBillboardStart,
+     &Controls::tuTerrBillboardStart},
+    {"uTerrFadeLenght",
+     "Transição das árvores",
+     "Tree fade length",
+     {0, 200, 0},
+     &Controls::uTerrFadeLenght,
+     &Controls::tuTerrFadeLenght},
+    {"uTerrMaxMeshTrees",
+     "Máximo de árvores 3D",
+     "Most 3D trees",
+     {0, 200, 0},
+     &Controls::uTerrMaxMeshTrees,
+     &Controls::tuTerrMaxMeshTrees},
 };
 
 void addTerrain(const Hud& hud) {
@@ -41,9 +81,13 @@ void addTerrain(const Hud& hud) {
     controls.uTerrDetalhesPatches = Ui::addToggle(grid, "uTerrDetalhesPatches", "Detalhes (touceiras)");
     hud.texts.btOpcoesTerrDetails = controls.uTerrDetalhes->label;
     hud.texts.btOpcoesTerrDetailsPatches = controls.uTerrDetalhesPatches->label;
-    hud.texts.btOpcoesTerrResetar = Ui::addButton(grid, "TerrResetar", {"Voltar ao anterior"}, Ui::line(), hud.call(&Controls::TerrResetarPadrao)).label;
+    hud.texts.btOpcoesTerrResetar =
+        Ui::addButton(grid, "TerrResetar", {"Voltar ao anterior"}, Ui::line(), hud.call(&Controls::TerrResetarPadrao))
+            .label;
     hud.texts.btOpcoesTerrAplicarSalvar =
-        Ui::addButton(grid, "TerrAplicar", {.text = "Aplicar e salvar", .style = Ui::ButtonStyle::Primary}, Ui::line(), hud.call(&Controls::TerrAplicarESalvar)).label;
+        Ui::addButton(grid, "TerrAplicar", {.text = "Aplicar e salvar", .style = Ui::ButtonStyle::Primary}, Ui::line(),
+                      hud.call(&Controls::TerrAplicarESalvar))
+            .label;
 }
 
 void addColourPicker(const Hud& hud, Object& body) {
@@ -72,15 +116,18 @@ void addAmbient(const Hud& hud) {
     controls.grupoBotoesAjusteCor = window.panel;
     controls.tgCorPadrao = Ui::addToggle(window.body, "tgCorPadrao", inLanguage("Padrão", "Default"));
     controls.tgCorDoCeu = Ui::addToggle(window.body, "tgCorDoCeu", inLanguage("Cor do céu", "Colour of the sky"));
-    controls.tgCorPersonalizada = Ui::addToggle(window.body, "tgCorPersonalizada", inLanguage("Personalizada", "Custom"));
+    controls.tgCorPersonalizada =
+        Ui::addToggle(window.body, "tgCorPersonalizada", inLanguage("Personalizada", "Custom"));
     Toggle::makeExclusive({controls.tgCorPadrao, controls.tgCorDoCeu, controls.tgCorPersonalizada});
     controls.tgCorPadrao->setOn(true);
     addColourPicker(hud, window.body);
 
     Object& row = Ui::addRow(window.body, "Acoes");
-    Ui::addButton(row, "CorCancelar", {inLanguage("Cancelar", "Cancel")}, Ui::share(), hud.call(&Controls::AjusteCorCancela));
+    Ui::addButton(row, "CorCancelar", {inLanguage("Cancelar", "Cancel")}, Ui::share(),
+                  hud.call(&Controls::AjusteCorCancela));
     Ui::addButton(row, "CorTestar", {inLanguage("Testar", "Try")}, Ui::share(), hud.call(&Controls::AjusteCorTestar));
-    Ui::addButton(row, "CorOK", {.text = "OK", .style = Ui::ButtonStyle::Primary}, Ui::share(), hud.call(&Controls::AjusteCorOK));
+    Ui::addButton(row, "CorOK", {.text = "OK", .style = Ui::ButtonStyle::Primary}, Ui::share(),
+                  hud.call(&Controls::AjusteCorOK));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "content/ui/Kit.h"
 #include "core/GerenciaSaveGames.h"
 #include "menus/translation/SceneTranslation.h"
-#include "platform/files/Files.h"
 #include "platform/files/IniFile.h"
 
 namespace vantor {
@@ -27,8 +26,9 @@ private:
     }
 
     std::string savedMap() const {
-        const auto text = Files::read(GerenciaSaveGames::folder() + std::to_string(slot) + ".txt");
-        return text ? IniFile(*text).text(GerenciaSaveGames::strSec, "mapa", "?") : "";
+        IniFile savegame;
+        savegame.open(GerenciaSaveGames::folder() + std::to_string(slot) + ".txt");
+        return savegame.readString(GerenciaSaveGames::strSec, "mapa", "");
     }
 
     void show(const std::string& map) const {
@@ -45,7 +45,8 @@ Object& addSaveSlots(Object& column, const std::function<void(int)>& chosen) {
     Object& grid = Ui::addGrid(column, "Slots", 3);
     for (int slot = 1; slot <= kSaveSlots; ++slot) {
         const std::string number = std::to_string(slot);
-        Button& button = Ui::addButton(grid, "Slot" + number, {number, "save"}, Ui::line(84), [chosen, slot] { chosen(slot); });
+        Button& button =
+            Ui::addButton(grid, "Slot" + number, {number, "save"}, Ui::line(84), [chosen, slot] { chosen(slot); });
         button.object().add<SlotCaption>([slot](SlotCaption& caption) { caption.slot = slot; });
     }
     return grid;

@@ -17,19 +17,16 @@ constexpr float kHandbrakeBite = 0.1f;
 constexpr float kUprightLift = 1.6f;
 
 constexpr std::pair<const char*, int> kGearActions[] = {
-    {Actions::strManualGear1, 1}, {Actions::strManualGear2, 2}, {Actions::strManualGear3, 3},   {Actions::strManualGear4, 4},
-    {Actions::strManualGear5, 5}, {Actions::strManualGear6, 6}, {Actions::strManualNeutral, 0}, {Actions::strManualReverse, -1},
+    {Actions::strManualGear1, 1},   {Actions::strManualGear2, 2},    {Actions::strManualGear3, 3},
+    {Actions::strManualGear4, 4},   {Actions::strManualGear5, 5},    {Actions::strManualGear6, 6},
+    {Actions::strManualNeutral, 0}, {Actions::strManualReverse, -1},
 };
 
-KeyPosition positionOf(ModularInputQen::IgnitionKey key) {
-    return KeyPosition(int(key) - 1);
-}
+KeyPosition positionOf(ModularInputQen::IgnitionKey key) { return KeyPosition(int(key) - 1); }
 
 } // namespace
 
-DataBus& ModularInputQen::dataBus() const {
-    return object().get<ModularVehicle>()->data;
-}
+DataBus& ModularInputQen::dataBus() const { return object().get<ModularVehicle>()->data; }
 
 void ModularInputQen::OnEnableVehicle() {
     m_ignitionKeyReleased = m_doResetVehicle = false;
@@ -114,7 +111,8 @@ void ModularInputQen::superviseDevice() {
 }
 
 void ModularInputQen::turnKey(KeyPosition current) {
-    const bool keyHeld = (QENCONTROL::allowGameInput && Input::held(ignitionKey)) || BotaoLigaMotor::botaoLigaMotorTahApertado;
+    const bool keyHeld =
+        (QENCONTROL::allowGameInput && Input::held(ignitionKey)) || BotaoLigaMotor::botaoLigaMotorTahApertado;
     const bool offHeld = QENCONTROL::apertandoCtrl || BotaoDesligaMotor::botaoDesligaMotorTahApertado;
     if (scriptQenControlesBus && scriptQenControlesBus->onibusLigado) {
         if (!keyHeld) {

@@ -52,7 +52,9 @@ void QenClassicoAlteraForcaBusao2::onStart() {
 }
 
 void QenClassicoAlteraForcaBusao2::applyGear(int gear) {
-    const auto pick = [gear](float first, float second, float other) { return gear == 1 ? first : (gear == 2 ? second : other); };
+    const auto pick = [gear](float first, float second, float other) {
+        return gear == 1 ? first : (gear == 2 ? second : other);
+    };
     scriptController->maxDriveForce = pick(maxDriveForceGear1, maxDriveForceGear2, fullForce_);
     scriptController->maxSpeedForward = pick(maxSpeedForwardGear1, maxSpeedForwardGear2, fullSpeed_);
 }

@@ -30,9 +30,7 @@ constexpr float kPlacingReach = 500;
 constexpr float kPlacingDrop = 3;
 constexpr int kDashboardKeys = 10;
 
-bool isSeated() {
-    return MouseOrbitCamera::QEN_SelCamera == camInterna || MouseOrbitCamera::QEN_SelCamera == camSalao;
-}
+bool isSeated() { return MouseOrbitCamera::QEN_SelCamera == camInterna || MouseOrbitCamera::QEN_SelCamera == camSalao; }
 
 float wantedHeadTurn() {
     if (MouseOrbitCamera::forcarRotacaoCamVolanteEsq) return -kHeadTurn;
@@ -51,9 +49,7 @@ void MouseOrbitCamera::onCreate() {
     if (const auto body = object().get<RigidBody>()) body->setFreezeRotation(true);
 }
 
-void MouseOrbitCamera::onDestroy() {
-    instance = nullptr;
-}
+void MouseOrbitCamera::onDestroy() { instance = nullptr; }
 
 void MouseOrbitCamera::onFrame() {
     if (!QENCONTROL::allowGameInput) return;
@@ -172,13 +168,9 @@ void MouseOrbitCamera::ReposicionaOBusNoMeioDaTela() {
     if (scriptQenControlesBus) scriptQenControlesBus->AcertaUltimaPosicao();
 }
 
-void MouseOrbitCamera::RotacionaPraCima() {
-    tiltAnchor(kAnchorTilt);
-}
+void MouseOrbitCamera::RotacionaPraCima() { tiltAnchor(kAnchorTilt); }
 
-void MouseOrbitCamera::RotacionaPraBaixo() {
-    tiltAnchor(-kAnchorTilt);
-}
+void MouseOrbitCamera::RotacionaPraBaixo() { tiltAnchor(-kAnchorTilt); }
 
 void MouseOrbitCamera::tiltAnchor(float degrees) {
     if (isSeated() && object().parent()) object().parent()->rotate({degrees, 0, 0});

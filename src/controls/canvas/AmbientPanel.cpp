@@ -27,9 +27,7 @@ void AmbientPanel::AjusteCorDefault() {
     useAmbient(QENCONTROL::TemCeuEstatico() ? Flat : ThreeColor);
 }
 
-void AmbientPanel::AjusteCorBaseadaNoCeu() {
-    useAmbient(QENCONTROL::TemCeuEstatico() ? Sky : ThreeColor);
-}
+void AmbientPanel::AjusteCorBaseadaNoCeu() { useAmbient(QENCONTROL::TemCeuEstatico() ? Sky : ThreeColor); }
 
 void AmbientPanel::AjusteCorPersonalizada() {
     environment().ambientSky = customAmbient;

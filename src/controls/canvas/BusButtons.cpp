@@ -182,8 +182,9 @@ void QenMobileControls::AtualizaBotoesCambioManual() {
 
 void QenMobileControls::showManualGears(bool visible, std::optional<int> engaged) {
     const std::pair<const Ref<Object>&, const Ref<Object>&> buttons[] = {
-        {btManualR, btManualRAtivo}, {btManualN, btManualNAtivo}, {btManual1, btManual1Ativo}, {btManual2, btManual2Ativo},
-        {btManual3, btManual3Ativo}, {btManual4, btManual4Ativo}, {btManual5, btManual5Ativo}, {btManual6, btManual6Ativo}};
+        {btManualR, btManualRAtivo}, {btManualN, btManualNAtivo}, {btManual1, btManual1Ativo},
+        {btManual2, btManual2Ativo}, {btManual3, btManual3Ativo}, {btManual4, btManual4Ativo},
+        {btManual5, btManual5Ativo}, {btManual6, btManual6Ativo}};
     int gear = kReverseGear;
     for (const auto& [plain, highlighted] : buttons) {
         setActive(plain, visible && gear != engaged);
@@ -201,8 +202,6 @@ void QenMobileControls::MostraEscondeBotoesDasPortas() {
     showFirst(scriptControlesBus->qtdePortasEsquerdas, {btPortaEsq1, btPortaEsq2, btPortaEsq3});
 }
 
-void QenMobileControls::DesativaBotoesLigaDesligaMotor() {
-    hide({botaoLigaMotor, botaoDesligaMotor});
-}
+void QenMobileControls::DesativaBotoesLigaDesligaMotor() { hide({botaoLigaMotor, botaoDesligaMotor}); }
 
 } // namespace vantor

@@ -52,9 +52,7 @@ void QenMobileControls::BtAjusteBancoReset() {
     if (scriptControlesBus) scriptControlesBus->ResetBancoPosicoes();
 }
 
-void QenMobileControls::BtAjusteBancoFechaTela() {
-    setActive(grupoBotoesPosicaoBancoMotorista, false);
-}
+void QenMobileControls::BtAjusteBancoFechaTela() { setActive(grupoBotoesPosicaoBancoMotorista, false); }
 
 void QenMobileControls::SetCameraMotorista() {
     if (scriptMouseOrbit) scriptMouseOrbit->CameraF1();
@@ -91,9 +89,7 @@ void QenMobileControls::ResetCameraInternaAgora() {
     if (mode == ZipoCamera::camInterna || mode == ZipoCamera::camBotoesPainel) SetCameraMotorista();
 }
 
-void QenMobileControls::ResetaVarCameraCentralizada() {
-    MouseOrbitCamera::forcarCameraCentralizada = false;
-}
+void QenMobileControls::ResetaVarCameraCentralizada() { MouseOrbitCamera::forcarCameraCentralizada = false; }
 
 void QenMobileControls::ClicouSeta(int direction) {
     if (!scriptMouseOrbit) return;
@@ -107,13 +103,9 @@ void QenMobileControls::ClicouSeta(int direction) {
     if (direction == ArrowDirection::kUp) scriptMouseOrbit->RotacionaPraCima();
 }
 
-void QenMobileControls::GiraCameraEsquerda() {
-    ClicouSeta(ArrowDirection::kLeft);
-}
+void QenMobileControls::GiraCameraEsquerda() { ClicouSeta(ArrowDirection::kLeft); }
 
-void QenMobileControls::GiraCameraDireita() {
-    ClicouSeta(ArrowDirection::kRight);
-}
+void QenMobileControls::GiraCameraDireita() { ClicouSeta(ArrowDirection::kRight); }
 
 void QenMobileControls::ClicouFreeCameraLivre() {
     if (scriptControlesBus && !scriptControlesBus->freioDeMaoAtivado) scriptControlesBus->ClicouFreioDeMao();
@@ -130,13 +122,9 @@ void QenMobileControls::LiberaMoverCameraNao() {
     if (scriptMouseOrbit) scriptMouseOrbit->podeMoverCamera = false;
 }
 
-void QenMobileControls::SetFovInterno() {
-    setFieldOfView(QENCONTROL::tempFOVinterior);
-}
+void QenMobileControls::SetFovInterno() { setFieldOfView(QENCONTROL::tempFOVinterior); }
 
-void QenMobileControls::SetFovExterno() {
-    setFieldOfView(QENCONTROL::tempFOVexterior);
-}
+void QenMobileControls::SetFovExterno() { setFieldOfView(QENCONTROL::tempFOVexterior); }
 
 void QenMobileControls::SliderFOVExternoAlterou() {
     if (!sliderFovExterno) return;
@@ -151,8 +139,6 @@ void QenMobileControls::MostraPartesExternas(bool visible) {
         if (part) part->setEnabled(visible);
 }
 
-void QenMobileControls::MostraMotorista(bool visible) {
-    setActive(objMotoristaJogador, visible);
-}
+void QenMobileControls::MostraMotorista(bool visible) { setActive(objMotoristaJogador, visible); }
 
 } // namespace vantor

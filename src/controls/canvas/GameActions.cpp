@@ -31,13 +31,9 @@ void QenMobileControls::ClicouSalvarSaveGameNum(int id) {
     startRoutine(GerenciaSaveGames::SaveSaveGame(std::to_string(id) + ".txt", true));
 }
 
-void QenMobileControls::BotaoCarregarSaves() {
-    Scenes::load("cenaSavegames");
-}
+void QenMobileControls::BotaoCarregarSaves() { Scenes::load("cenaSavegames"); }
 
-void QenMobileControls::BotaoHome() {
-    Scenes::load(0);
-}
+void QenMobileControls::BotaoHome() { Scenes::load(0); }
 
 void QenMobileControls::BotaoSair() {
     ++GerenciaTiles::contadorCenasCarregando; // Holds back any further tile.

@@ -52,9 +52,7 @@ void enableFloatingOrigin(bool enabled) {
 }
 
 /// No physics step comes while the game is paused.
-Wait letPhysicsSettle() {
-    return Time::scale() > 0 ? physicsStep() : nextFrame();
-}
+Wait letPhysicsSettle() { return Time::scale() > 0 ? physicsStep() : nextFrame(); }
 
 Ref<QENTile> findTile(const std::string& name) {
     for (const auto& tile : findComponents<QENTile>())
@@ -71,7 +69,8 @@ Routine awaitTile(std::string name) {
 /// It looks again after each one: tiles come and go by themselves meanwhile.
 Routine unloadAllTiles() {
     ++GerenciaTiles::contadorCenasCarregando; // Holds the edge triggers back.
-    const ScopeGuard letTilesLoad([] { GerenciaTiles::contadorCenasCarregando = std::max(GerenciaTiles::contadorCenasCarregando - 1, 0); });
+    const ScopeGuard letTilesLoad(
+        [] { GerenciaTiles::contadorCenasCarregando = std::max(GerenciaTiles::contadorCenasCarregando - 1, 0); });
     while (const auto tile = findComponent<QENTile>()) {
         Log::info("Desativando o tile...{}", tile->object().name());
         LoadOperation unloading = Scenes::unload(GerenciaTiles::sceneOf(tile->object().name()));
@@ -190,9 +189,7 @@ Routine QenMobileControls::carryBusTo(std::string startPoint, std::string tileNa
     if (scriptMouseOrbit) scriptMouseOrbit->CameraF3();
 }
 
-bool QenMobileControls::movesBusToNewLine() const {
-    return tgPodeMoverOBusao && tgPodeMoverOBusao->isOn();
-}
+bool QenMobileControls::movesBusToNewLine() const { return tgPodeMoverOBusao && tgPodeMoverOBusao->isOn(); }
 
 void QenMobileControls::adoptLine(const std::string& name) {
     QenPrefs::SetString("entrypoint", name);

@@ -17,8 +17,7 @@ constexpr int kInterfaceHidden = 2;
 constexpr Vec2 posicaoEscondida{0.0f, -900.0f}; ///< Below the screen.
 
 void park(const Ref<Object>& control) {
-    if (const Ref<UiRect> rect = control ? control->get<UiRect>() : nullptr)
-        rect->position = posicaoEscondida;
+    if (const Ref<UiRect> rect = control ? control->get<UiRect>() : nullptr) rect->position = posicaoEscondida;
 }
 
 } // namespace
@@ -28,22 +27,16 @@ void QenMobileControls::TiraPaineisDaTela(const Ref<Object>& keep) {
         if (panel != keep) setActive(panel, false);
 }
 
-void QenMobileControls::TiraTodosPaineisDaTela() {
-    TiraPaineisDaTela(nullptr);
-}
+void QenMobileControls::TiraTodosPaineisDaTela() { TiraPaineisDaTela(nullptr); }
 
 void QenMobileControls::flipPanel(const Ref<Object>& panel) {
     TiraPaineisDaTela(panel);
     flip(panel);
 }
 
-void QenMobileControls::ClicouSaveGame() {
-    flipPanel(grupoBotoesSavegame);
-}
+void QenMobileControls::ClicouSaveGame() { flipPanel(grupoBotoesSavegame); }
 
-void QenMobileControls::CliqueBotaoFuncoesDoBusao() {
-    flipPanel(grupoBotoesFuncoesBusao);
-}
+void QenMobileControls::CliqueBotaoFuncoesDoBusao() { flipPanel(grupoBotoesFuncoesBusao); }
 
 void QenMobileControls::CliqueBotaoAjusteBancoMotorista() {
     flipPanel(grupoBotoesPosicaoBancoMotorista);
@@ -56,9 +49,7 @@ void QenMobileControls::CliqueBotaoExtras() {
     if (isShown(grupoBotoesFuncoesBusao)) LocalizaEntrypoints();
 }
 
-void QenMobileControls::CliqueBotaoPortas() {
-    flip(grupoBotoesPortas);
-}
+void QenMobileControls::CliqueBotaoPortas() { flip(grupoBotoesPortas); }
 
 void QenMobileControls::TerrOpcoesMostrar() {
     TiraTodosPaineisDaTela();
@@ -96,9 +87,7 @@ void QenMobileControls::AtivaDesativaDropdownControles() {
     QenPrefs::SaveNow();
 }
 
-bool QenMobileControls::interfaceIsHidden() const {
-    return mostrarInterface == kInterfaceHidden;
-}
+bool QenMobileControls::interfaceIsHidden() const { return mostrarInterface == kInterfaceHidden; }
 
 void QenMobileControls::AtivaDesativaUI() {
     mostrarInterface = (mostrarInterface + 1) % static_cast<int>(std::size(kInterfaceAlphas));
@@ -116,9 +105,7 @@ void QenMobileControls::AtivaDesativaUI() {
     if (QenPrefs::GetInt("mostrarFPSNovo", 0) == 1) FPSDisplayNovo::mostrarFPSNovo = visible;
 }
 
-void QenMobileControls::MostraOcultaControlesCeuDinamico() {
-    flip(canvasCeuDinamicoObj);
-}
+void QenMobileControls::MostraOcultaControlesCeuDinamico() { flip(canvasCeuDinamicoObj); }
 
 void QenMobileControls::ClicouBotaoMostrarEsconderFPS() {
     QENCONTROL::mostrarInfo = !QENCONTROL::mostrarInfo;

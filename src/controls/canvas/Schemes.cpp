@@ -7,13 +7,13 @@
 #include "controls/onscreen/Accelerator.h"
 #include "controls/onscreen/Brake.h"
 #include "controls/onscreen/Buzina.h"
-#include "controls/onscreen/ctrlGenericoSetasDirecionais.h"
-#include "platform/render/Graphics.h"
-#include "platform/scene/Time.h"
 #include "controls/onscreen/SteeringWheel.h"
+#include "controls/onscreen/ctrlGenericoSetasDirecionais.h"
 #include "core/QENCONTROL.h"
 #include "core/QenPrefs.h"
 #include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Widgets.h"
 
 namespace vantor {
@@ -22,23 +22,18 @@ namespace {
 using enum tdsControles;
 using Actions = QenInputConstants;
 
-constexpr tdsControles kSchemeOfId[] = {tilt1, tilt2, volanteNaTela, setasNaTela, teclado, mouse, tecladoNumerico,
-                                       mouseETeclado, volanteLogitech, volanteThrustmaster, volanteGenerico};
+constexpr tdsControles kSchemeOfId[] = {
+    tilt1,           tilt2,         volanteNaTela,   setasNaTela,         teclado,        mouse,
+    tecladoNumerico, mouseETeclado, volanteLogitech, volanteThrustmaster, volanteGenerico};
 constexpr float kPedalSpringBackRate = 5.0f; ///< Per second.
 constexpr float kKeypadThrottle = 0.8f;
 constexpr float kCentredViewSeconds = 5.0f;
 
-float valueOf(const Ref<Slider>& slider) {
-    return slider ? slider->value() : 0.0f;
-}
+float valueOf(const Ref<Slider>& slider) { return slider ? slider->value() : 0.0f; }
 
-bool isOn(const Ref<Toggle>& toggle) {
-    return toggle && toggle->isOn();
-}
+bool isOn(const Ref<Toggle>& toggle) { return toggle && toggle->isOn(); }
 
-float pedal(const char* action) {
-    return Input::held(action) ? 1.0f : 0.0f;
-}
+float pedal(const char* action) { return Input::held(action) ? 1.0f : 0.0f; }
 
 void readPedalKeys() {
     QenMobileControls::inputAcelerador = pedal(Actions::strKeyThrottle);
@@ -58,13 +53,9 @@ float banded(float position, float middleGain, float edgeGain) {
 
 } // namespace
 
-bool QenMobileControls::usesTouchScheme() {
-    return tipoControleEscolhido <= setasNaTela;
-}
+bool QenMobileControls::usesTouchScheme() { return tipoControleEscolhido <= setasNaTela; }
 
-bool QenMobileControls::usesWheelScheme() {
-    return tipoControleEscolhido >= volanteLogitech;
-}
+bool QenMobileControls::usesWheelScheme() { return tipoControleEscolhido >= volanteLogitech; }
 
 void QenMobileControls::EscolhaControlesAlterou(int id) {
     tipoControleIdSalvo = id;
@@ -166,12 +157,8 @@ void QenMobileControls::readScheme() {
         AplicaControleVolanteSetas();
         AplicaAceleradorFreioMobile();
         break;
-    case teclado:
-        readKeyboard();
-        break;
-    case tecladoNumerico:
-        readKeypad();
-        break;
+    case teclado: readKeyboard(); break;
+    case tecladoNumerico: readKeypad(); break;
     case mouse:
         PegaMouseQen();
         inputVolante = limitSteering(sentidoGira);
@@ -183,13 +170,10 @@ void QenMobileControls::readScheme() {
         inputVolante = limitSteering(sentidoGira);
         readPedalKeys();
         break;
-    case volanteGenerico:
-        readGenericWheel();
-        break;
+    case volanteGenerico: readGenericWheel(); break;
     case tilt2:
     case volanteLogitech: // The vehicle's own device input reads these two.
-    case volanteThrustmaster:
-        break;
+    case volanteThrustmaster: break;
     }
 }
 
@@ -209,9 +193,7 @@ void QenMobileControls::AplicaControleVolanteTilt() {
     inputVolante = tiltSteering(normalized(Input::acceleration()).x, response, Time::delta());
 }
 
-void QenMobileControls::AplicaControleVolanteVolante() {
-    inputVolante = limitSteering(SteeringWheel::angle);
-}
+void QenMobileControls::AplicaControleVolanteVolante() { inputVolante = limitSteering(SteeringWheel::angle); }
 
 void QenMobileControls::AplicaControleVolanteSetas() {
     if (isOn(toggleDesativarSensibilidadeSetas))

@@ -12,7 +12,8 @@ float tiltSteering(float tilt, const TiltResponse& response, float frameSeconds)
     const float limited = std::clamp(tilt, -limit, limit);
     const float pastDeadZone = std::clamp(std::abs(limited) - response.deadZone, 0.0f, limit);
     const float share = pastDeadZone / (limit - response.deadZone);
-    const float eased = lerp(0.0f, sign(limited) * limit * share * share * share, response.gainPerSecond * frameSeconds);
+    const float eased =
+        lerp(0.0f, sign(limited) * limit * share * share * share, response.gainPerSecond * frameSeconds);
     return limitSteering(response.outputScale * eased / limit);
 }
 
@@ -33,8 +34,6 @@ float keyboardSteering(float current, float target, float turnRate, float centre
     return moveTowards(current, target, rate * frameSeconds);
 }
 
-float limitSteering(float steering) {
-    return std::isfinite(steering) ? std::clamp(steering, -1.0f, 1.0f) : 0.0f;
-}
+float limitSteering(float steering) { return std::isfinite(steering) ? std::clamp(steering, -1.0f, 1.0f) : 0.0f; }
 
 } // namespace vantor

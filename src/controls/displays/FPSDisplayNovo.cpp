@@ -29,8 +29,6 @@ void FPSDisplayNovo::onDestroy() {
     instance = nullptr;
 }
 
-void FPSDisplayNovo::SalvaFPSNovo() {
-    QenPrefs::SetInt("mostrarFPSNovo", mostrarFPSNovo ? 1 : 0);
-}
+void FPSDisplayNovo::SalvaFPSNovo() { QenPrefs::SetInt("mostrarFPSNovo", mostrarFPSNovo ? 1 : 0); }
 
 } // namespace vantor

@@ -19,7 +19,8 @@ constexpr const char* kHelp =
     "\nTotal de pedestres: {}/{} F6 e F7: aumentar/reduzir limite (+SHIFT: de 100 em 100) - 8 também tira todos"
     "\nM: Ativar motor - N: neutro - R: ré - Ponto: freio de mão - Letra O: Dirigir com mouse"
     " - F5/F6/F7/F8 ou /*-: Portas - Ctrl ou Botão do Meio do Mouse: Girar visualização na cam F1"
-    "\nP: Screenshot - Esc: Pausar - Backspace: Alternar veículo - Enter: Recarregar jogo (em caso de bug, colisão, etc)"
+    "\nP: Screenshot - Esc: Pausar - Backspace: Alternar veículo - Enter: Recarregar jogo (em caso de bug, colisão, "
+    "etc)"
     " - Alt + F4: Sair - Alt: Ocultar cursor - Page Up/Down: trocar skin"
     "{}"
     "\nVERSÃO DE TESTES - TUDO O QUE VOCÊ VÊ ESTÁ SUJEITO A ALTERAÇÕES (OBJETOS, GRÁFICOS, MAPA ETC)";

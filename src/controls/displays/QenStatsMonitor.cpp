@@ -1,17 +1,12 @@
 #include "controls/displays/QenStatsMonitor.h"
 
+#include "core/KeptInstance.h"
 #include "core/QENCONTROL.h"
 
 namespace vantor {
 
-void QenStatsMonitor::onCreate() {
-    if (instac) return object().destroy();
-    instac = this;
-    object().keepAcrossScenes();
-}
+void QenStatsMonitor::onCreate() { becomeKeptInstance(instac, *this); }
 
-void QenStatsMonitor::onFrame() {
-    setActive(obj, QENCONTROL::mostrarSystemInfo);
-}
+void QenStatsMonitor::onFrame() { setActive(obj, QENCONTROL::mostrarSystemInfo); }
 
 } // namespace vantor

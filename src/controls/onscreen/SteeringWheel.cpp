@@ -10,9 +10,7 @@ namespace {
 constexpr float kDeadCirclePixels = 20;
 
 /// 0 at the top of the wheel, 180 at its bottom, on either side.
-float angleFromTop(Vec2 offset) {
-    return std::abs(std::atan2(offset.x, offset.y)) * kRadToDeg;
-}
+float angleFromTop(Vec2 offset) { return std::abs(std::atan2(offset.x, offset.y)) * kRadToDeg; }
 
 } // namespace
 

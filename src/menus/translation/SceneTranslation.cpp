@@ -8,19 +8,13 @@ namespace {
 
 constexpr const char* kEnglish = "en-US";
 
-std::string language() {
-    return QenPrefs::GetString("idioma", kEnglish);
-}
+std::string language() { return QenPrefs::GetString("idioma", kEnglish); }
 
 } // namespace
 
-bool SceneTranslation::wantsEnglish() {
-    return language() == kEnglish;
-}
+bool SceneTranslation::wantsEnglish() { return language() == kEnglish; }
 
-void SceneTranslation::onCreate() {
-    AplicaTraducao(language());
-}
+void SceneTranslation::onCreate() { AplicaTraducao(language()); }
 
 void SceneTranslation::AplicaTraducao(const std::string& lang) {
     if (lang == kEnglish) applyEnglish();

@@ -7,13 +7,9 @@
 namespace vantor {
 namespace {
 
-Vec2 mouseMotion() {
-    return {Input::axis("Mouse X"), Input::axis("Mouse Y")};
-}
+Vec2 mouseMotion() { return {Input::axis("Mouse X"), Input::axis("Mouse Y")}; }
 
-float limitToRange(float angle, float range) {
-    return range < 360 ? clamp(angle, -range / 2, range / 2) : angle;
-}
+float limitToRange(float angle, float range) { return range < 360 ? clamp(angle, -range / 2, range / 2) : angle; }
 
 } // namespace
 
@@ -36,7 +32,8 @@ void MouseLookX::onFrame() {
 
 void Camera_Distance::onFrame() {
     constexpr float kStep = 3;
-    if (const float scroll = Input::axis("Mouse ScrollWheel"); scroll != 0) object().translate(kForward * kStep * sign(scroll));
+    if (const float scroll = Input::axis("Mouse ScrollWheel"); scroll != 0)
+        object().translate(kForward * kStep * sign(scroll));
 }
 
 void Camera_Rotation::onStart() {
@@ -83,9 +80,11 @@ void CombinedMouseLookAndCameraMove::look() {
     _mouseAbsolute.y = limitToRange(_mouseAbsolute.y, clampInDegrees.y);
 
     if (characterBody)
-        characterBody->setLocalRotation(angleAxis(_mouseAbsolute.x, characterBody->up()) * fromEuler(Vec3(targetCharacterDirection, 0)));
+        characterBody->setLocalRotation(angleAxis(_mouseAbsolute.x, characterBody->up()) *
+                                        fromEuler(Vec3(targetCharacterDirection, 0)));
     else
-        object().setLocalRotation(object().localRotation() * angleAxis(_mouseAbsolute.x, object().toLocalDirection(kUp)));
+        object().setLocalRotation(object().localRotation() *
+                                  angleAxis(_mouseAbsolute.x, object().toLocalDirection(kUp)));
 }
 
 } // namespace vantor
