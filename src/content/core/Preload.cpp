@@ -1,6 +1,5 @@
 #include "content/core/Preload.h"
 
-#include "content/hud/InterfaceServices.h"
 #include "core/QenPrefs.h"
 #include "core/VantorPaths.h"
 #include "core/qenRootPreload.h"
@@ -19,7 +18,6 @@ void addGameServices() {
 void registerPreloadScene() {
     Scenes::add(qenRootPreload::kSceneName, [] {
         Object::create("rootPreload").add<qenRootPreload>();
-        addInterfaceServices();
         instantiate(Resources::load<Template>("DicCacheMods"));
     });
 }
