@@ -11,20 +11,26 @@ namespace vantor {
 namespace {
 
 constexpr float kFrameTime = 1 / 60.0f; // So that each frame holds one step.
+constexpr int kLapSteps = 4000;         // Any longer and the bus would drift off its hillside.
 
 void busDrivingInACircle(benchmark::State& state, RigShape shape) {
     Engine engine({});
     Time::setPhysicsStep(kFrameTime);
-    addGround();
+    // On a hillside, so that the ground's triangles come within the bounds of the body.
+    const Vec3 slope{-4, 0, 0};
+    addGround(600, {}, 300).object().setEuler(slope);
     ModularVehicle& bus = *addModularRig(makeTestRig(shape)).controllers.front();
+    bus.object().setEuler(slope);
     bus.startEngine();
     bus.data.set(Channel::Input, InputData::AutomaticGear, int(GearMode::Drive));
-    bus.data.setAnalogue(InputData::Throttle, 0.4f);
-    bus.data.setAnalogue(InputData::Steer, 0.4f);
+    bus.data.setAnalogue(InputData::Throttle, 0.6f);
+    bus.data.setAnalogue(InputData::Steer, 1);
     for (auto _ : state) engine.step();
 }
-BENCHMARK_CAPTURE(busDrivingInACircle, city, RigShape::CityBus)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(busDrivingInACircle, biArticulated, RigShape::BiArticulated)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(busDrivingInACircle, city, RigShape::CityBus)->Iterations(kLapSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(busDrivingInACircle, biArticulated, RigShape::BiArticulated)
+    ->Iterations(kLapSteps)
+    ->Unit(benchmark::kMicrosecond);
 
 /// Goes round a circle, looking ahead and down as a driver of the traffic does.
 class Roamer : public Component {

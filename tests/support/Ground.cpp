@@ -2,11 +2,15 @@
 
 namespace vantor {
 
-MeshCollider& addGround(float size, Vec3 center) {
+MeshCollider& addGround(float size, Vec3 center, int cells) {
     Mesh mesh;
-    for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)})
-        mesh.vertices.push_back({.position = corner * (size / 2)});
-    mesh.indices = {0, 1, 2, 0, 2, 3};
+    const auto side = std::uint32_t(cells + 1);
+    for (std::uint32_t i = 0; i < side * side; ++i) {
+        mesh.vertices.push_back(
+            {.position = (Vec3(i % side, 0, i / side) / float(cells) - Vec3(0.5f, 0, 0.5f)) * size});
+        if (i % side == 0 || i < side) continue;
+        mesh.indices.insert(mesh.indices.end(), {i - side - 1, i - 1, i, i - side - 1, i, i - side});
+    }
     Object& ground = Object::create("ground");
     ground.setPosition(center);
     return addMeshCollider(ground, makeCollisionMesh(mesh));

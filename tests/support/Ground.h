@@ -4,7 +4,7 @@
 
 namespace vantor {
 
-/// A level square of two triangles, centred on `center`.
-MeshCollider& addGround(float size = 4000, Vec3 center = {});
+/// A level square of `cells` by `cells` pairs of triangles, centred on `center`.
+MeshCollider& addGround(float size = 4000, Vec3 center = {}, int cells = 1);
 
 } // namespace vantor

@@ -174,6 +174,25 @@ TEST_F(Mishaps, AThinWallStopsACoachAtFullSpeed) {
     }
 }
 
+TEST_F(Mishaps, ABusSlidesAlongAWallOfSmallTrianglesAsAlongASmoothOne) {
+    const auto speedAfterScraping = [&](float step, int cells) {
+        Proving p(engine, RigShape::CityBus, step);
+        p.accelerateTo(60);
+        Object& wall = addGround(200, p.bus().position() + Vec3(3, 0, 60), cells).object();
+        wall.setEuler({0, 0, 90});
+        wall.setParent(p.ground->object());
+        p.cruise(60, 0.3f, 4);
+        EXPECT_NEAR(p.bus().position().x, 1.75f, 0.2f);
+        EXPECT_LT(angleBetween(p.bus().up(), kUp), 3);
+        return p.kmh();
+    };
+    for (const float step : kPhysicsSteps) {
+        const float smooth = speedAfterScraping(step, 1);
+        EXPECT_GT(smooth, 30);
+        EXPECT_NEAR(speedAfterScraping(step, 101), smooth, 3);
+    }
+}
+
 TEST_F(Mishaps, AShiftATeleportAndADropLeaveTheSectionsAndTheDriversHeadInPlace) {
     for (const float step : kPhysicsSteps) {
         Proving p(engine, RigShape::BiArticulated, step);

@@ -22,6 +22,13 @@ Pose placeOf(const Object& object, Vec3 center) {
     return {isFinite(position) ? position : Vec3(), object.rotation()};
 }
 
+std::unique_ptr<btCollisionShape> boxOf(Vec3 halfSize, bool dynamic) {
+    auto box = std::make_unique<btBoxShape>(toBullet(halfSize));
+    // With its faces known it meets a triangle at several points at once; one point alone would flip a bus at a wall.
+    if (dynamic) box->initializePolyhedralFeatures();
+    return box;
+}
+
 std::unique_ptr<btCollisionShape> hullOf(const CollisionMesh& mesh, Vec3 scale) {
     btConvexHullShape all;
     for (const Vec3& vertex : mesh.vertices()) all.addPoint(toBullet(vertex * scale), false);
@@ -101,7 +108,7 @@ bool Shape::sameSize(const Shape& other) const {
 }
 
 std::unique_ptr<btCollisionShape> Shape::toBulletShape(bool dynamic) const {
-    if (kind == Kind::Box) return std::make_unique<btBoxShape>(toBullet(halfSize));
+    if (kind == Kind::Box) return boxOf(halfSize, dynamic);
     if (kind == Kind::Capsule && halfLength == 0) return std::make_unique<btSphereShape>(radius);
     if (kind == Kind::Capsule) return std::make_unique<btCapsuleShape>(radius, 2 * halfLength);
     if (dynamic) return hullOf(*mesh, meshScale);

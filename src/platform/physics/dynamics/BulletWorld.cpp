@@ -23,6 +23,7 @@ BulletWorld::BulletWorld(const ColliderIndex& colliders)
     : configuration_(smallPools()), dispatcher_(configuration_, colliders),
       world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     world_.setGravity({0, 0, 0});
+    world_.getDispatchInfo().m_enableSatConvex = true;
     btContactSolverInfo& solving = world_.getSolverInfo();
     solving.m_numIterations = kSolverPasses;
     solving.m_restitutionVelocityThreshold = kSlowestBounce;

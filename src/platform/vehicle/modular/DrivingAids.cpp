@@ -13,7 +13,7 @@ constexpr float kTractionBand = 1.0f;     // m/s of extra slip that close the th
 constexpr float kAntiSpinGain = 0.3f;     // Share of the brake for each m/s.
 constexpr float kStabilityGain = 8.0f;    // Share of the brake for each rad/s.
 constexpr float kUndersteerSpeed = 30.0f; // m/s at which a sound bus turns half as fast as its geometry says.
-constexpr float kSafeCornering = 5.5f;    // m/s2.
+constexpr float kSafeCornering = 4.0f;    // m/s2.
 
 } // namespace
 
