@@ -13,7 +13,7 @@ constexpr float kCeilingSlope = -0.5f;  // A normal's y.
 constexpr float kSkin = 0.0005f;        // m; a shallower touch is no obstacle.
 constexpr float kGroundingSpeed = 0.5f; // m/s; it keeps the soles on a gentle downward slope.
 
-std::optional<Intrusion> deepestIntrusion(const ColliderProxy& walker, const Shape& capsule) {
+std::optional<Intrusion> deepestIntrusion(const ColliderProxy& walker, const ColliderShape& capsule) {
     ColliderIndex& colliders = PhysicsWorld::current().colliders;
     std::optional<Intrusion> deepest;
     colliders.visitInside(ColliderIndex::kSolids, capsule.bounds(), [&](const ColliderProxy& other) {
@@ -30,7 +30,7 @@ CharacterController::Blocked CharacterController::move(Vec3 displacement) {
     Blocked blocked;
     if (!proxy() || !isFinite(displacement)) return blocked;
     PhysicsWorld::current().colliders.refresh();
-    Shape capsule = proxy()->shape;
+    ColliderShape capsule = proxy()->shape;
     const Vec3 start = capsule.pose.position;
 
     // Strides shorter than its radius cannot carry it through anything.

@@ -37,23 +37,23 @@ Ref<RigidBody> Collider::body() const {
 }
 
 Bounds Collider::worldBounds() const {
-    const Shape own = shape();
-    if (own.kind == Shape::Kind::Mesh && !own.mesh) return {own.pose.position, own.pose.position};
+    const ColliderShape own = shape();
+    if (own.kind == ColliderShape::Kind::Mesh && !own.mesh) return {own.pose.position, own.pose.position};
     return own.bounds();
 }
 
-Shape BoxCollider::shape() const { return Shape::box(object(), center(), size_); }
+ColliderShape BoxCollider::shape() const { return ColliderShape::box(object(), center(), size_); }
 
-Shape SphereCollider::shape() const { return Shape::capsule(object(), center(), radius_, 0); }
+ColliderShape SphereCollider::shape() const { return ColliderShape::capsule(object(), center(), radius_, 0); }
 
 void CapsuleCollider::setSize(float radius, float height) {
     assign(radius_, radius);
     assign(height_, height);
 }
 
-Shape CapsuleCollider::shape() const { return Shape::capsule(object(), center(), radius_, height_); }
+ColliderShape CapsuleCollider::shape() const { return ColliderShape::capsule(object(), center(), radius_, height_); }
 
-Shape MeshCollider::shape() const { return Shape::triangles(object(), center(), mesh_); }
+ColliderShape MeshCollider::shape() const { return ColliderShape::triangles(object(), center(), mesh_); }
 
 BoxCollider& addBox(Object& object, Vec3 size, Vec3 center) {
     auto& box = object.add<BoxCollider>();

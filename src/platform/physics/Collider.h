@@ -7,7 +7,7 @@ namespace vantor {
 
 class RigidBody;
 struct ColliderProxy;
-struct Shape;
+struct ColliderShape;
 
 struct Surface {
     float friction = 0.6f;
@@ -34,7 +34,7 @@ public:
     Bounds worldBounds() const;
 
     /// For the platform: its geometry in world space, and its entry in the physics while it is enabled.
-    virtual Shape shape() const = 0;
+    virtual ColliderShape shape() const = 0;
     ColliderProxy* proxy() const { return proxy_.get(); }
 
 protected:
@@ -62,7 +62,7 @@ class BoxCollider : public Collider {
 public:
     Vec3 size() const { return size_; }
     void setSize(Vec3 size) { assign(size_, size); }
-    Shape shape() const override;
+    ColliderShape shape() const override;
 
 private:
     Vec3 size_{1};
@@ -72,7 +72,7 @@ class SphereCollider : public Collider {
 public:
     float radius() const { return radius_; }
     void setRadius(float radius) { assign(radius_, radius); }
-    Shape shape() const override;
+    ColliderShape shape() const override;
 
 private:
     float radius_ = 0.5f;
@@ -84,7 +84,7 @@ public:
     float radius() const { return radius_; }
     float height() const { return height_; }
     void setSize(float radius, float height);
-    Shape shape() const override;
+    ColliderShape shape() const override;
 
 private:
     float radius_ = 0.5f;
@@ -101,7 +101,7 @@ class MeshCollider : public Collider {
 public:
     const CollisionMeshPtr& mesh() const { return mesh_; }
     void setMesh(CollisionMeshPtr mesh) { assign(mesh_, mesh); }
-    Shape shape() const override;
+    ColliderShape shape() const override;
 
 private:
     CollisionMeshPtr mesh_;

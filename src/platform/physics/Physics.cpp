@@ -72,7 +72,7 @@ std::vector<RayHit> raycastAll(Ray ray, float maxDistance, LayerMask layers, Tri
 std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask layers) {
     std::vector<Ref<Collider>> found;
     if (!isFinite(center)) return found;
-    const Shape sphere = Shape::sphere(center, radius);
+    const ColliderShape sphere = ColliderShape::sphere(center, radius);
     freshColliders().visitInside(ColliderIndex::kAll, sphere.bounds(), [&](const ColliderProxy& proxy) {
         if (onLayers(layers)(proxy) && overlap(sphere, proxy.shape)) found.emplace_back(proxy.collider);
     });

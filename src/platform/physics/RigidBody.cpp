@@ -77,7 +77,7 @@ void RigidBody::setCenterOfMass(Vec3 local) {
     shapeStale_ = true;
 }
 
-Vec3 RigidBody::worldCenterOfMass() const { return Pose::of(object()).toWorld(centerOfMass()); }
+Vec3 RigidBody::worldCenterOfMass() const { return RigidPose::of(object()).toWorld(centerOfMass()); }
 
 bool RigidBody::accepts(Vec3 push) {
     if (kinematic_ || !isFinite(push)) return false;

@@ -2,7 +2,9 @@
 
 #include "platform/input/Input.h"
 #include "platform/vehicle/classic/RigidBodyPause.h"
+#include "platform/vehicle/modular/ModularAudio.h"
 #include "platform/vehicle/modular/ModularDeviceInput.h"
+#include "platform/vehicle/modular/ModularTelemetry.h"
 
 namespace vantor {
 namespace {
@@ -43,6 +45,24 @@ TEST_F(VehicleComponents, TheStandardInputSelectsDriveAndAHolderShowsSpinSteerAn
     frames(1);
     EXPECT_NEAR(signedAngle(mark, holder.up(), holder.right()), p.kmh() / 3.6f / 0.5f * kRadToDeg / 60, 1);
     EXPECT_GT(p.kmh(), 5);
+}
+
+TEST_F(VehicleComponents, TheEngineLoopsAndTheTelemetryFollowTheRevs) {
+    Proving p(engine, RigShape::CityBus, 0.02f);
+    p.bus().add<ModularTelemetry>().logInterval = 1;
+    auto& audio = p.bus().add<ModularAudio>();
+    for (auto& source : audio.engineSources) source = p.bus().add<AudioSource>();
+    const auto volume = [&](ModularAudio::Loop loop) { return audio.engineSources[loop]->volume; };
+    p.run(1.5f);
+    EXPECT_TRUE(log.has("0.0 km/h, gear 0, 650 rpm"));
+    EXPECT_GT(volume(ModularAudio::Idle), 0.5f);
+    EXPECT_EQ(volume(ModularAudio::High) + volume(ModularAudio::Starter), 0);
+    p.accelerateTo(80);
+    EXPECT_GT(volume(ModularAudio::High), 0.5f);
+    EXPECT_EQ(volume(ModularAudio::Idle), 0);
+    audio.disableEngineSources();
+    p.brakeToRest();
+    EXPECT_EQ(volume(ModularAudio::Idle), 0);
 }
 
 TEST_F(VehicleComponents, AClassicBodyPausesAndReportsAnImpactThenItsScraping) {

@@ -15,7 +15,7 @@ std::pair<std::uint64_t, std::uint64_t> keyOf(const Collider& a, const Collider&
     return {std::min(a.id(), b.id()), std::max(a.id(), b.id())};
 }
 
-bool slid(const Pose& a, const Pose& b) {
+bool slid(const RigidPose& a, const RigidPose& b) {
     return distance(a.position, b.position) > kLooseOnBody || std::abs(dot(a.rotation, b.rotation)) < 1 - 1e-5f;
 }
 
@@ -76,7 +76,7 @@ void ColliderIndex::readSettings(ColliderProxy& proxy) {
     if (proxy.body && !proxy.trigger) proxy.body->shapeStale_ = true;
 }
 
-void ColliderIndex::noteMove(ColliderProxy& proxy, const Pose& before) {
+void ColliderIndex::noteMove(ColliderProxy& proxy, const RigidPose& before) {
     proxy.hasMoved = proxy.hasMoved || proxy.settled;
     const double now = Time::preciseNow();
     if (now <= proxy.movedAt) return;
@@ -90,20 +90,21 @@ void ColliderIndex::read(ColliderProxy& proxy, bool shifted) {
     const bool newSettings = std::exchange(proxy.settingsStale, false);
     if (newSettings) readSettings(proxy);
 
-    const Shape before = std::exchange(proxy.shape, proxy.collider->shape());
-    const bool hollow = proxy.shape.kind == Shape::Kind::Mesh && (!proxy.shape.mesh || proxy.shape.mesh->empty());
+    const ColliderShape before = std::exchange(proxy.shape, proxy.collider->shape());
+    const bool hollow =
+        proxy.shape.kind == ColliderShape::Kind::Mesh && (!proxy.shape.mesh || proxy.shape.mesh->empty());
     if (hollow || (proxy.body && !proxy.body->detectCollisions_)) {
         if (proxy.tree) proxy.tree->remove(proxy);
         return;
     }
-    if (proxy.trigger && proxy.shape.kind == Shape::Kind::Mesh) proxy.shape = proxy.shape.boundingBox();
+    if (proxy.trigger && proxy.shape.kind == ColliderShape::Kind::Mesh) proxy.shape = proxy.shape.boundingBox();
 
     const bool moved = !shifted && proxy.shape.pose != before.pose;
     const bool resized = !proxy.shape.sameSize(before);
     if (moved) noteMove(proxy, before.pose);
     if ((moved || resized || newSettings) && !std::exchange(proxy.changed, true)) changed_.emplace_back(proxy);
     if (proxy.body && !proxy.trigger && !proxy.body->isKinematic()) {
-        const Pose onBody = Pose::of(proxy.body->object()).toLocal(proxy.shape.pose);
+        const RigidPose onBody = RigidPose::of(proxy.body->object()).toLocal(proxy.shape.pose);
         if (resized || slid(onBody, proxy.poseOnBody)) proxy.body->shapeStale_ = true;
     }
 

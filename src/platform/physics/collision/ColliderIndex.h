@@ -51,7 +51,7 @@ public:
 private:
     void read(ColliderProxy& proxy, bool shifted);
     void readSettings(ColliderProxy& proxy);
-    void noteMove(ColliderProxy& proxy, const Pose& before);
+    void noteMove(ColliderProxy& proxy, const RigidPose& before);
 
     std::array<BoundsTree, 4> trees_; ///< In the order of the groups.
     std::vector<ProxyLink> stale_;

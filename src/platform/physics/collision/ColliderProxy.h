@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/physics/RigidBody.h"
-#include "platform/physics/collision/Shape.h"
+#include "platform/physics/collision/ColliderShape.h"
 
 struct btDbvtNode;
 
@@ -14,9 +14,9 @@ struct ColliderProxy {
     Collider* collider = nullptr;
     std::uint64_t serial = 0; ///< Rises with every enable: a repeatable order, and a new identity.
     Ref<RigidBody> body;
-    Shape shape;
+    ColliderShape shape;
     Bounds bounds;
-    Pose poseOnBody; ///< As its body's shape was last built.
+    RigidPose poseOnBody; ///< As its body's shape was last built.
     int layer = 0;
     bool trigger = false;
 

@@ -10,7 +10,7 @@ class btTriangleIndexVertexArray;
 
 namespace vantor {
 
-using Triangle = std::array<Vec3, 3>;
+using CollisionTriangle = std::array<Vec3, 3>;
 
 class CollisionMesh {
 public:
@@ -24,7 +24,7 @@ public:
     btBvhTriangleMeshShape& bulletShape() const { return *shape_; }
 
     /// Both visit at least the triangles that touch what they are given, in the mesh's space.
-    using Visitor = std::function<void(const Triangle&)>;
+    using Visitor = std::function<void(const CollisionTriangle&)>;
     void visitInside(const Bounds& bounds, const Visitor& visit) const;
     void visitAlong(Vec3 from, Vec3 to, const Visitor& visit) const;
 

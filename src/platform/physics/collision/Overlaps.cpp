@@ -13,7 +13,7 @@ Vec3 nearestOnSegment(Vec3 from, Vec3 to, Vec3 point) {
     return lerp(from, to, dot(point - from, along) / std::max(squaredLength(along), 1e-12f));
 }
 
-Vec3 nearestOnTriangle(const Triangle& triangle, Vec3 point) {
+Vec3 nearestOnTriangle(const CollisionTriangle& triangle, Vec3 point) {
     const Vec3 normal = cross(triangle[1] - triangle[0], triangle[2] - triangle[0]);
     Vec3 nearest = point - normal * (dot(point - triangle[0], normal) / squaredLength(normal));
     float nearestGap = -1;
@@ -31,12 +31,13 @@ Vec3 nearestOnTriangle(const Triangle& triangle, Vec3 point) {
 }
 
 /// Visits the triangles of `mesh` that are near `other`, in the space of `space`.
-template <class Visit> void visitTriangles(const Shape& mesh, const Shape& other, const Pose& space, Visit visit) {
+template <class Visit>
+void visitTriangles(const ColliderShape& mesh, const ColliderShape& other, const RigidPose& space, Visit visit) {
     const Bounds scaled = boundsAt(mesh.pose.toLocal(other.pose), other.localBounds());
     const Vec3 low = scaled.min / mesh.meshScale;
     const Vec3 high = scaled.max / mesh.meshScale;
-    const Pose placed = space.toLocal(mesh.pose);
-    const auto relay = [&](Triangle triangle) {
+    const RigidPose placed = space.toLocal(mesh.pose);
+    const auto relay = [&](CollisionTriangle triangle) {
         for (Vec3& corner : triangle) corner = placed.toWorld(corner * mesh.meshScale);
         visit(triangle);
     };
@@ -45,7 +46,7 @@ template <class Visit> void visitTriangles(const Shape& mesh, const Shape& other
 
 /// `nearestTo` gives the point of a convex thing that is nearest to a point; `padding` is the thickness round it.
 template <class Nearest, class Report>
-void probeCapsule(const Shape& capsule, Nearest nearestTo, float padding, Report& report) {
+void probeCapsule(const ColliderShape& capsule, Nearest nearestTo, float padding, Report& report) {
     // The gap is convex along the axis, so its slope leads to the least.
     const Vec3 reach = capsule.pose.rotation * Vec3(0, capsule.halfLength, 0);
     Vec3 onAxis = capsule.pose.position;
@@ -59,19 +60,19 @@ void probeCapsule(const Shape& capsule, Nearest nearestTo, float padding, Report
     report(Intrusion{nearest + normal * padding, normal, depth});
 }
 
-template <class Report> void visitIntrusions(const Shape& capsule, const Shape& other, Report report) {
-    const Pose& pose = other.pose;
-    if (other.kind == Shape::Kind::Box) {
+template <class Report> void visitIntrusions(const ColliderShape& capsule, const ColliderShape& other, Report report) {
+    const RigidPose& pose = other.pose;
+    if (other.kind == ColliderShape::Kind::Box) {
         const auto onBox = [&](Vec3 p) {
             return pose.toWorld(glm::clamp(pose.toLocal(p), -other.halfSize, other.halfSize));
         };
         probeCapsule(capsule, onBox, 0, report);
-    } else if (other.kind == Shape::Kind::Capsule) {
+    } else if (other.kind == ColliderShape::Kind::Capsule) {
         const Vec3 reach = pose.rotation * Vec3(0, other.halfLength, 0);
         const auto onAxis = [&](Vec3 p) { return nearestOnSegment(pose.position - reach, pose.position + reach, p); };
         probeCapsule(capsule, onAxis, other.radius, report);
     } else {
-        visitTriangles(other, capsule, {}, [&](const Triangle& triangle) {
+        visitTriangles(other, capsule, {}, [&](const CollisionTriangle& triangle) {
             probeCapsule(
                 capsule, [&](Vec3 p) { return nearestOnTriangle(triangle, p); }, 0, report);
         });
@@ -90,17 +91,17 @@ template <class Parts> bool separated(std::initializer_list<Vec3> normals, const
     return false;
 }
 
-bool boxesOverlap(const Shape& a, const Shape& b) {
-    const Pose other = a.pose.toLocal(b.pose);
+bool boxesOverlap(const ColliderShape& a, const ColliderShape& b) {
+    const RigidPose other = a.pose.toLocal(b.pose);
     const glm::mat3 turn = mat3_cast(other.rotation);
     return !separated({turn[0], turn[1], turn[2]}, {turn[0], turn[1], turn[2]}, [&](Vec3 axis) {
         return std::abs(dot(other.position, axis)) > dot(abs(axis), a.halfSize) + dot(abs(axis * turn), b.halfSize);
     });
 }
 
-bool boxTouchesMesh(const Shape& box, const Shape& mesh) {
+bool boxTouchesMesh(const ColliderShape& box, const ColliderShape& mesh) {
     bool touches = false;
-    visitTriangles(mesh, box, box.pose, [&](const Triangle& t) {
+    visitTriangles(mesh, box, box.pose, [&](const CollisionTriangle& t) {
         const Vec3 edges[] = {t[1] - t[0], t[2] - t[1], t[0] - t[2]};
         touches = touches || !separated({cross(edges[0], edges[1])}, edges, [&](Vec3 axis) {
                       const auto [low, high] = std::minmax({dot(t[0], axis), dot(t[1], axis), dot(t[2], axis)});
@@ -113,8 +114,8 @@ bool boxTouchesMesh(const Shape& box, const Shape& mesh) {
 
 } // namespace
 
-bool overlap(const Shape& a, const Shape& b) {
-    using Kind = Shape::Kind;
+bool overlap(const ColliderShape& a, const ColliderShape& b) {
+    using Kind = ColliderShape::Kind;
     if (a.kind == Kind::Capsule) {
         bool touches = false;
         visitIntrusions(a, b, [&](const Intrusion&) { touches = true; });
@@ -125,7 +126,7 @@ bool overlap(const Shape& a, const Shape& b) {
     return b.kind == Kind::Box ? boxTouchesMesh(b, a) : boxTouchesMesh(a.boundingBox(), b);
 }
 
-std::vector<Intrusion> intrusions(const Shape& capsule, const Shape& other) {
+std::vector<Intrusion> intrusions(const ColliderShape& capsule, const ColliderShape& other) {
     std::vector<Intrusion> found;
     visitIntrusions(capsule, other, [&](const Intrusion& intrusion) { found.push_back(intrusion); });
     return found;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/physics/collision/Shape.h"
+#include "platform/physics/collision/ColliderShape.h"
 
 namespace vantor {
 
 /// A mesh counts as its surface, not its inside; of two meshes, `a` counts as its bounding box.
-bool overlap(const Shape& a, const Shape& b);
+bool overlap(const ColliderShape& a, const ColliderShape& b);
 
 /// Where a shape reaches into a capsule.
 struct Intrusion {
@@ -14,6 +14,6 @@ struct Intrusion {
     float depth = 0;
 };
 /// One for each triangle of a mesh, otherwise one at most.
-std::vector<Intrusion> intrusions(const Shape& capsule, const Shape& other);
+std::vector<Intrusion> intrusions(const ColliderShape& capsule, const ColliderShape& other);
 
 } // namespace vantor

@@ -34,7 +34,7 @@ std::optional<Passage> passThrough(const Bounds& box, const Ray& ray) {
     return passage;
 }
 
-std::optional<ShapeHit> hitBox(const Shape& box, const Ray& ray) {
+std::optional<ShapeHit> hitBox(const ColliderShape& box, const Ray& ray) {
     const auto passage = passThrough(box.localBounds(), ray);
     if (!passage || passage->enter < 0) return {};
     Vec3 normal;
@@ -53,7 +53,7 @@ float reachRadius(Vec3 offset, Vec3 direction, float radius) {
     return enter >= 0 ? enter : kFar;
 }
 
-std::optional<ShapeHit> hitCapsule(const Shape& capsule, const Ray& ray) {
+std::optional<ShapeHit> hitCapsule(const ColliderShape& capsule, const Ray& ray) {
     const auto fromAxis = [&](Vec3 p) { return p - Vec3(0, clamp(p.y, -capsule.halfLength, capsule.halfLength), 0); };
     if (length(fromAxis(ray.origin)) < capsule.radius) return {};
     const Vec3 flat{1, 0, 1};
@@ -65,7 +65,7 @@ std::optional<ShapeHit> hitCapsule(const Shape& capsule, const Ray& ray) {
     return ShapeHit{nearest, normalized(fromAxis(ray.at(nearest)))};
 }
 
-std::optional<ShapeHit> hitTriangle(const Triangle& triangle, const Ray& ray) {
+std::optional<ShapeHit> hitTriangle(const CollisionTriangle& triangle, const Ray& ray) {
     const Vec3 first = triangle[1] - triangle[0];
     const Vec3 second = triangle[2] - triangle[0];
     const Vec3 normal = cross(first, second);
@@ -80,7 +80,7 @@ std::optional<ShapeHit> hitTriangle(const Triangle& triangle, const Ray& ray) {
     return ShapeHit{distance, normal * sign(facing)};
 }
 
-std::optional<ShapeHit> hitMesh(const Shape& shape, const Ray& scaledRay, float maxDistance) {
+std::optional<ShapeHit> hitMesh(const ColliderShape& shape, const Ray& scaledRay, float maxDistance) {
     constexpr float kMargin = 0.01f;
     struct {
         Ray ray;
@@ -92,7 +92,7 @@ std::optional<ShapeHit> hitMesh(const Shape& shape, const Ray& scaledRay, float 
     const float from = std::max(passage->enter, 0.0f);
     const float to = std::min(passage->leave, maxDistance);
     if (from >= to) return {};
-    shape.mesh->visitAlong(search.ray.at(from), search.ray.at(to), [&search](const Triangle& triangle) {
+    shape.mesh->visitAlong(search.ray.at(from), search.ray.at(to), [&search](const CollisionTriangle& triangle) {
         const auto hit = hitTriangle(triangle, search.ray);
         if (hit && (!search.nearest || hit->distance < search.nearest->distance)) search.nearest = hit;
     });
@@ -102,11 +102,11 @@ std::optional<ShapeHit> hitMesh(const Shape& shape, const Ray& scaledRay, float 
 
 } // namespace
 
-std::optional<ShapeHit> castRay(const Shape& shape, const Ray& ray, float maxDistance) {
+std::optional<ShapeHit> castRay(const ColliderShape& shape, const Ray& ray, float maxDistance) {
     const Ray local{shape.pose.toLocal(ray.origin), conjugate(shape.pose.rotation) * ray.direction};
-    const auto hit = shape.kind == Shape::Kind::Box       ? hitBox(shape, local)
-                     : shape.kind == Shape::Kind::Capsule ? hitCapsule(shape, local)
-                                                          : hitMesh(shape, local, maxDistance);
+    const auto hit = shape.kind == ColliderShape::Kind::Box       ? hitBox(shape, local)
+                     : shape.kind == ColliderShape::Kind::Capsule ? hitCapsule(shape, local)
+                                                                  : hitMesh(shape, local, maxDistance);
     if (!hit || hit->distance > maxDistance) return {};
     return ShapeHit{hit->distance, shape.pose.rotation * hit->normal};
 }

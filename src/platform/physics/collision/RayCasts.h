@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/collision/Shape.h"
+#include "platform/physics/collision/ColliderShape.h"
 
 #include <optional>
 
@@ -12,6 +12,6 @@ struct ShapeHit {
 };
 
 /// The ray's direction has length 1. A ray that starts inside a box or capsule misses it; triangles have two sides.
-std::optional<ShapeHit> castRay(const Shape& shape, const Ray& ray, float maxDistance);
+std::optional<ShapeHit> castRay(const ColliderShape& shape, const Ray& ray, float maxDistance);
 
 } // namespace vantor

@@ -3,7 +3,7 @@
 #include "platform/physics/dynamics/ContactTracker.h"
 #include "platform/physics/dynamics/DynamicBody.h"
 #include "platform/physics/dynamics/JointLink.h"
-#include "platform/physics/dynamics/Obstacles.h"
+#include "platform/physics/dynamics/ObstacleSet.h"
 
 namespace vantor {
 
@@ -34,7 +34,7 @@ private:
 
     ColliderIndex& colliders_;
     BulletWorld bullet_;
-    Obstacles obstacles_;
+    ObstacleSet obstacles_;
     std::vector<std::unique_ptr<DynamicBody>> bodies_; ///< Outer ones first.
     std::vector<std::unique_ptr<JointLink>> joints_;
     std::vector<BodyConstraint*> unbound_;

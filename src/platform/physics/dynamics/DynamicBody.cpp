@@ -24,7 +24,7 @@ DynamicBody::DynamicBody(RigidBody& owner, BulletWorld& bullet)
     : owner_(owner), bullet_(bullet), shape_(std::make_unique<btEmptyShape>()),
       body_(1, nullptr, shape_.get(), {1, 1, 1}), constraints_(body_, owner.constraints_), carrier_(owner.object()) {
     parts_.body = this;
-    previous_ = current_ = shown_ = Pose::of(owner.object());
+    previous_ = current_ = shown_ = RigidPose::of(owner.object());
     owner.shapeStale_ = true;
     body_.setUserPointer(&parts_);
     body_.setFlags(0);
@@ -69,11 +69,11 @@ Vec3 DynamicBody::incomingVelocity(Vec3 point) const {
 }
 
 void DynamicBody::placeBulletBody() {
-    body_.setCenterOfMassTransform(toBullet(current_.toWorld(Pose{centerOfMass_, {}})));
+    body_.setCenterOfMassTransform(toBullet(current_.toWorld(RigidPose{centerOfMass_, {}})));
 }
 
 void DynamicBody::followTransform() {
-    const Pose pose = Pose::of(owner_.object());
+    const RigidPose pose = RigidPose::of(owner_.object());
     if (pose == shown_) return;
     previous_ = current_ = shown_ = pose;
     teleported_ = true;
@@ -83,17 +83,17 @@ void DynamicBody::followTransform() {
 }
 
 void DynamicBody::showPose(float blend) {
-    Pose pose = current_;
+    RigidPose pose = current_;
     if (blend < 1 && previous_ != current_) {
         pose = {lerp(previous_.position, current_.position, blend), lerp(previous_.rotation, current_.rotation, blend)};
     }
     Object& object = owner_.object();
-    if (pose != Pose::of(object)) object.setPose(pose.position, pose.rotation);
-    shown_ = Pose::of(object);
+    if (pose != RigidPose::of(object)) object.setPose(pose.position, pose.rotation);
+    shown_ = RigidPose::of(object);
 }
 
 void DynamicBody::followOriginShift() {
-    const Pose pose = Pose::of(owner_.object());
+    const RigidPose pose = RigidPose::of(owner_.object());
     const Vec3 offset = pose.position - shown_.position;
     previous_.position += offset;
     current_.position += offset;
@@ -119,11 +119,11 @@ void DynamicBody::rebuildShape() {
     childShapes_.clear();
     parts_.colliders.clear();
     for (ColliderProxy* solid : solids) {
-        solid->poseOnBody = Pose::of(owner_.object()).toLocal(solid->shape.pose);
+        solid->poseOnBody = RigidPose::of(owner_.object()).toLocal(solid->shape.pose);
         childShapes_.push_back(solid->shape.toBulletShape(true));
         parts_.colliders.emplace_back(*solid);
-        const Pose& pose = solid->poseOnBody;
-        compound->addChildShape(toBullet(Pose{pose.position - centerOfMass_, pose.rotation}),
+        const RigidPose& pose = solid->poseOnBody;
+        compound->addChildShape(toBullet(RigidPose{pose.position - centerOfMass_, pose.rotation}),
                                 childShapes_.back().get());
     }
     if (solids.empty()) {
@@ -170,7 +170,7 @@ void DynamicBody::endStep() {
     owner_.angularVelocity_ = limited(fromBullet(body_.getAngularVelocity()), kFastestSpin);
     if (!body_.isActive()) return;
     constraints_.finish();
-    const Pose pose = fromBullet(body_.getCenterOfMassTransform()).toWorld(Pose{-centerOfMass_, {}});
+    const RigidPose pose = fromBullet(body_.getCenterOfMassTransform()).toWorld(RigidPose{-centerOfMass_, {}});
     if (isFinite(pose.position)) {
         current_ = pose;
     } else {

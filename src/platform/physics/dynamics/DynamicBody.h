@@ -52,9 +52,9 @@ private:
     int depth_ = 0;
     Vec3 centerOfMass_;
     Vec3 inertiaPerKg_{1};
-    Pose previous_;
-    Pose current_;
-    Pose shown_; ///< As read back from the object: any other pose there was written by the game.
+    RigidPose previous_;
+    RigidPose current_;
+    RigidPose shown_; ///< As read back from the object: any other pose there was written by the game.
     bool teleported_ = false;
     Vec3 incomingVelocity_;
     Vec3 incomingSpin_;

@@ -37,7 +37,7 @@ void JointLink::shiftOrigin(Vec3 offset) {
 JointLink::End JointLink::endFor(const Ref<RigidBody>& body) {
     if (DynamicBody* dynamic = body ? body->simulated() : nullptr)
         return {&dynamic->bulletBody(), dynamic->centerOfMass()};
-    standIn_.setCenterOfMassTransform(toBullet(body ? Pose::of(body->object()) : Pose()));
+    standIn_.setCenterOfMassTransform(toBullet(body ? RigidPose::of(body->object()) : RigidPose()));
     return {&standIn_, {}};
 }
 
@@ -48,7 +48,8 @@ void JointLink::beginStep() {
 
     const std::uint64_t connectedId = connected ? connected->id() : 0;
     if (!restPose_ || connectedId != connectedId_) {
-        restPose_ = (connected ? Pose::of(connected->object()) : Pose()).toLocal(Pose::of(joint_.object()));
+        restPose_ =
+            (connected ? RigidPose::of(connected->object()) : RigidPose()).toLocal(RigidPose::of(joint_.object()));
         connectedId_ = connectedId;
     }
 
@@ -59,9 +60,9 @@ void JointLink::beginStep() {
 
     const JointAxes axes = joint_.axes();
     const Vec3 anchor = isFinite(joint_.anchor) ? glm::clamp(joint_.anchor, -kFarthestAnchor, kFarthestAnchor) : Vec3();
-    const Pose frame{anchor * joint_.object().worldScale(), axes.frame};
-    const btTransform inA = toBullet(Pose{a.centerOfMass, {}}.toLocal(frame));
-    const btTransform inB = toBullet(Pose{b.centerOfMass, {}}.toLocal(restPose_->toWorld(frame)));
+    const RigidPose frame{anchor * joint_.object().worldScale(), axes.frame};
+    const btTransform inA = toBullet(RigidPose{a.centerOfMass, {}}.toLocal(frame));
+    const btTransform inB = toBullet(RigidPose{b.centerOfMass, {}}.toLocal(restPose_->toWorld(frame)));
     if (!constraint_) {
         // The middle axis of the order is the one that cannot pass a right angle.
         const RotateOrder order = axes.turnsMostAboutX ? RO_XYZ : RO_ZXY;

@@ -36,8 +36,8 @@ private:
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint_;
     btJointFeedback feedback_;
     Ref<RigidBody> own_;
-    std::uint64_t connectedId_ = 0; ///< 0 for the world.
-    std::optional<Pose> restPose_;  ///< Of its object, in the connected one's space.
+    std::uint64_t connectedId_ = 0;     ///< 0 for the world.
+    std::optional<RigidPose> restPose_; ///< Of its object, in the connected one's space.
 };
 
 } // namespace vantor

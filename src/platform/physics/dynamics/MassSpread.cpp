@@ -24,7 +24,8 @@ MassSpread massSpreadOf(const RigidBody& body, const std::vector<ColliderProxy*>
     Vec3 moment;
     Vec3 squares;
     for (const ColliderProxy* solid : solids) {
-        const Bounds box = boundsAt(Pose::of(body.object()).toLocal(solid->shape.pose), solid->shape.localBounds());
+        const Bounds box =
+            boundsAt(RigidPose::of(body.object()).toLocal(solid->shape.pose), solid->shape.localBounds());
         const Vec3 size = glm::max(box.size(), kThinnest);
         const float share = size.x * size.y * size.z;
         volume += share;

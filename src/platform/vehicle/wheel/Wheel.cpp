@@ -29,7 +29,7 @@ float Wheel::workingRadius() const { return bounded(radius, 0.05f, 5); }
 
 float Wheel::travel() const { return bounded(suspensionDistance, 0, 5); }
 
-Pose Wheel::worldPose() const {
+RigidPose Wheel::worldPose() const {
     const Quat turn = fromEuler({invertRotation ? -shownSpin_ : shownSpin_, finiteOr(steerAngle, 0), 0});
     return {object().position() + object().up() * shownHubLevel_, object().rotation() * turn};
 }
@@ -38,7 +38,7 @@ void Wheel::onFrame() {
     shownSpin_ = repeat(shownSpin_ + state_.angularVelocity * kRadToDeg * Time::delta(), 360);
     shownHubLevel_ = lerp(shownHubLevel_, hubLevel_, kTravelEasing * Time::delta());
     if (!visual) return;
-    const Pose pose = worldPose();
+    const RigidPose pose = worldPose();
     visual->setPose(pose.position, pose.rotation);
 }
 

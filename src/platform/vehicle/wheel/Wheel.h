@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/physics/BodyConstraint.h"
-#include "platform/physics/Pose.h"
+#include "platform/physics/RigidPose.h"
 #include "platform/vehicle/wheel/Suspension.h"
 #include "platform/vehicle/wheel/Tyre.h"
 #include "platform/vehicle/wheel/WheelSpin.h"
@@ -40,7 +40,7 @@ public:
     float workingRadius() const;
 
     /// Where its model belongs, in world space.
-    Pose worldPose() const;
+    RigidPose worldPose() const;
 
 protected:
     /// Where one kind of wheel differs from another.

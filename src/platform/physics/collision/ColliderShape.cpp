@@ -1,4 +1,4 @@
-#include "platform/physics/collision/Shape.h"
+#include "platform/physics/collision/ColliderShape.h"
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/collision/CollisionMesh.h"
@@ -17,7 +17,7 @@ constexpr float kSizeTolerance = 0.001f;
 float usable(float size) { return clamp(std::abs(size), kSmallest, kLargest); }
 Vec3 usable(Vec3 size) { return {usable(size.x), usable(size.y), usable(size.z)}; }
 
-Pose placeOf(const Object& object, Vec3 center) {
+RigidPose placeOf(const Object& object, Vec3 center) {
     const Vec3 position = object.toWorldPoint(center);
     return {isFinite(position) ? position : Vec3(), object.rotation()};
 }
@@ -41,11 +41,11 @@ std::unique_ptr<btCollisionShape> hullOf(const CollisionMesh& mesh, Vec3 scale) 
 
 } // namespace
 
-Shape Shape::box(const Object& object, Vec3 center, Vec3 size) {
+ColliderShape ColliderShape::box(const Object& object, Vec3 center, Vec3 size) {
     return {.kind = Kind::Box, .pose = placeOf(object, center), .halfSize = usable(0.5f * size * object.worldScale())};
 }
 
-Shape Shape::capsule(const Object& object, Vec3 center, float radius, float height) {
+ColliderShape ColliderShape::capsule(const Object& object, Vec3 center, float radius, float height) {
     const Vec3 scale = abs(object.worldScale());
     const float widest = std::max({scale.x, scale.z, height > 0 ? 0 : scale.y});
     const float scaledRadius = usable(radius * widest);
@@ -55,11 +55,11 @@ Shape Shape::capsule(const Object& object, Vec3 center, float radius, float heig
             .halfLength = clamp(0.5f * height * scale.y - scaledRadius, 0, kLargest)};
 }
 
-Shape Shape::sphere(Vec3 center, float radius) {
+ColliderShape ColliderShape::sphere(Vec3 center, float radius) {
     return {.kind = Kind::Capsule, .pose = {center, {}}, .radius = usable(radius)};
 }
 
-Shape Shape::triangles(const Object& object, Vec3 center, CollisionMeshPtr mesh) {
+ColliderShape ColliderShape::triangles(const Object& object, Vec3 center, CollisionMeshPtr mesh) {
     // Measured along the object's own axes, so that a mirrored mesh stays mirrored.
     const Mat4& matrix = object.worldMatrix();
     Vec3 scale;
@@ -70,7 +70,7 @@ Shape Shape::triangles(const Object& object, Vec3 center, CollisionMeshPtr mesh)
     return {.kind = Kind::Mesh, .pose = placeOf(object, center), .mesh = std::move(mesh), .meshScale = scale};
 }
 
-Bounds Shape::localBounds() const {
+Bounds ColliderShape::localBounds() const {
     if (kind == Kind::Mesh) {
         const Vec3 low = mesh->bounds().min * meshScale;
         const Vec3 high = mesh->bounds().max * meshScale;
@@ -80,7 +80,7 @@ Bounds Shape::localBounds() const {
     return {-half, half};
 }
 
-Bounds boundsAt(const Pose& pose, const Bounds& local) {
+Bounds boundsAt(const RigidPose& pose, const Bounds& local) {
     const glm::mat3 axes = mat3_cast(pose.rotation);
     const Vec3 half = 0.5f * local.size();
     const Vec3 reach = abs(axes[0]) * half.x + abs(axes[1]) * half.y + abs(axes[2]) * half.z;
@@ -88,26 +88,26 @@ Bounds boundsAt(const Pose& pose, const Bounds& local) {
     return {center - reach, center + reach};
 }
 
-Bounds Shape::bounds() const {
+Bounds ColliderShape::bounds() const {
     if (kind != Kind::Capsule) return boundsAt(pose, localBounds());
     const Vec3 reach = abs(pose.rotation * Vec3(0, halfLength, 0)) + radius;
     return {pose.position - reach, pose.position + reach};
 }
 
-Shape Shape::boundingBox() const {
+ColliderShape ColliderShape::boundingBox() const {
     const Bounds local = localBounds();
     return {.kind = Kind::Box,
             .pose = {pose.toWorld(local.center()), pose.rotation},
             .halfSize = usable(0.5f * local.size())};
 }
 
-bool Shape::sameSize(const Shape& other) const {
+bool ColliderShape::sameSize(const ColliderShape& other) const {
     const float difference = distance(halfSize, other.halfSize) + distance(meshScale, other.meshScale) +
                              std::abs(radius - other.radius) + std::abs(halfLength - other.halfLength);
     return kind == other.kind && mesh == other.mesh && difference < kSizeTolerance;
 }
 
-std::unique_ptr<btCollisionShape> Shape::toBulletShape(bool dynamic) const {
+std::unique_ptr<btCollisionShape> ColliderShape::toBulletShape(bool dynamic) const {
     if (kind == Kind::Box) return boxOf(halfSize, dynamic);
     if (kind == Kind::Capsule && halfLength == 0) return std::make_unique<btSphereShape>(radius);
     if (kind == Kind::Capsule) return std::make_unique<btCapsuleShape>(radius, 2 * halfLength);

@@ -1,15 +1,15 @@
-#include "platform/physics/dynamics/Obstacles.h"
+#include "platform/physics/dynamics/ObstacleSet.h"
 
 #include "platform/physics/collision/ColliderIndex.h"
 #include "platform/physics/dynamics/DynamicBody.h"
 
 namespace vantor {
 
-Obstacles::~Obstacles() {
+ObstacleSet::~ObstacleSet() {
     for (auto& [serial, obstacle] : bySerial_) bullet_.world().removeCollisionObject(&obstacle.object);
 }
 
-void Obstacles::gatherFor(DynamicBody& body, ColliderIndex& colliders, float dt) {
+void ObstacleSet::gatherFor(DynamicBody& body, ColliderIndex& colliders, float dt) {
     if (!body.hasColliders()) return;
     colliders.visitInside(ColliderIndex::kSolids, body.reach(dt), [&](const ColliderProxy& proxy) {
         if ((proxy.body && !proxy.body->isKinematic()) || !body.collidesWith(proxy, colliders)) return;
@@ -21,7 +21,7 @@ void Obstacles::gatherFor(DynamicBody& body, ColliderIndex& colliders, float dt)
     });
 }
 
-bool Obstacles::update(Obstacle& obstacle, const ColliderProxy& proxy) {
+bool ObstacleSet::update(Obstacle& obstacle, const ColliderProxy& proxy) {
     const bool known = obstacle.bulletShape != nullptr;
     const bool sameSize = known && obstacle.shape.sameSize(proxy.shape);
     applySurface(obstacle.object, proxy.collider->surface());
@@ -44,7 +44,7 @@ bool Obstacles::update(Obstacle& obstacle, const ColliderProxy& proxy) {
     return true;
 }
 
-void Obstacles::wakeWhatTouches(const btCollisionObject& object) {
+void ObstacleSet::wakeWhatTouches(const btCollisionObject& object) {
     btDispatcher& dispatcher = *bullet_.world().getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -53,7 +53,7 @@ void Obstacles::wakeWhatTouches(const btCollisionObject& object) {
     }
 }
 
-void Obstacles::dropUnused() {
+void ObstacleSet::dropUnused() {
     for (auto at = bySerial_.begin(); at != bySerial_.end();) {
         Obstacle& obstacle = at->second;
         if (std::exchange(obstacle.used, false)) {

@@ -8,10 +8,10 @@ namespace vantor {
 
 /// The static and kinematic colliders that are within a dynamic body's reach. Bullet knows only of these, so the size
 /// of the map and the traffic on it cost it nothing.
-class Obstacles {
+class ObstacleSet {
 public:
-    explicit Obstacles(BulletWorld& bullet) : bullet_(bullet) {}
-    ~Obstacles();
+    explicit ObstacleSet(BulletWorld& bullet) : bullet_(bullet) {}
+    ~ObstacleSet();
 
     void gatherFor(DynamicBody& body, ColliderIndex& colliders, float dt);
     /// Drops those that no body has gathered since the last call.
@@ -20,7 +20,7 @@ public:
 private:
     struct Obstacle {
         SolidParts parts;
-        Shape shape; ///< It also keeps a mesh alive.
+        ColliderShape shape; ///< It also keeps a mesh alive.
         std::unique_ptr<btCollisionShape> bulletShape;
         btCollisionObject object;
         bool used = false;
