@@ -147,6 +147,7 @@ protected:
 
     // Where the two controllers differ.
     virtual void showLit(const MaterialPtr& material, bool on, Color color, tiposTexturasAcesas kind) = 0;
+    virtual bool worksOwnLamps() const { return true; }
     virtual void lightDashboard();
     virtual void playInteriorLightSound(bool on) { playSwitchSound(on); }
     virtual void blinkersChanged() = 0;
@@ -193,6 +194,8 @@ protected:
     bool ringBell();
     void processBodySounds();
 
+    /// 0..1; a gauge with no range stays at rest.
+    static float gaugeFraction(float value, float top);
     void recordNeedlePoses();
     void turnSteeringWheels(float degrees);
     void poseMarkerNeedles();
@@ -214,12 +217,14 @@ private:
     void toggleInteriorLight(int number);
     void toggleBlinker(bool& blinker);
     void showBlinker(bool left, bool lit);
+    void showBothBlinkers(bool lit);
     void slideSeat(float& offset, int sentido);
     void placeSeat();
     void updateTooSlow(const ComplaintLimits& limits);
     bool somethingHoldsUsUp() const;
     void processBrakeSqueal();
     void processRattle();
+    void bindClassicWheels();
 
     NeedlePoses speedNeedlePoses_, rpmNeedlePoses_;
 };

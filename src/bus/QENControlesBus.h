@@ -7,6 +7,8 @@
 
 namespace vantor {
 
+class PartFinder;
+class QenAlteraModularManualPraAutomatico;
 class QenSomMotorManager;
 class TrocaItinerario;
 class cobradorFala;
@@ -136,7 +138,13 @@ public:
 private:
     struct PartRow {
         const char* code;
+        const char* settingSuffix;
         TwoStatePart& part;
+    };
+    struct WheelRow {
+        const char* detailed;
+        const char* light;
+        Ref<Object> pivot;
     };
 
     void onCreate() override;
@@ -150,6 +158,7 @@ private:
     void onContactEnter(const Contact& contact) override;
 
     void showLit(const MaterialPtr& material, bool on, Color color, tiposTexturasAcesas kind) override;
+    bool worksOwnLamps() const override { return !terceirizarAnimacoes; }
     void lightDashboard() override;
     void playInteriorLightSound(bool on) override { playPanelSound(on); }
     void blinkersChanged() override { AtualizaSetaAnimada(); }
@@ -162,6 +171,7 @@ private:
     void linkClassicPackage();
     void linkModularPackage();
     void prepareMovingParts();
+    void prepareEffects();
     // Driving.cpp
     void readDrivingState();
     void AtualizaEstadoVelocidade();
@@ -169,9 +179,12 @@ private:
     std::vector<Ref<ModularVehicle>> modularVehicles() const;
     // Power.cpp and Gears.cpp
     void setInitialPower();
+    void powerSigns();
     Routine LigaDesligaModularNoInicio();
     void AtualizaChaveIgnicao();
     void setUpGearbox();
+    const QenAlteraModularManualPraAutomatico& automaticGearbox();
+    std::array<Renderers*, 8> leverPositions(); ///< Reverse, neutral, then 1 to 6.
     void selectGear(int gear, void (ModularInputQen::*command)());
     void AtualizaCambioAutomatico();
     void showSelectedGear();
@@ -191,6 +204,7 @@ private:
     // CockpitInput.cpp
     void ProcessaInput();
     void processClick();
+    void togglePassengerWindows();
     void runClickedPart(std::string_view name);
     // Animation.cpp
     void ProcessaCameraInterna();
@@ -210,9 +224,11 @@ private:
     void AjeitaPecasAnimadasNoInicio();
     void SalvaPecasAnimadasAoSair();
     void DesativaAnimacoes();
+    std::array<WheelRow, 6> wheelPivots() const;
     void putWheelsOnPivots();
     void chooseWheelModels();
     // AirConditioning.cpp
+    static float naturalCabinTemperature();
     void ProcessaArCondicionado();
     void AjustaTemperatura(float target);
     void DesligaArCondicionadoAgora();
@@ -220,8 +236,14 @@ private:
     void setFanLevel(int level);
     // PartCodes.cpp
     void ConfiguraPecasComNomesNovos();
+    void bindGaugesAndWipers(const PartFinder& parts);
+    void bindSwitches(const PartFinder& parts);
+    void bindGearControls(const PartFinder& parts);
+    void bindMultiplex(const PartFinder& parts);
+    void bindScreens(const PartFinder& parts);
 
     std::vector<ButtonRow> buttonRows_;
+    bool partStatesRead_ = false;
     float valorInputVolanteAnterior = 0;
 };
 

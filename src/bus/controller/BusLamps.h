@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/render/Material.h"
@@ -108,5 +109,8 @@ struct BusLampName {
     const char* name; ///< Likewise.
 };
 extern const std::array<BusLampName, 26> kBusLampNames;
+
+/// The name of a part under that variant's model.
+std::string busPartName(std::string_view name, BusVariant variant);
 
 } // namespace vantor

@@ -59,7 +59,6 @@ private:
     std::array<Sign, 8> signs();
     void ConfiguraLetreiroEmbutido();
     void ConfiguraLetreiroPersonalizado();
-    TexturePtr loadCustom(const std::string& name);
 
     std::vector<TexturePtr> customPictures_;
 };

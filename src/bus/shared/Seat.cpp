@@ -1,0 +1,130 @@
+// The driver's seat, field of view and mirrors.
+#include "bus/BusController.h"
+
+#include "controls/QenMobileControls.h"
+#include "core/QENCONTROL.h"
+#include "core/QenPrefs.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Object.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr float kSlideStep = 0.05f;
+constexpr float kTurnStep = 0.5f;
+
+struct SeatValue {
+    const char* suffix;
+    float& value;
+    float fallback = 0;
+};
+
+std::array<SeatValue, 7> seatValues(BusController& bus) {
+    return {{{"_fovInt", QENCONTROL::tempFOVinterior, QENCONTROL::defaultFOVinterior},
+             {"_fovExt", QENCONTROL::tempFOVexterior, QENCONTROL::defaultFOVexterior},
+             {"_posX", bus.posicaoMotoristaPosX},
+             {"_posY", bus.posicaoMotoristaPosY},
+             {"_posZ", bus.posicaoMotoristaPosZ},
+             {"_rotX", bus.posicaoMotoristaRotX},
+             {"_rotY", bus.posicaoMotoristaRotY}}};
+}
+
+float turnFor(int sentido) { return sentido < 1 ? kTurnStep : -kTurnStep; }
+
+void resetPose(const Ref<Object>& object) {
+    if (!object) return;
+    object->setLocalPosition({});
+    object->setLocalRotation({});
+}
+
+void setFarClip(const Ref<Object>& mirror, float distance) {
+    if (const auto camera = mirror ? mirror->get<Camera>() : nullptr) camera->farClip = distance;
+}
+
+} // namespace
+
+void BusController::SetBancoGiroHoriozntal(int sentido) {
+    if (!seat()) return;
+    seat()->rotate({0, turnFor(sentido), 0});
+    posicaoMotoristaRotY = seat()->localRotation().y;
+}
+
+void BusController::SetBancoGiroVertical(int sentido) {
+    if (!seat()) return;
+    seat()->rotate({turnFor(sentido), 0, 0});
+    posicaoMotoristaRotX = seat()->localRotation().x;
+}
+
+void BusController::slideSeat(float& offset, int sentido) {
+    offset += float(sentido) * kSlideStep;
+    if (seat()) seat()->setLocalPosition({posicaoMotoristaPosX, posicaoMotoristaPosY, posicaoMotoristaPosZ});
+}
+
+void BusController::SetBancoAjusteFOV(int sentido) {
+    QENCONTROL::tempFOVinterior += float(sentido);
+    if (scriptMobileControls) scriptMobileControls->SetFovInterno();
+}
+
+void BusController::placeSeat() {
+    if (!seat()) return;
+    seat()->setLocalPosition({posicaoMotoristaPosX, posicaoMotoristaPosY, posicaoMotoristaPosZ});
+    seat()->setLocalRotation(Quat(1, posicaoMotoristaRotX, posicaoMotoristaRotY, 0));
+}
+
+void BusController::SalvaBancoPosicoes() {
+    for (const SeatValue& each : seatValues(*this)) QenPrefs::SetFloat(object().name() + each.suffix, each.value);
+    QenPrefs::SaveNow();
+}
+
+void BusController::LoadBancoPosicoes() {
+    for (const SeatValue& each : seatValues(*this)) {
+        each.value = finiteOr(QenPrefs::GetFloat(object().name() + each.suffix, each.fallback), each.fallback);
+    }
+    seatFieldOfViewLoaded();
+    if (scriptMobileControls) scriptMobileControls->SetFovInterno();
+    placeSeat();
+}
+
+void BusController::ResetBancoPosicoes() {
+    resetPose(posicaoCamF1);
+    for (const SeatValue& each : seatValues(*this)) each.value = each.fallback;
+    SalvaBancoPosicoes();
+    LoadBancoPosicoes();
+}
+
+void BusController::CentralizaPosicaoRotacaoCameraMotorista() {
+    resetPose(posicaoCamF1);
+    placeSeat();
+}
+
+void BusController::readMirrorSettings() {
+    usarEspelhoEsq = QenPrefs::GetInt("retrovisorEsq", 0) == 1;
+    usarEspelhoDir = QenPrefs::GetInt("retrovisorDir", 0) == 1;
+    usarEspelhoMeio = QenPrefs::GetInt("retrovisorMeio", 0) == 1;
+}
+
+void BusController::AtualizaEspelhosMobile(float leftDistance, float rightDistance) {
+    vantor::setActive(camEspEsq, usarEspelhoEsq);
+    vantor::setActive(camEspDir, usarEspelhoDir);
+    vantor::setActive(camEspMeio, usarEspelhoMeio);
+    setFarClip(camEspEsq, leftDistance);
+    setFarClip(camEspDir, rightDistance);
+}
+
+void BusController::showMirrorsInView() {
+    const auto update = [&](const Ref<Object>& mirror, bool wanted) {
+        if (!mirror) return;
+        if (!QENCONTROL::ehCameraInterna) {
+            mirror->setActive(false);
+        } else if (wanted && cameraAtual) {
+            const Vec3 onScreen = cameraAtual->worldToViewport(mirror->position());
+            mirror->setActive(onScreen.x >= 0 && onScreen.x <= 1 && onScreen.y >= 0 && onScreen.y <= 1);
+        }
+    };
+    update(camEspEsq, usarEspelhoEsq);
+    update(camEspDir, usarEspelhoDir);
+    update(camEspMeio, usarEspelhoMeio);
+}
+
+} // namespace vantor
