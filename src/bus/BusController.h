@@ -16,7 +16,7 @@ class ClassicVehicle;
 class ConfigurableJoint;
 class ModularInputQen;
 class ModularVehicle;
-class ModularVehicleAudio;
+class ModularAudio;
 class ParticleSystem;
 class QENBusStop;
 class QENCtrlPortasPeds;
@@ -55,7 +55,7 @@ public:
     Ref<VehicleStandardInputQen> scriptInput;
     Ref<ModularVehicle> scriptDirigivelModular;
     Ref<ModularVehicle> baseModular; ///< The one whose data bus is read.
-    Ref<ModularVehicleAudio> scriptAudioModular;
+    Ref<ModularAudio> scriptAudioModular;
     Ref<ModularInputQen> scriptInputModular;
 
     PerVariant<Ref<Object>> pecaVolante, transformVolante;

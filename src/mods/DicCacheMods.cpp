@@ -1,6 +1,6 @@
 #include "mods/DicCacheMods.h"
 
-#include "platform/scene/Object.h"
+#include "core/KeptInstance.h"
 
 namespace vantor {
 
@@ -11,12 +11,7 @@ void DicCacheMods::ClearCache() {
 
 void DicCacheMods::onCreate() {
     ClearCache();
-    if (instance) {
-        object().destroy();
-        return;
-    }
-    instance = this;
-    object().keepAcrossScenes();
+    becomeKeptInstance(instance, *this);
 }
 
 // What is cached must not outlive the graphics and sound devices.

@@ -30,6 +30,15 @@ void playLoopBySpeed(const Ref<AudioSource>& source, float speed, const SpeedSou
 void easeVolume(const Ref<AudioSource>& source, float target, float rateUp, float rateDown);
 void stopSound(const Ref<AudioSource>& source);
 
+/// Loops at the clip's own pitch, or stops.
+inline void loopWhile(bool wanted, const Ref<AudioSource>& source, float volume) {
+    if (wanted) {
+        playLoop(source, 1, {1, 1}, {0, volume});
+    } else {
+        stopSound(source);
+    }
+}
+
 /// 0 where the division has no finite answer: a mod may set a limit to 0.
 inline float ratioOf(float value, float limit) { return limit == 0 ? 0.0f : finiteOr(value / limit, 0.0f); }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bus/shared/ContinuousAudio.h"
+#include "sound/LoopControl.h"
 #include "controls/QenInputConstants.h"
 #include "core/QENCONTROL.h"
 #include "platform/input/Input.h"
@@ -38,8 +38,8 @@ void QENControlesBus::setFanLevel(int level) {
     arCondicionadoNivelVentilador = level;
     ehPraTocarArCondicionado1 = level == 1;
     ehPraTocarArCondicionado2 = level == 2;
-    StopAudio(ASsomArCondicionado1);
-    StopAudio(ASsomArCondicionado2);
+    stopSound(ASsomArCondicionado1);
+    stopSound(ASsomArCondicionado2);
 }
 
 void QENControlesBus::stepTargetTemperature(int degrees) {

@@ -8,7 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/vehicle/ModularVehicle.h"
+#include "platform/vehicle/modular/ModularVehicle.h"
 
 namespace vantor {
 
@@ -45,9 +45,9 @@ void QENControlesBus::readDrivingState() {
         busFreio = QenMobileControls::inputFreio;
     }
     if (ehCambioManual) return;
-    if (busMarchaAutomatica == 4) NDR = kGearD;
-    if (busMarchaAutomatica == 3) NDR = kGearN;
-    if (busMarchaAutomatica == 2) NDR = kGearR;
+    if (busMarchaAutomatica == int(GearMode::Drive)) NDR = kGearD;
+    if (busMarchaAutomatica == int(GearMode::Neutral)) NDR = kGearN;
+    if (busMarchaAutomatica == int(GearMode::Reverse)) NDR = kGearR;
 }
 
 void QENControlesBus::AtualizaEstadoVelocidade() {
@@ -108,8 +108,8 @@ std::vector<Ref<ModularVehicle>> QENControlesBus::modularVehicles() const {
 
 void QENControlesBus::AjeitaSteeringHelp(bool ehPraCorrigirMais) {
     for (const auto& vehicle : modularVehicles()) {
-        vehicle->steeringAid.mode = QENCONTROL::usarSteeringHelp ? 1 : 0;
-        vehicle->steeringAid.ratio = ehPraCorrigirMais ? 0.7f : 0.4f;
+        vehicle->steeringAid.helpMode = QENCONTROL::usarSteeringHelp ? SteeringHelpMode::AssistedSteerAngle : SteeringHelpMode::Disabled;
+        vehicle->steeringAid.helpRatio = ehPraCorrigirMais ? 0.7f : 0.4f;
     }
 }
 

@@ -1,10 +1,10 @@
 // The D, N and R commands, the gearbox's set-up, and the lever and selector in the cab.
 #include "bus/QENControlesBus.h"
 
-#include "controls/ModularInputQen.h"
-#include "controls/QenAlteraModularManualPraAutomatico.h"
+#include "controls/bridges/ModularInputQen.h"
+#include "controls/bridges/QenAlteraModularManualPraAutomatico.h"
 #include "platform/scene/Object.h"
-#include "platform/vehicle/ModularVehicle.h"
+#include "platform/vehicle/modular/ModularVehicle.h"
 
 namespace vantor {
 
@@ -33,12 +33,12 @@ void QENControlesBus::setUpGearbox() {
         vehicle->clutch.lockRatioBias = wanted.clutchRatioBias;
         vehicle->gearbox.forwardRatios = wanted.fwdGearRatios;
         vehicle->gearbox.reverseRatios = wanted.revGearRatios;
-        vehicle->gearbox.transitionTime = wanted.gearTransitionTime;
-        vehicle->gearbox.shiftInterval = wanted.shiftInterval;
-        vehicle->gearbox.downRpm = wanted.gearDownRPM;
-        vehicle->gearbox.upRpm = wanted.gearUpRPM;
-        vehicle->gearbox.startGear = wanted.startGear;
-        vehicle->gearbox.secondGearMinSpeed = wanted.nextGearMinSpeed;
+        vehicle->gearbox.automaticTransitionTime = wanted.gearTransitionTime;
+        vehicle->gearbox.automaticShiftInterval = wanted.shiftInterval;
+        vehicle->gearbox.automaticGearDownRpm = wanted.gearDownRPM;
+        vehicle->gearbox.automaticGearUpRpm = wanted.gearUpRPM;
+        vehicle->gearbox.automaticStartGear = wanted.startGear;
+        vehicle->gearbox.automaticSecondGearMinSpeed = wanted.nextGearMinSpeed;
     }
 }
 

@@ -2,10 +2,10 @@
 #include "bus/QENControlesBus.h"
 
 #include "bus/signs/TrocaItinerario.h"
-#include "controls/ModularInputQen.h"
+#include "controls/bridges/ModularInputQen.h"
 #include "controls/QenMobileControls.h"
-#include "controls/VehicleStandardInputQen.h"
-#include "controls/FPSDisplayNovo.h"
+#include "controls/bridges/VehicleStandardInputQen.h"
+#include "controls/displays/FPSDisplayNovo.h"
 #include "core/QENCONTROL.h"
 #include "core/QenPrefs.h"
 #include "platform/audio/AudioSource.h"
@@ -13,9 +13,9 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/vehicle/ClassicVehicle.h"
-#include "platform/vehicle/ModularVehicle.h"
-#include "platform/vehicle/ModularVehicleAudio.h"
+#include "platform/vehicle/classic/ClassicVehicle.h"
+#include "platform/vehicle/modular/ModularVehicle.h"
+#include "platform/vehicle/modular/ModularAudio.h"
 #include "sound/QenSomMotorManager.h"
 #include "sound/VehicleAudioQen.h"
 #include "bus/rig/removeComponents.h"
@@ -123,7 +123,7 @@ void QENControlesBus::linkClassicPackage() {
 
 void QENControlesBus::linkModularPackage() {
     if (!scriptDirigivelModular) scriptDirigivelModular = object().get<ModularVehicle>();
-    scriptAudioModular = object().get<ModularVehicleAudio>();
+    scriptAudioModular = object().get<ModularAudio>();
     scriptInputModular = object().get<ModularInputQen>();
     baseModular = usarScriptDirigivelTracao ? scriptDirigivelModularTracao : scriptDirigivelModular;
     for (const auto& vehicle : modularVehicles()) {

@@ -2,7 +2,7 @@
 #include "bus/QENControlesBus.h"
 
 #include "bus/doors/QENCtrlPortasPeds.h"
-#include "bus/shared/ContinuousAudio.h"
+#include "sound/LoopControl.h"
 #include "controls/QenMobileControls.h"
 #include "platform/files/Log.h"
 #include "platform/render/Renderer.h"

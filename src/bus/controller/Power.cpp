@@ -1,16 +1,17 @@
 // Electric power, the ignition key and the start of a trip.
 #include "bus/QENControlesBus.h"
 
-#include "bus/shared/ContinuousAudio.h"
+#include "sound/LoopControl.h"
 #include "bus/signs/TrocaItinerario.h"
-#include "controls/BotaoLigaMotor.h"
+#include "controls/onscreen/BotaoDesligaMotor.h"
+#include "controls/onscreen/BotaoLigaMotor.h"
 #include "core/QenPrefs.h"
 #include "platform/render/Renderer.h"
 
 namespace vantor {
 
 void QENControlesBus::LigaDesligaOnibus() {
-    StopAudio(onibusLigado ? ASsomDesligandoEletrica : ASsomLigandoEletrica);
+    stopSound(onibusLigado ? ASsomDesligandoEletrica : ASsomLigandoEletrica);
     TocaSom(onibusLigado ? ASsomLigandoEletrica : ASsomDesligandoEletrica);
     LigaDesligaMotorClassico();
     if (!onibusLigado) {
@@ -64,8 +65,8 @@ void QENControlesBus::setInitialPower() {
 Routine QENControlesBus::LigaDesligaModularNoInicio() {
     constexpr float kPause = 0.3f;
     constexpr float kCrankSeconds = 3;
-    const bool ligarBus = QenPrefs::GetInt("iniciarLigado", 1) == 1;
-    const bool ativarFreioDeMao = QenPrefs::GetInt("freioEstacionamento", 1) == 1;
+    const bool ligarBus = QenPrefs::isOn("iniciarLigado", true);
+    const bool ativarFreioDeMao = QenPrefs::isOn("freioEstacionamento", true);
     co_await seconds(kPause);
     if (ligarBus) {
         if (!onibusLigado) ClicouLigaDesligaOnibus();

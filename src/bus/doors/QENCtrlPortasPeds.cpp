@@ -4,7 +4,7 @@
 
 #include "bus/QENControlesBus.h"
 #include "controls/QenInputConstants.h"
-#include "core/Shuffle.h"
+#include "core/Randomizer.h"
 #include "passengers/Passageiros.h"
 #include "platform/input/Input.h"
 
@@ -94,8 +94,8 @@ bool QENCtrlPortasPeds::TemAlgumaPortaAberta() const {
 void QENCtrlPortasPeds::AtualizaListaDeLugares() {
     listaLugaresSentados = placesOf(pedsSentados);
     listaLugaresEmPe = placesOf(pedsEmPe);
-    Shuffle(listaLugaresSentados);
-    Shuffle(listaLugaresEmPe);
+    RandomizadorDeListas::Randomize(listaLugaresSentados);
+    RandomizadorDeListas::Randomize(listaLugaresEmPe);
 }
 
 bool QENCtrlPortasPeds::ReservaLugar(Object& pedQueVaiEntrar) {

@@ -17,7 +17,7 @@ struct Recipe {
     const char* setting = nullptr; ///< The player's switch for this sound.
 };
 
-bool isOn(const char* setting) { return !setting || QenPrefs::GetInt(setting, 1) == 1; }
+bool isOn(const char* setting) { return !setting || QenPrefs::isOn(setting, true); }
 
 void build(Object& bus, const Recipe& recipe, float minDistance, float maxDistance) {
     if (!recipe.clip || !isOn(recipe.setting)) return;

@@ -24,7 +24,7 @@ void BusController::linkBody() {
         Log::error("FAVOR CONFIGURAR O CORPORIGIDO NO SCRIPT QenControlesBus!");
     }
     if (!jointArticulado1) jointArticulado1 = object().get<ConfigurableJoint>();
-    temAnjoDaGuarda = QenPrefs::GetInt("travaDasPortas", 1) == 1;
+    temAnjoDaGuarda = QenPrefs::isOn("travaDasPortas", true);
     cameraAtual = Camera::main();
 }
 

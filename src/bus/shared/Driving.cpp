@@ -6,8 +6,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
-#include "platform/vehicle/ClassicVehicle.h"
-#include "platform/vehicle/ModularVehicle.h"
+#include "platform/vehicle/classic/ClassicVehicle.h"
+#include "platform/vehicle/modular/ModularVehicle.h"
 #include "sound/VehicleAudioQen.h"
 
 namespace vantor {
@@ -24,19 +24,20 @@ constexpr float kSlowTickSeconds = 0.5f;
 
 bool BusController::readModularState() {
     const DataBus& data = baseModular->data;
-    speedAbsoluta = std::abs(float(data.state[DataBus::Speed]) / 1000);
+    const DataBus::Items& state = data[Channel::Vehicle];
+    speedAbsoluta = std::abs(float(state[VehicleData::Speed]) / DataBus::kStateScale);
     speedkmh = speedAbsoluta * kKmhPerMetrePerSecond;
     busMaxRPM = kModularMaxRpm;
-    busRPM = float(data.state[DataBus::EngineRpm]) / 1000;
-    busSteer = float(data.input[DataBus::Steer]) / 10000;
-    busAcelerador = float(data.input[DataBus::Throttle]) / 10000;
-    busFreio = float(data.input[DataBus::Brake]) / 10000;
-    busFreioDeMao = float(data.input[DataBus::Handbrake]) / 10000;
-    busMarchaManual = data.input[DataBus::ManualGear];
-    busMarchaAutomatica = data.input[DataBus::AutomaticMode];
+    busRPM = float(state[VehicleData::EngineRpm]) / DataBus::kStateScale;
+    busSteer = data.analogue(InputData::Steer);
+    busAcelerador = data.analogue(InputData::Throttle);
+    busFreio = data.analogue(InputData::Brake);
+    busFreioDeMao = data.analogue(InputData::Handbrake);
+    busMarchaManual = data.get(Channel::Input, InputData::ManualGear);
+    busMarchaAutomatica = data.get(Channel::Input, InputData::AutomaticGear);
 
     motorTavaLigado = motorLigado;
-    motorLigado = data.state[DataBus::EngineRunning] == 1;
+    motorLigado = state[VehicleData::EngineWorking] == 1;
     if (motorLigado == motorTavaLigado) return false;
     TocaSom(motorLigado ? ASsomLigandoMotor : ASsomDesligandoMotor);
     return true;

@@ -2,7 +2,7 @@
 #include "bus/BusController.h"
 
 #include "platform/scene/Object.h"
-#include "platform/vehicle/ClassicVehicle.h"
+#include "platform/vehicle/classic/ClassicVehicle.h"
 
 namespace vantor {
 

@@ -2,10 +2,10 @@
 #include "bus/BusController.h"
 
 #include "core/QENCONTROL.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/vehicle/drivetrain/Gearbox.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
-#include "bus/shared/ContinuousAudio.h"
+#include "sound/LoopControl.h"
 
 namespace vantor {
 
@@ -135,11 +135,10 @@ void BusController::showBrakeLamps(bool braking) {
 }
 
 void BusController::showReversing() {
-    constexpr int kAutomaticReverse = 2;
     if (!isModular()) {
         luzDeReAtivada = NDR == kGearR;
     } else {
-        luzDeReAtivada = ehCambioManual ? busMarchaManual == -1 : busMarchaAutomatica == kAutomaticReverse;
+        luzDeReAtivada = ehCambioManual ? busMarchaManual == -1 : busMarchaAutomatica == int(GearMode::Reverse);
     }
     loopWhile(luzDeReAtivada, ASsomDeRe, 1);
     setActive(objluzRe, luzDeReAtivada && onibusLigado);

@@ -3,7 +3,7 @@
 
 #include "platform/files/Text.h"
 #include "platform/scene/Object.h"
-#include "platform/vehicle/ClassicVehicle.h"
+#include "platform/vehicle/classic/ClassicVehicle.h"
 
 namespace vantor {
 
@@ -40,7 +40,9 @@ void BusController::bindClassicWheels() {
     scriptDirigivel = object().get<ClassicVehicle>();
     if (!scriptDirigivel) return;
     for (size_t i = 0; i < std::min(std::size(kWheels), scriptDirigivel->wheels.size()); ++i) {
-        if (const auto wheel = findPart(object(), Completo, kWheels[i])) scriptDirigivel->wheels[i].visual = wheel;
+        const auto model = findPart(object(), Completo, kWheels[i]);
+        const auto collider = scriptDirigivel->wheels[i].collider;
+        if (model && collider) collider->visual = model;
     }
 }
 

@@ -99,9 +99,9 @@ void BusController::CentralizaPosicaoRotacaoCameraMotorista() {
 }
 
 void BusController::readMirrorSettings() {
-    usarEspelhoEsq = QenPrefs::GetInt("retrovisorEsq", 0) == 1;
-    usarEspelhoDir = QenPrefs::GetInt("retrovisorDir", 0) == 1;
-    usarEspelhoMeio = QenPrefs::GetInt("retrovisorMeio", 0) == 1;
+    usarEspelhoEsq = QenPrefs::isOn("retrovisorEsq", false);
+    usarEspelhoDir = QenPrefs::isOn("retrovisorDir", false);
+    usarEspelhoMeio = QenPrefs::isOn("retrovisorMeio", false);
 }
 
 void BusController::AtualizaEspelhosMobile(float leftDistance, float rightDistance) {

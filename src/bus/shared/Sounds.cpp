@@ -2,7 +2,7 @@
 #include "bus/BusController.h"
 
 #include "bus/doors/QENCtrlPortasPeds.h"
-#include "bus/shared/ContinuousAudio.h"
+#include "sound/LoopControl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Time.h"
@@ -24,8 +24,8 @@ void BusController::TocaSom(const Source& somPraTocar) {
 void BusController::TocaBuzina(bool ehPraTocar) { loopWhile(ehPraTocar, ASsomBuzina, 1); }
 
 void BusController::playDoorSound(const Source& wanted, const Source& other) {
-    StopAudio(wanted);
-    StopAudio(other);
+    stopSound(wanted);
+    stopSound(other);
     TocaSom(wanted);
 }
 

@@ -1,0 +1,37 @@
+#include "mods/skins/carregaSkinPC.h"
+
+#include "platform/files/Files.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+
+namespace vantor {
+
+void carregaSkinPC::onStart() {
+    if (const auto path = Files::resolve(Files::dataFolder() + "/skins", nomeDaTextura)) paint(CarregaTextura(*path));
+}
+
+void carregaSkinPC::onFrame() {
+    if (Input::released(Key::PageUp)) AlteraTexturaEmbutida(1);
+    if (Input::released(Key::PageDown)) AlteraTexturaEmbutida(-1);
+}
+
+void carregaSkinPC::AlteraTexturaEmbutida(int maisOuMenos) {
+    if (texturasEmbutidas.empty()) return;
+    texturaEmbutidaAtual += maisOuMenos;
+    if (texturaEmbutidaAtual < 0 || texturaEmbutidaAtual >= int(texturasEmbutidas.size())) texturaEmbutidaAtual = 0;
+    paint(texturasEmbutidas[texturaEmbutidaAtual]);
+}
+
+TexturePtr carregaSkinPC::CarregaTextura(const std::string& filePath) {
+    auto picture = Picture::load(filePath);
+    return picture ? Texture::fromPicture(std::move(*picture)) : nullptr;
+}
+
+void carregaSkinPC::paint(const TexturePtr& picture) {
+    for (const auto& renderer : pecasPraMudarSkin) {
+        if (renderer && picture) renderer->material().texture = picture;
+    }
+}
+
+} // namespace vantor
