@@ -120,7 +120,7 @@ void QENControlesBus::bindSwitches(const PartFinder& parts) {
     }
     for (const PartRow& row : twoStateParts()) {
         const std::string code = row.code;
-        bindPositions(parts, {{code + "XON", row.part.on}, {code + "XOFF", row.part.off}}, row.part.animar, Mesh);
+        bindPositions(parts, {{code + "XON", row.part.on}, {code + "XOFF", row.part.off}}, row.part.animar, Triangles);
     }
     bindPositions(parts,
                   {{"ABLKXOFF", chaveSetaABLKXOFF}, {"ABLKXONR", chaveSetaABLKXONR}, {"ABLKXONL", chaveSetaABLKXONL}},

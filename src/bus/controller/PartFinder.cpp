@@ -14,7 +14,7 @@ std::vector<Ref<Object>> PartFinder::objects(std::string_view code, Click click)
     for (const auto& part : parts_) {
         if (!contains(part->name(), code)) continue;
         found.push_back(part);
-        if (click != Click::None) QENControlesBus::CriaColliderNoBotao(*part, click == Click::Mesh);
+        if (click != Click::None) QENControlesBus::CriaColliderNoBotao(*part, click == Click::Triangles);
     }
     return found;
 }

@@ -10,7 +10,7 @@ namespace vantor {
 class PartFinder {
 public:
     /// The collider that a part gets when it is found, so that the driver can click it.
-    enum class Click { None, Sphere, Mesh };
+    enum class Click { None, Sphere, Triangles };
 
     explicit PartFinder(Object& root);
 
