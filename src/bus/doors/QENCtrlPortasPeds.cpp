@@ -94,8 +94,8 @@ bool QENCtrlPortasPeds::TemAlgumaPortaAberta() const {
 void QENCtrlPortasPeds::AtualizaListaDeLugares() {
     listaLugaresSentados = placesOf(pedsSentados);
     listaLugaresEmPe = placesOf(pedsEmPe);
-    RandomizadorDeListas::Randomize(listaLugaresSentados);
-    RandomizadorDeListas::Randomize(listaLugaresEmPe);
+    Randomizer::RandomizadorDeListas::Randomize(listaLugaresSentados);
+    Randomizer::RandomizadorDeListas::Randomize(listaLugaresEmPe);
 }
 
 bool QENCtrlPortasPeds::ReservaLugar(Object& pedQueVaiEntrar) {

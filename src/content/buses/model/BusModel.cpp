@@ -1,0 +1,39 @@
+#include <algorithm>
+
+#include "content/buses/model/BusModelSteps.h"
+
+namespace vantor::coachwork {
+
+Shape& BusSection::part(const std::string& name, Finish finish, Placement placement, const Spot& spot) {
+    const auto found = std::ranges::find(parts, name, &BusPart::name);
+    if (found != parts.end()) return found->shape;
+    return parts.emplace_back(BusPart{name, finish, placement, spot, {}}).shape;
+}
+
+BusModel::BusModel(const BusDescription& bus, Detail wanted)
+    : description(bus), detail(wanted), sections(size_t(bus.sectionCount())) {
+    constexpr float kEyeFromWall = 0.62f;
+    constexpr Vec3 kGaze{9, 2, 0};  // A little down and to the right: the dials and the far mirror are in view.
+    eye = {{kEyeFromWall - bus.halfWidth(), bus.cab.eyeHeight, bus.z(bus.cab.eyeAt)}, kGaze};
+
+    for (int section = 0; section < bus.sectionCount(); ++section) {
+        const Hull hull(description, section, !full());
+        addBodywork(*this, hull);
+        addLamps(*this, hull);
+        addSigns(*this, hull);
+        addFittings(*this, hull);
+        addRunningGear(*this, hull);
+        if (!full()) continue;
+        addFloor(*this, hull);
+        addSaloon(*this, hull);
+        addPassengerPaths(*this, hull);
+        if (!hull.hasNose()) continue;
+        addCab(*this, hull);
+        addDashboard(*this, hull);
+    }
+    for (BusSection& section : sections) {
+        std::erase_if(section.parts, [](const BusPart& part) { return part.shape.faces.empty(); });
+    }
+}
+
+}  // namespace vantor::coachwork
