@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/buses/Buses.h"
 #include "content/core/Preload.h"
 #include "core/qenRootPreload.h"
 #include "platform/scene/Scenes.h"
@@ -8,6 +9,7 @@ namespace vantor {
 
 void registerContent() {
     registerPreloadScene();
+    registerBuses();
     Scenes::add("menuInicial", [] {
         addGameServices();
         Scenes::loadAdditive(qenRootPreload::kSceneName);

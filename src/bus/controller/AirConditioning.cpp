@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "sound/LoopControl.h"
 #include "controls/QenInputConstants.h"
 #include "core/QENCONTROL.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Time.h"
+#include "sound/LoopControl.h"
 
 namespace vantor {
 

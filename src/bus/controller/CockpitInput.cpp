@@ -46,7 +46,8 @@ void QENControlesBus::processClick() {
     constexpr float kReach = 100;
     const auto camera = Camera::main();
     if (!camera) return;
-    const auto hit = Physics::raycast(camera->screenPointToRay(Input::mousePosition()), kReach, layerMaskBotoesClicaveis);
+    const auto hit =
+        Physics::raycast(camera->screenPointToRay(Input::mousePosition()), kReach, layerMaskBotoesClicaveis);
     if (hit) runClickedPart(hit->collider->object().name());
 }
 

@@ -108,7 +108,8 @@ std::vector<Ref<ModularVehicle>> QENControlesBus::modularVehicles() const {
 
 void QENControlesBus::AjeitaSteeringHelp(bool ehPraCorrigirMais) {
     for (const auto& vehicle : modularVehicles()) {
-        vehicle->steeringAid.helpMode = QENCONTROL::usarSteeringHelp ? SteeringHelpMode::AssistedSteerAngle : SteeringHelpMode::Disabled;
+        vehicle->steeringAid.helpMode =
+            QENCONTROL::usarSteeringHelp ? SteeringHelpMode::AssistedSteerAngle : SteeringHelpMode::Disabled;
         vehicle->steeringAid.helpRatio = ehPraCorrigirMais ? 0.7f : 0.4f;
     }
 }

@@ -1,9 +1,10 @@
 // Creation, start and the end of the bus.
 #include "bus/QENControlesBus.h"
 
+#include "bus/rig/removeComponents.h"
 #include "bus/signs/TrocaItinerario.h"
-#include "controls/bridges/ModularInputQen.h"
 #include "controls/QenMobileControls.h"
+#include "controls/bridges/ModularInputQen.h"
 #include "controls/bridges/VehicleStandardInputQen.h"
 #include "controls/displays/FPSDisplayNovo.h"
 #include "core/QENCONTROL.h"
@@ -14,11 +15,10 @@
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/classic/ClassicVehicle.h"
-#include "platform/vehicle/modular/ModularVehicle.h"
 #include "platform/vehicle/modular/ModularAudio.h"
+#include "platform/vehicle/modular/ModularVehicle.h"
 #include "sound/QenSomMotorManager.h"
 #include "sound/VehicleAudioQen.h"
-#include "bus/rig/removeComponents.h"
 
 namespace vantor {
 
@@ -154,7 +154,7 @@ void QENControlesBus::prepareMovingParts() {
 }
 
 void QENControlesBus::prepareEffects() {
-    if (QENCONTROL::TahUsandoEfeitos) {
+    if (QENCONTROL::TahUsandoEfeitos()) {
         for (const auto& lamp : luzesDoBusao) {
             if (lamp) lamp->range *= 2;
         }

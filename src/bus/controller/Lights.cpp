@@ -2,11 +2,11 @@
 #include "bus/QENControlesBus.h"
 
 #include "bus/doors/QENCtrlPortasPeds.h"
-#include "sound/LoopControl.h"
 #include "controls/QenMobileControls.h"
 #include "platform/files/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Time.h"
+#include "sound/LoopControl.h"
 
 namespace vantor {
 

@@ -132,8 +132,14 @@ void QENControlesBus::bindSwitches(const PartFinder& parts) {
 
 void QENControlesBus::bindGearControls(const PartFinder& parts) {
     bindPositions(parts,
-                  {{"AGB1", cambioAGB1}, {"AGB2", cambioAGB2}, {"AGB3", cambioAGB3}, {"AGB4", cambioAGB4},
-                   {"AGB5", cambioAGB5}, {"AGB6", cambioAGB6}, {"AGBR", cambioAGBR}, {"AGBN", cambioAGBN}},
+                  {{"AGB1", cambioAGB1},
+                   {"AGB2", cambioAGB2},
+                   {"AGB3", cambioAGB3},
+                   {"AGB4", cambioAGB4},
+                   {"AGB5", cambioAGB5},
+                   {"AGB6", cambioAGB6},
+                   {"AGBR", cambioAGBR},
+                   {"AGBN", cambioAGBN}},
                   animarCambioManual, None);
     parts.bind("AAUBASE", cambioAAUBASE);
     parts.bind("AAUDXON", cambioAAUDXON, Sphere);

@@ -19,7 +19,8 @@ public:
     /// A part without a renderer gives an empty entry.
     Renderers renderers(std::string_view code, Click click = Click::None) const;
 
-    /// Each of these leaves its field alone, and gives false, when nothing matches. A single field takes the last match.
+    /// Each of these leaves its field alone, and gives false, when nothing matches. A single field takes the last
+    /// match.
     bool bind(std::string_view code, Ref<Object>& field) const;
     bool bind(std::string_view code, Ref<Renderer>& field, Click click = Click::None) const;
     bool bind(std::string_view code, Renderers& field, Click click = Click::None) const;

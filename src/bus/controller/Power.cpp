@@ -1,12 +1,12 @@
 // Electric power, the ignition key and the start of a trip.
 #include "bus/QENControlesBus.h"
 
-#include "sound/LoopControl.h"
 #include "bus/signs/TrocaItinerario.h"
 #include "controls/onscreen/BotaoDesligaMotor.h"
 #include "controls/onscreen/BotaoLigaMotor.h"
 #include "core/QenPrefs.h"
 #include "platform/render/Renderer.h"
+#include "sound/LoopControl.h"
 
 namespace vantor {
 

@@ -97,7 +97,8 @@ void QENControlesBus::InstanciaCobrador() {
 
 void QENControlesBus::CobradorAvisaQueDesceuTodoMundo() {
     if (!temCobrador || !temPortaAberta || cobradorJaAvisouQueDesceuTodoMundo) return;
-    if (std::ranges::any_of(findComponents<Passageiros>(), [](const auto& person) { return person->vaiDescer; })) return;
+    if (std::ranges::any_of(findComponents<Passageiros>(), [](const auto& person) { return person->vaiDescer; }))
+        return;
     cancelTimer(kConductorTimer);
     if (scriptCobrador) scriptCobrador->tocaSomCobrador();
     cobradorJaAvisouQueDesceuTodoMundo = true;

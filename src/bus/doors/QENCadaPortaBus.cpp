@@ -20,7 +20,8 @@ void QENCadaPortaBus::SetPodeAnimar() {
 void QENCadaPortaBus::onFrame() {
     if (!podeAnimar) return;
     setActive(luzDaPorta, tahAberta);
-    if (bool* flag = scriptQenControlesBus ? scriptQenControlesBus->doorFlag(int(tipoPorta)) : nullptr) *flag = tahAberta;
+    if (bool* flag = scriptQenControlesBus ? scriptQenControlesBus->doorFlag(int(tipoPorta)) : nullptr)
+        *flag = tahAberta;
     turnLeaves(objPortaFolha1, grausGirarFolha1, tempoAberturaF1);
     turnLeaves(objPortaFolha2, grausGirarFolha2, tempoAberturaF2);
 }

@@ -20,8 +20,10 @@ void triggerSanfona::onFrame() {
     constexpr float kFadePerSecond = 0.3f;
     constexpr float kLoudestFromKmh = 20;
     if (!ASsomSanfonaRaspando || !scriptQenCtrlBus) return;
-    podeTocar = bool(Physics::raycast({object().position(), dir}, dist, Physics::kDefaultRayLayers, Physics::Triggers::Ignore));
-    const float volumeTemp = ASsomSanfonaRaspando->volume + (podeTocar ? kSwellPerSecond : -kFadePerSecond) * Time::delta();
+    podeTocar =
+        bool(Physics::raycast({object().position(), dir}, dist, Physics::kDefaultRayLayers, Physics::Triggers::Ignore));
+    const float volumeTemp =
+        ASsomSanfonaRaspando->volume + (podeTocar ? kSwellPerSecond : -kFadePerSecond) * Time::delta();
     if (podeTocar || volumeTemp <= 0) ASsomSanfonaRaspando->setEnabled(podeTocar);
     ASsomSanfonaRaspando->volume = clamp(volumeTemp, 0, clamp01(scriptQenCtrlBus->speedkmh / kLoudestFromKmh));
 }

@@ -2,9 +2,9 @@
 #include "bus/BusController.h"
 
 #include "core/QENCONTROL.h"
-#include "platform/vehicle/drivetrain/Gearbox.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
+#include "platform/vehicle/drivetrain/Gearbox.h"
 #include "sound/LoopControl.h"
 
 namespace vantor {

@@ -2,10 +2,10 @@
 #include "bus/BusController.h"
 
 #include "bus/doors/QENCtrlPortasPeds.h"
-#include "sound/LoopControl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Time.h"
+#include "sound/LoopControl.h"
 
 namespace vantor {
 

@@ -19,12 +19,12 @@ inline constexpr int kBusAtlasSize = 1024;
 
 /// A livery: five straight views, each stretched over its whole rectangle from the road to the roof.
 namespace liveryAtlas {
-inline constexpr AtlasRegion right{0, 0, 1024, 300};   ///< The nose is on the right.
-inline constexpr AtlasRegion left{0, 304, 1024, 300};  ///< The nose is on the left.
-inline constexpr AtlasRegion roof{0, 608, 1024, 92};   ///< The nose is on the right.
+inline constexpr AtlasRegion right{0, 0, 1024, 300};  ///< The nose is on the right.
+inline constexpr AtlasRegion left{0, 304, 1024, 300}; ///< The nose is on the left.
+inline constexpr AtlasRegion roof{0, 608, 1024, 92};  ///< The nose is on the right.
 inline constexpr AtlasRegion front{8, 704, 496, 316};
 inline constexpr AtlasRegion rear{520, 704, 496, 316};
-}  // namespace liveryAtlas
+} // namespace liveryAtlas
 
 /// "onibus/trim" and its glowing twin "onibus/trimLit". Grey regions are tinted by the vertices.
 namespace trimAtlas {
@@ -51,7 +51,7 @@ inline constexpr AtlasRegion rearWheel{256, 384, 256, 256};
 inline constexpr AtlasRegion roofUnit{512, 384, 256, 256};
 inline constexpr AtlasRegion notice{768, 384, 256, 128};
 inline constexpr AtlasRegion grain{0, 640, 512, 384};
-}  // namespace trimAtlas
+} // namespace trimAtlas
 
 /// "onibus/panel" and "onibus/panelLit": the dashboard.
 namespace panelAtlas {
@@ -77,20 +77,20 @@ inline constexpr Dial speedDial{-0.145f, 0.005f, 0.092f};
 inline constexpr Dial rpmDial{0.145f, 0.005f, 0.092f};
 inline constexpr Dial smallDials[] = {
     {-0.268f, 0.062f, 0.033f}, {-0.268f, -0.062f, 0.033f}, {0.268f, 0.062f, 0.033f}, {0.268f, -0.062f, 0.033f}};
-inline constexpr float kDialSweep = 249;  ///< Degrees from zero to the top of a large dial.
+inline constexpr float kDialSweep = 249; ///< Degrees from zero to the top of a large dial.
 inline constexpr float kDialTopSpeed = 120;
 inline constexpr float kDialTopRpm = 3200;
-}  // namespace panelAtlas
+} // namespace panelAtlas
 
 /// "onibus/multiplexOff", "...Idle" and "...Active": the touch panel in its three looks.
 namespace multiplexAtlas {
-inline constexpr AtlasRegion key{0, 0, 200, 200};  ///< Five to a row, in the order of `kKeys`.
+inline constexpr AtlasRegion key{0, 0, 200, 200}; ///< Five to a row, in the order of `kKeys`.
 inline constexpr AtlasRegion stopScreen{0, 420, 500, 160};
 inline constexpr AtlasRegion signScreen{512, 420, 500, 160};
 inline constexpr AtlasRegion header{0, 600, 1012, 110};
 inline constexpr int kKeysPerRow = 5;
 inline constexpr const char* kKeys[] = {"MUL1",  "MUL2",  "MUL3",  "MUWIP1", "MUWIP2",
                                         "MUFN1", "MUFN2", "MUFN3", "MUDES",  "MUCSR"};
-}  // namespace multiplexAtlas
+} // namespace multiplexAtlas
 
-}  // namespace vantor
+} // namespace vantor

@@ -105,7 +105,8 @@ float BusDescription::floorAt(float atZ) const {
 const std::vector<BusDescription>& busDescriptions() {
     static const std::vector<BusDescription> all = [] {
         std::vector<BusDescription> buses;
-        for (const auto& file : Files::listFiles(Files::assetPath("data/buses/models"), ".json")) buses.push_back(read(file));
+        for (const auto& file : Files::listFiles(Files::assetPath("data/buses/models"), ".json"))
+            buses.push_back(read(file));
         return buses;
     }();
     return all;

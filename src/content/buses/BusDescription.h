@@ -12,21 +12,21 @@ namespace vantor {
 struct BusDescription {
     struct Body {
         float length = 0, width = 0, height = 0;
-        float skirt = 0;                         ///< Lower edge of the side panels.
-        float frontCorner = 0, rearCorner = 0;   ///< Radii seen from above.
-        float roofRadius = 0;                    ///< Radius of the roof's edge.
-        float rake = 0, rearRake = 0;            ///< How far the roof lies behind the nose and ahead of the tail.
-        float bow = 0;                           ///< How far the middle of the face bulges.
-        float jointAt = 0;                       ///< The articulation; 0 on a rigid bus.
-        std::string headlamps;                   ///< "swept", "band" or "round".
-        std::string tailLamps;                   ///< "tower", "round" or "bar".
+        float skirt = 0;                       ///< Lower edge of the side panels.
+        float frontCorner = 0, rearCorner = 0; ///< Radii seen from above.
+        float roofRadius = 0;                  ///< Radius of the roof's edge.
+        float rake = 0, rearRake = 0;          ///< How far the roof lies behind the nose and ahead of the tail.
+        float bow = 0;                         ///< How far the middle of the face bulges.
+        float jointAt = 0;                     ///< The articulation; 0 on a rigid bus.
+        std::string headlamps;                 ///< "swept", "band" or "round".
+        std::string tailLamps;                 ///< "tower", "round" or "bar".
         bool frontEngine = false;
     };
     struct Glazing {
         float windscreenBottom = 0, windscreenTop = 0;
         float cabSill = 0, sill = 0, top = 0;
         float paneLength = 0;
-        bool bonded = false;  ///< One flush black band instead of a frame round each pane.
+        bool bonded = false; ///< One flush black band instead of a frame round each pane.
         bool splitWindscreen = false;
         bool rearWindow = false;
     };
@@ -40,34 +40,34 @@ struct BusDescription {
     };
     struct Saloon {
         float cabFloor = 0, floor = 0;
-        float rearFloor = 0, rearFloorAt = 0;  ///< A raised rear deck; 0 when there is none.
+        float rearFloor = 0, rearFloorAt = 0; ///< A raised rear deck; 0 when there is none.
         float cabLength = 0;
         float seatPitch = 0;
-        float turnstileAt = 0;  ///< 0: no turnstile and no conductor.
+        float turnstileAt = 0; ///< 0: no turnstile and no conductor.
         uint32_t seatColour = 0, railColour = 0;
     };
     struct Cab {
         float eyeHeight = 0, eyeAt = 0;
-        std::string gauges;  ///< "rotated", "markers" or "frames".
+        std::string gauges; ///< "rotated", "markers" or "frames".
         uint32_t colour = 0;
         bool multiplex = false, reverseCamera = false;
     };
     struct Drive {
-        float mass = 0;        ///< kg, the whole bus.
-        float peakTorque = 0;  ///< Nm.
-        float topSpeed = 0;    ///< km/h.
+        float mass = 0;       ///< kg, the whole bus.
+        float peakTorque = 0; ///< Nm.
+        float topSpeed = 0;   ///< km/h.
         std::vector<float> gears;
     };
 
     std::string code;
-    bool coach = false;  ///< Reclining seats, luggage bays and a swing door; otherwise a city bus.
+    bool coach = false; ///< Reclining seats, luggage bays and a swing door; otherwise a city bus.
     bool airConditioning = false;
     bool rollerSigns = false;
     Body body;
     Glazing glazing;
     float wheelRadius = 0;
     std::vector<Axle> axles;
-    std::vector<Door> doors;  ///< Front to back; each side numbers its own from 1.
+    std::vector<Door> doors; ///< Front to back; each side numbers its own from 1.
     Saloon saloon;
     Cab cab;
     Drive drive;
@@ -94,4 +94,4 @@ const std::vector<BusDescription>& busDescriptions();
 /// Null for an unknown code.
 const BusDescription* findBusDescription(std::string_view code);
 
-}  // namespace vantor
+} // namespace vantor

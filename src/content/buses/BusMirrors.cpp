@@ -2,7 +2,7 @@
 
 #include "bus/QENControlesBus.h"
 #include "bus/parts/ativadorCamEspelho.h"
-#include "controls/gps/rootGPS.h"
+#include "controls/gps/LineRendererGPS.h"
 #include "mods/DicCacheMods.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"

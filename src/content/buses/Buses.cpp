@@ -7,7 +7,7 @@
 #include "content/buses/DisplayBus.h"
 #include "content/buses/player/PlayerBus.h"
 #include "content/sounds/BusSoundSet.h"
-#include "controls/gps/rootGPS.h"
+#include "controls/gps/LineRendererGPS.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Effects.h"
 #include "platform/scene/Resources.h"
@@ -21,7 +21,8 @@ ScenePreparer busScene(const std::string& code) {
     const BusDescription* bus = findBusDescription(code);
     if (!bus) return {};
     return [bus]() -> SceneBuilder {
-        return [kit = BusKit::of(*bus, BusKit::Detail::Full)] { buildPlayerBus(Object::create(kit->bus().code), *kit); };
+        return
+            [kit = BusKit::of(*bus, BusKit::Detail::Full)] { buildPlayerBus(Object::create(kit->bus().code), *kit); };
     };
 }
 
@@ -52,7 +53,8 @@ void registerBuses() {
     addTemplateFolder("busModels/", displayBusTemplate);
     addTemplateFolder("busExteriors/", exteriorBusTemplate);
     Resources::add<Template>("DicCacheMods", modCachesTemplate);
-    Resources::add<Template>("refProbeReflexosBus", [] { return makeTemplate("refProbeReflexosBus", buildReflectionProbe); });
+    Resources::add<Template>("refProbeReflexosBus",
+                             [] { return makeTemplate("refProbeReflexosBus", buildReflectionProbe); });
     Resources::add<Template>("cobrador", [] { return makeTemplate("cobrador", buildConductor); });
 }
 

@@ -38,7 +38,8 @@ void addSection(Object& parent, const BusKit& kit, int index) {
             object.get<Renderer>()->setMaterial(makeMaterial(Shader::Unlit, {}, busTexture(signPictureFor(part))));
         }
     }
-    for (const BusWheel& wheel : section.wheels) kit.addWheel(parent, wheel, !kit.model().full()).setLocalPosition(wheel.hub);
+    for (const BusWheel& wheel : section.wheels)
+        kit.addWheel(parent, wheel, !kit.model().full()).setLocalPosition(wheel.hub);
 }
 
 TemplatePtr templateOf(const BusDescription& bus, BusKit::Detail detail) {

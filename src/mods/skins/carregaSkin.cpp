@@ -50,7 +50,8 @@ void carregaSkin::AlteraSkinEmbutida() {
 
 void carregaSkin::AlteraSkinDaPasta() {
     paint(pecasPraMudarSkin, folderLivery(arquivoDaSkinNoAparelho), QENCONTROL::usarReflexos);
-    if (usarTrailer1) paint(pecasPraMudarSkinT1, folderLivery(kRearPrefix + arquivoDaSkinNoAparelho), QENCONTROL::usarReflexos);
+    if (usarTrailer1)
+        paint(pecasPraMudarSkinT1, folderLivery(kRearPrefix + arquivoDaSkinNoAparelho), QENCONTROL::usarReflexos);
 }
 
 void carregaSkin::AlteraSkinDemonstracao(const TexturePtr& texturaDemo) { paint(pecasPraMudarSkin, texturaDemo, true); }

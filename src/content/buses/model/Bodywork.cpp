@@ -9,7 +9,7 @@ namespace vantor::coachwork {
 
 namespace {
 
-constexpr float kFrame = 0.04f;  ///< The black edge round a pane or a door.
+constexpr float kFrame = 0.04f; ///< The black edge round a pane or a door.
 constexpr float kSignHeight = 0.36f;
 
 /// A stretch of one side, from `rear` to `front` in z.
@@ -146,10 +146,12 @@ private:
         Shape frame = leaf.cutOut(view, rectangle(span.rear, glazed.x, span.front, glazed.y));
         const float lowest = std::max(glazed.x, bus_.body.skirt + 0.16f) + kStile;
         const float waist = bus_.body.skirt + 0.95f;
-        const std::vector<Vec2> panes = bus_.coach ? std::vector<Vec2>{{lowest, glazed.y - kStile}}
-                                                   : std::vector<Vec2>{{lowest, waist}, {waist + kStile, glazed.y - kStile}};
+        const std::vector<Vec2> panes = bus_.coach
+                                            ? std::vector<Vec2>{{lowest, glazed.y - kStile}}
+                                            : std::vector<Vec2>{{lowest, waist}, {waist + kStile, glazed.y - kStile}};
         for (Vec2 heights : panes) {
-            const Outline outline = rounded(rectangle(span.rear + kStile, heights.x, span.front - kStile, heights.y), 0.07f, 2);
+            const Outline outline =
+                rounded(rectangle(span.rear + kStile, heights.x, span.front - kStile, heights.y), 0.07f, 2);
             const Shape pane = frame.cutOut(view, outline);
             fittings += pane.rim(view, outline, kThickness);
             part(" glass", Finish::Glass) += tinted(pane, 0.45f).moved(-hinge);
@@ -182,8 +184,10 @@ private:
         const float front = hull_.hasNose() ? bus_.z(bus_.saloon.cabLength) : hull_.sideFrontAt(0) - 0.15f;
         if (glazing.bonded) {
             const float slant = hull_.hasTail() && bus_.coach ? 0.25f : 0;
-            const Outline band{{rear - 0.12f + slant, glazing.sill - 0.06f}, {front + 0.1f, glazing.sill - 0.06f},
-                               {front + 0.1f, glazing.top + 0.06f}, {rear - 0.12f, glazing.top + 0.06f}};
+            const Outline band{{rear - 0.12f + slant, glazing.sill - 0.06f},
+                               {front + 0.1f, glazing.sill - 0.06f},
+                               {front + 0.1f, glazing.top + 0.06f},
+                               {rear - 0.12f, glazing.top + 0.06f}};
             surrounds_ += paint_.cutOut(viewOf(left), band);
         }
         if (hull_.hasNose()) cutCabWindow(left, front);
@@ -203,7 +207,8 @@ private:
         const float pillar = glazing.bonded ? 0.045f : 0.075f;
         const auto outline = [&](float grown) {
             return rounded(rectangle(bay.rear + pillar - grown, glazing.sill - grown, bay.front - pillar + grown,
-                                     glazing.top + grown), 0.08f + grown, full_ ? 2 : 0);
+                                     glazing.top + grown),
+                           0.08f + grown, full_ ? 2 : 0);
         };
         if (!glazing.bonded) surrounds_ += paint_.cutOut(viewOf(left), outline(kFrame));
         Shape pane = cutPane(viewOf(left), outline(0));
@@ -211,7 +216,8 @@ private:
         if (full_ && slides) {
             const bool inFront = bay.rear > 0;
             const float transom = lerp(glazing.sill, glazing.top, 0.62f);
-            addSash(inFront ? "AWFR" : "AWBK", pane, left, {bay.rear + pillar, bay.front - pillar}, {transom, glazing.top});
+            addSash(inFront ? "AWFR" : "AWBK", pane, left, {bay.rear + pillar, bay.front - pillar},
+                    {transom, glazing.top});
         }
         glaze(pane, bus_.coach ? 0.68f : 0.55f);
     }
@@ -224,9 +230,12 @@ private:
         const Outline transom = rectangle(span.rear, heights.x - kBar, span.front, heights.x);
         out_.insideTrim() += pane.decal(view, transom, -0.004f).twoSided().painted(tint::rubber);
         Shape frame = pane.cutOut(view, rectangle(middle, heights.x, span.front, heights.y));
-        const Shape glass = frame.cutOut(view, rectangle(middle + kBar, heights.x + kBar, span.front - kBar, heights.y - kBar));
+        const Shape glass =
+            frame.cutOut(view, rectangle(middle + kBar, heights.x + kBar, span.front - kBar, heights.y - kBar));
         const Shape sash = (tinted(glass, 0.6f) + frame.twoSided().painted(tint::rubber)).lifted(-0.008f);
-        const auto name = [&](const char* state) { return fmt::format("{} window {}{}", left ? "left" : "right", code, state); };
+        const auto name = [&](const char* state) {
+            return fmt::format("{} window {}{}", left ? "left" : "right", code, state);
+        };
         out_.part(name("XOFF"), Finish::Glass, Placement::Loose) += sash;
         out_.part(name("XON"), Finish::Glass, Placement::Loose) += sash.moved({0, 0, (span.rear - middle) * 0.9f});
     }
@@ -236,15 +245,19 @@ private:
         const View view = viewOf(left);
         const auto outline = [&](Span span, float grown) {
             const auto frontAt = [&](float y) { return std::min(span.front, hull_.sideFrontAt(y) + 0.03f) + grown; };
-            return Outline{{span.rear - grown, glazing.cabSill - grown}, {frontAt(glazing.cabSill), glazing.cabSill - grown},
-                           {frontAt(glazing.top), glazing.top + grown}, {span.rear - grown, glazing.top + grown}};
+            return Outline{{span.rear - grown, glazing.cabSill - grown},
+                           {frontAt(glazing.cabSill), glazing.cabSill - grown},
+                           {frontAt(glazing.top), glazing.top + grown},
+                           {span.rear - grown, glazing.top + grown}};
         };
         if (glazing.bonded) {
             // The black band sweeps down from the saloon's sill to the driver's and runs on round the pillar.
             const float drop = glazing.sill - glazing.cabSill;
             const float nose = hull_.sideFrontAt(0) + bus_.body.frontCorner * 0.3f;
-            const Outline sweep{{cabEnd - 1.7f * drop, glazing.sill - 0.06f}, {cabEnd, glazing.cabSill - 0.06f},
-                                {nose, glazing.cabSill - 0.06f}, {nose, glazing.top + 0.06f},
+            const Outline sweep{{cabEnd - 1.7f * drop, glazing.sill - 0.06f},
+                                {cabEnd, glazing.cabSill - 0.06f},
+                                {nose, glazing.cabSill - 0.06f},
+                                {nose, glazing.top + 0.06f},
                                 {cabEnd - 1.7f * drop, glazing.top + 0.06f}};
             surrounds_ += paint_.cutOut(view, sweep);
         }
@@ -266,24 +279,33 @@ private:
         const float low = hull_.halfWidthAt(bottom) - margin;
         const float high = hull_.halfWidthAt(top) - margin;
         const float dip = bus_.body.bow * 0.5f;
-        Outline outline = rounded({{-low, bottom + dip}, {-low * 0.45f, bottom}, {low * 0.45f, bottom},
-                                   {low, bottom + dip}, {high, top}, {-high, top}}, radius, steps_);
+        Outline outline = rounded({{-low, bottom + dip},
+                                   {-low * 0.45f, bottom},
+                                   {low * 0.45f, bottom},
+                                   {low, bottom + dip},
+                                   {high, top},
+                                   {-high, top}},
+                                  radius, steps_);
         return outline;
     }
 
     void cutWindscreen() {
         const BusDescription::Glazing& glazing = bus_.glazing;
         const float margin = 0.02f + bus_.body.frontCorner * 0.07f;
-        surrounds_ += paint_.cutOut(View::Front, frontOpening(glazing.windscreenBottom - 0.14f,
-                                                              glazing.windscreenTop + kSignHeight, margin * 0.2f, 0.2f));
-        Shape screen = cutPane(View::Front, frontOpening(glazing.windscreenBottom, glazing.windscreenTop, margin, 0.14f));
+        surrounds_ +=
+            paint_.cutOut(View::Front, frontOpening(glazing.windscreenBottom - 0.14f,
+                                                    glazing.windscreenTop + kSignHeight, margin * 0.2f, 0.2f));
+        Shape screen =
+            cutPane(View::Front, frontOpening(glazing.windscreenBottom, glazing.windscreenTop, margin, 0.14f));
         glaze(screen, 0.34f);
         if (!full_) return;
         if (glazing.splitWindscreen) {
-            out_.insideTrim() += screen.decal(View::Front, rectangle(-0.014f, 0, 0.014f, 9), 0.004f).twoSided().painted(tint::rubber);
+            out_.insideTrim() +=
+                screen.decal(View::Front, rectangle(-0.014f, 0, 0.014f, 9), 0.004f).twoSided().painted(tint::rubber);
         }
         const float reach = bus_.halfWidth() - 0.16f;
-        const Outline wiped = rounded(rectangle(-reach, glazing.windscreenBottom + 0.12f, reach, glazing.windscreenBottom + 1.12f), 0.45f);
+        const Outline wiped = rounded(
+            rectangle(-reach, glazing.windscreenBottom + 0.12f, reach, glazing.windscreenBottom + 1.12f), 0.45f);
         out_.part("rain ZTWC", Finish::Rain, Placement::Loose) += wet(screen.cutOut(View::Front, wiped));
         out_.part("rain ZTWN", Finish::Rain, Placement::Loose) += wet(screen);
     }
@@ -292,7 +314,8 @@ private:
         const float half = bus_.halfWidth() - bus_.body.rearCorner - 0.04f;
         const float bottom = std::max(bus_.glazing.sill + 0.25f, bus_.glazing.top - 0.75f);
         const auto outline = [&](float grown) {
-            return rounded(rectangle(-half - grown, bottom - grown, half + grown, bus_.glazing.top + grown), 0.16f, steps_);
+            return rounded(rectangle(-half - grown, bottom - grown, half + grown, bus_.glazing.top + grown), 0.16f,
+                           steps_);
         };
         surrounds_ += paint_.cutOut(View::Rear, outline(0.06f));
         if (bus_.glazing.rearWindow) glaze(cutPane(View::Rear, outline(0)), 0.6f);
@@ -324,15 +347,13 @@ private:
     const Hull& hull_;
     BusSection& out_;
     const bool full_;
-    const int steps_;  ///< Of a rounded corner.
+    const int steps_; ///< Of a rounded corner.
     Shape paint_;
     Shape surrounds_;
 };
 
-}  // namespace
+} // namespace
 
-void addBodywork(BusModel& model, const Hull& hull) {
-    Bodywork(model, hull).build();
-}
+void addBodywork(BusModel& model, const Hull& hull) { Bodywork(model, hull).build(); }
 
-}  // namespace vantor::coachwork
+} // namespace vantor::coachwork

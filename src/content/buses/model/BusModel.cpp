@@ -13,7 +13,7 @@ Shape& BusSection::part(const std::string& name, Finish finish, Placement placem
 BusModel::BusModel(const BusDescription& bus, Detail wanted)
     : description(bus), detail(wanted), sections(size_t(bus.sectionCount())) {
     constexpr float kEyeFromWall = 0.62f;
-    constexpr Vec3 kGaze{9, 2, 0};  // A little down and to the right: the dials and the far mirror are in view.
+    constexpr Vec3 kGaze{9, 2, 0}; // A little down and to the right: the dials and the far mirror are in view.
     eye = {{kEyeFromWall - bus.halfWidth(), bus.cab.eyeHeight, bus.z(bus.cab.eyeAt)}, kGaze};
 
     for (int section = 0; section < bus.sectionCount(); ++section) {
@@ -36,4 +36,4 @@ BusModel::BusModel(const BusDescription& bus, Detail wanted)
     }
 }
 
-}  // namespace vantor::coachwork
+} // namespace vantor::coachwork

@@ -11,23 +11,23 @@ namespace vantor::coachwork {
 
 /// Which material a part is drawn with.
 enum class Finish {
-    Paint,      ///< The livery.
-    Trim,       ///< The trim atlas, tinted by the vertices.
-    Gloss,      ///< Polished black round the windows.
-    Glass,      ///< Blended by the vertices' alpha.
-    Panel,      ///< The dashboard atlas.
-    Multiplex,  ///< The touch panel's atlas.
-    Rain,       ///< Drops, tiled once a metre.
-    Screen,     ///< Unlit: a mirror, a camera's screen, an indicator.
-    Sign,       ///< An electronic destination sign, whose picture arrives with the line.
-    Card,       ///< A printed one.
-    Shadow,     ///< The soft shadow on the road.
+    Paint,     ///< The livery.
+    Trim,      ///< The trim atlas, tinted by the vertices.
+    Gloss,     ///< Polished black round the windows.
+    Glass,     ///< Blended by the vertices' alpha.
+    Panel,     ///< The dashboard atlas.
+    Multiplex, ///< The touch panel's atlas.
+    Rain,      ///< Drops, tiled once a metre.
+    Screen,    ///< Unlit: a mirror, a camera's screen, an indicator.
+    Sign,      ///< An electronic destination sign, whose picture arrives with the line.
+    Card,      ///< A printed one.
+    Shadow,    ///< The soft shadow on the road.
 };
 
 enum class Placement {
-    Outside,  ///< Only in the complete model: the driver never sees it.
-    Both,     ///< In the complete model and in the driver's view.
-    Loose,    ///< Once, outside both models: whatever the controller finds by its part code.
+    Outside, ///< Only in the complete model: the driver never sees it.
+    Both,    ///< In the complete model and in the driver's view.
+    Loose,   ///< Once, outside both models: whatever the controller finds by its part code.
 };
 
 /// One mesh. Its name carries the part code or the path name by which the controller binds it.
@@ -35,15 +35,15 @@ struct BusPart {
     std::string name;
     Finish finish = Finish::Trim;
     Placement placement = Placement::Both;
-    Spot spot;    ///< The part's pivot.
-    Shape shape;  ///< Around that pivot.
+    Spot spot;   ///< The part's pivot.
+    Shape shape; ///< Around that pivot.
 };
 
 struct BusWheel {
     int axle = 0;
     bool left = false;
     Vec3 hub{0};
-    Shape detailed, light;  ///< Around the hub; Finish::Trim.
+    Shape detailed, light; ///< Around the hub; Finish::Trim.
 };
 
 struct BusPathPoint {
@@ -54,8 +54,8 @@ struct BusPathPoint {
 
 struct BusDoorway {
     BusDescription::Door door;
-    int number = 1;   ///< From the front of its side; its leaves are the parts named "<number>R1", "<number>L2" ...
-    Vec3 outside{0};  ///< Where a passenger stands before stepping in.
+    int number = 1;  ///< From the front of its side; its leaves are the parts named "<number>R1", "<number>L2" ...
+    Vec3 outside{0}; ///< Where a passenger stands before stepping in.
     float leafDegrees[2] = {0, 0};
     /// In to the places before the turnstile, in to the others, out from the front, out from the rear.
     std::vector<BusPathPoint> paths[4];
@@ -89,7 +89,7 @@ struct BusSection {
 struct BusModel {
     enum class Detail {
         Full,
-        Exterior,  ///< For traffic: a coarse closed body with dark windows, lamps, a sign and light wheels.
+        Exterior, ///< For traffic: a coarse closed body with dark windows, lamps, a sign and light wheels.
     };
 
     BusModel(const BusDescription& description, Detail detail);
@@ -97,7 +97,7 @@ struct BusModel {
     BusDescription description;
     Detail detail;
     std::vector<BusSection> sections;
-    Shape bellowsFold;  ///< One fold, around the articulation's foot; Finish::Trim.
+    Shape bellowsFold; ///< One fold, around the articulation's foot; Finish::Trim.
 
     Spot eye, driverSeat, saloonView, climateDisplay;
     std::vector<Spot> dashboardViews;
@@ -110,4 +110,4 @@ struct BusModel {
     bool full() const { return detail == Detail::Full; }
 };
 
-}  // namespace vantor::coachwork
+} // namespace vantor::coachwork

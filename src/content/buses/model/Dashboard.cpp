@@ -17,9 +17,11 @@ constexpr float kFaceMiddle = -0.545f;
 constexpr float kFaceTilt = 30;
 
 /// Of the console, as (distance beyond the line of the faces, height).
-constexpr Vec2 kKneePanel[] = {{0.12f, -1.3f}, {0.04f, -0.88f}, {-0.09f, -0.75f}, {-0.112f, -0.705f}, {-0.1f, -0.68f}, {-0.073f, -0.671f}};
+constexpr Vec2 kKneePanel[] = {{0.12f, -1.3f},     {0.04f, -0.88f}, {-0.09f, -0.75f},
+                               {-0.112f, -0.705f}, {-0.1f, -0.68f}, {-0.073f, -0.671f}};
 constexpr Vec2 kFace[] = {{-0.073f, -0.671f}, {0.073f, -0.419f}};
-constexpr Vec2 kBrow[] = {{0.073f, -0.419f}, {0.025f, -0.416f}, {0.012f, -0.402f}, {0.035f, -0.386f}, {0.14f, -0.39f}, {0.3f, -0.47f}, {0.4f, -0.66f}, {0.42f, -0.95f}};
+constexpr Vec2 kBrow[] = {{0.073f, -0.419f}, {0.025f, -0.416f}, {0.012f, -0.402f}, {0.035f, -0.386f},
+                          {0.14f, -0.39f},   {0.3f, -0.47f},    {0.4f, -0.66f},    {0.42f, -0.95f}};
 
 /// A cut across the console.
 struct Station {
@@ -77,7 +79,8 @@ Shape sweep(const BusModel& model, const Hull& hull, std::span<const Vec2> profi
 Spot faceOf(const BusModel& model, int face) {
     const Vec2 middle = (kCorners[face] + kCorners[face + 1]) / 2.0f;
     const Vec2 outward = outwardOf(face);
-    return {model.eye.position + Vec3(middle.x, kFaceMiddle, middle.y), {kFaceTilt, std::atan2(outward.x, outward.y) * kRadToDeg, 0}};
+    return {model.eye.position + Vec3(middle.x, kFaceMiddle, middle.y),
+            {kFaceTilt, std::atan2(outward.x, outward.y) * kRadToDeg, 0}};
 }
 
 void addShelf(BusModel& model, const Hull& hull) {
@@ -91,12 +94,19 @@ void addShelf(BusModel& model, const Hull& hull) {
     for (int i = 0; i <= kSteps; ++i) {
         const float x = half * std::sin(kPi * (float(i) / kSteps - 0.5f));
         const float glass = std::max(hull.faceAt(x, top) - 0.04f, edge + 0.11f);
-        rows.push_back({{x, top - 0.03f, glass}, {x, top + 0.035f, edge + 0.1f}, {x, top + 0.02f, edge + 0.02f},
-                        {x, top - 0.06f, edge - 0.02f}, {x, top - 0.3f, edge + 0.02f}, {x, bus.saloon.cabFloor, edge + 0.08f}});
+        rows.push_back({{x, top - 0.03f, glass},
+                        {x, top + 0.035f, edge + 0.1f},
+                        {x, top + 0.02f, edge + 0.02f},
+                        {x, top - 0.06f, edge - 0.02f},
+                        {x, top - 0.3f, edge + 0.02f},
+                        {x, bus.saloon.cabFloor, edge + 0.08f}});
     }
-    out += loft(rows, {0, top - 1, edge + 1}).painted(bus.cab.colour, trimAtlas::grain).shadedBelow(top - 0.5f, top, 0.5f);
+    out +=
+        loft(rows, {0, top - 1, edge + 1}).painted(bus.cab.colour, trimAtlas::grain).shadedBelow(top - 0.5f, top, 0.5f);
     for (float x : {0.42f, 0.82f}) {
-        out += plate(0.24f, 0.08f).placed({{x, top - 0.15f, edge - 0.012f}, {-9, 0, 0}}).painted(tint::white, trimAtlas::vent);
+        out += plate(0.24f, 0.08f)
+                   .placed({{x, top - 0.15f, edge - 0.012f}, {-9, 0, 0}})
+                   .painted(tint::white, trimAtlas::vent);
     }
 }
 
@@ -106,21 +116,27 @@ void addDashboard(BusModel& model, const Hull& hull) {
     const uint32_t colour = hull.bus.cab.colour;
     const Vec3 eye = model.eye.position;
     Shape& out = model.sections[0].insideTrim();
-    out += sweep(model, hull, kKneePanel).painted(colour, trimAtlas::grain).shadedBelow(eye.y - 1.1f, eye.y - 0.68f, 0.35f);
+    out += sweep(model, hull, kKneePanel)
+               .painted(colour, trimAtlas::grain)
+               .shadedBelow(eye.y - 1.1f, eye.y - 0.68f, 0.35f);
     out += sweep(model, hull, kFace).painted(0x2b2d32);
     out += sweep(model, hull, kBrow).painted(colour, trimAtlas::grain);
     addShelf(model, hull);
 
     // A ledge under the driver's window.
     const float wall = kWallThickness - hull.halfWidthAt(eye.y - 0.7f);
-    out += cushion({0.17f, 0.6f, 1.15f}, 0.04f).moved({wall + 0.08f, eye.y - 0.97f, eye.z + 0.14f}).painted(colour, trimAtlas::grain).shadedBelow(eye.y - 1.2f, eye.y - 0.7f, 0.4f);
+    out += cushion({0.17f, 0.6f, 1.15f}, 0.04f)
+               .moved({wall + 0.08f, eye.y - 0.97f, eye.z + 0.14f})
+               .painted(colour, trimAtlas::grain)
+               .shadedBelow(eye.y - 1.2f, eye.y - 0.7f, 0.4f);
 
     const Spot left = faceOf(model, 0);
     const Spot centre = faceOf(model, 1);
     const Spot right = faceOf(model, 2);
-    addInstruments(model, centre);
     addSwitches(model, left, right);
-    model.dashboardViews = {right.shifted({0, 0.07f, -0.52f}), centre.shifted({0, 0, -0.42f}), left.shifted({0, 0, -0.4f})};
+    addInstruments(model, centre); // Last: the code "CSR" of a tell-tale also matches the multiplex key "MUCSR".
+    model.dashboardViews = {right.shifted({0, 0.07f, -0.52f}), centre.shifted({0, 0, -0.42f}),
+                            left.shifted({0, 0, -0.4f})};
 }
 
 } // namespace vantor::coachwork

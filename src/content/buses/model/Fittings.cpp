@@ -13,17 +13,25 @@ void addFace(BusSection& out, const Hull& hull, int steps) {
     const BusDescription& bus = hull.bus;
     const float skirt = bus.body.skirt;
     const float chin = bus.glazing.windscreenBottom - 0.2f;
-    const auto front = [&](const Outline& outline, float lift) { return hull.skin().decal(View::Front, outline, lift); };
+    const auto front = [&](const Outline& outline, float lift) {
+        return hull.skin().decal(View::Front, outline, lift);
+    };
     const float half = bus.halfWidth() - 0.74f;
-    const Outline intake{{-half - 0.3f, skirt}, {half + 0.3f, skirt}, {half + 0.1f, skirt + 0.24f}, {-half - 0.1f, skirt + 0.24f}};
+    const Outline intake{
+        {-half - 0.3f, skirt}, {half + 0.3f, skirt}, {half + 0.1f, skirt + 0.24f}, {-half - 0.1f, skirt + 0.24f}};
     out.outsideTrim() += front(rounded(intake, 0.05f, steps), 0.006f).painted(tint::white, trimAtlas::grille);
-    out.outsideTrim() += front(rectangle(-0.2f, skirt + 0.06f, 0.2f, skirt + 0.19f), 0.016f).painted(tint::white, trimAtlas::numberPlate);
+    out.outsideTrim() += front(rectangle(-0.2f, skirt + 0.06f, 0.2f, skirt + 0.19f), 0.016f)
+                             .painted(tint::white, trimAtlas::numberPlate);
     if (bus.body.frontEngine) {
         const float low = skirt + 0.36f;
-        const Outline grille{{-half + 0.04f, low}, {half - 0.04f, low}, {half + 0.1f, chin - 0.06f}, {-half - 0.1f, chin - 0.06f}};
+        const Outline grille{
+            {-half + 0.04f, low}, {half - 0.04f, low}, {half + 0.1f, chin - 0.06f}, {-half - 0.1f, chin - 0.06f}};
         out.outsideTrim() += front(rounded(grille, 0.08f, steps), 0.006f).painted(tint::white, trimAtlas::grille);
     } else {
-        const Outline smile{{-half + 0.08f, chin - 0.2f}, {half - 0.08f, chin - 0.2f}, {half + 0.06f, chin - 0.15f}, {-half - 0.06f, chin - 0.15f}};
+        const Outline smile{{-half + 0.08f, chin - 0.2f},
+                            {half - 0.08f, chin - 0.2f},
+                            {half + 0.06f, chin - 0.15f},
+                            {-half - 0.06f, chin - 0.15f}};
         out.outsideTrim() += front(smile, 0.006f).painted(tint::plastic);
     }
     out.outsideTrim() += front(circle({0, chin - 0.175f}, 0.085f), 0.016f).painted(tint::white, trimAtlas::badge);
@@ -34,9 +42,11 @@ void addTail(BusSection& out, const Hull& hull, int steps) {
     const float skirt = bus.body.skirt;
     const auto rear = [&](const Outline& outline, float lift) { return hull.skin().decal(View::Rear, outline, lift); };
     out.outsideTrim() += rear(rectangle(-2, 0, 2, skirt + 0.14f), 0.006f).painted(tint::plastic);
-    out.outsideTrim() += rear(rectangle(-0.2f, skirt + 0.22f, 0.2f, skirt + 0.35f), 0.012f).painted(tint::white, trimAtlas::numberPlate);
+    out.outsideTrim() +=
+        rear(rectangle(-0.2f, skirt + 0.22f, 0.2f, skirt + 0.35f), 0.012f).painted(tint::white, trimAtlas::numberPlate);
     if (bus.body.frontEngine) return;
-    out.outsideTrim() += rear(rounded(rectangle(-0.4f, skirt + 0.5f, 0.4f, skirt + 0.78f), 0.05f, steps), 0.006f).painted(tint::white, trimAtlas::grille);
+    out.outsideTrim() += rear(rounded(rectangle(-0.4f, skirt + 0.5f, 0.4f, skirt + 0.78f), 0.05f, steps), 0.006f)
+                             .painted(tint::white, trimAtlas::grille);
     const float z = hull.sideRearAt(1) + 0.15f;
     const Outline radiator = rounded(rectangle(z, skirt + 0.38f, z + 0.8f, skirt + 0.92f), 0.06f, steps);
     out.outsideTrim() += hull.skin().decal(View::Left, radiator, 0.006f).painted(tint::white, trimAtlas::grille);
@@ -50,8 +60,9 @@ Spot addMirror(BusModel& model, const Hull& hull, bool left) {
     const float side = left ? -1.0f : 1.0f;
     // The far mirror has to stand well ahead of the bus to be seen through the windscreen.
     const bool hangsFromRoof = bus.coach || !left;
-    const Vec3 centre = hangsFromRoof ? Vec3(side * (bus.halfWidth() + 0.13f), bus.cab.eyeHeight + 0.13f, bus.z(left ? -0.12f : -0.5f))
-                                      : Vec3(side * (bus.halfWidth() + 0.22f), bus.cab.eyeHeight - 0.08f, model.eye.position.z + 1.12f);
+    const Vec3 centre =
+        hangsFromRoof ? Vec3(side * (bus.halfWidth() + 0.13f), bus.cab.eyeHeight + 0.13f, bus.z(left ? -0.12f : -0.5f))
+                      : Vec3(side * (bus.halfWidth() + 0.22f), bus.cab.eyeHeight - 0.08f, model.eye.position.z + 1.12f);
     const Vec3 sight = centre - model.eye.position;
     const Spot head{centre, {0, kRadToDeg * (std::atan2(sight.x, sight.z)) * 0.62f, 0}};
 
@@ -82,9 +93,11 @@ void addWipers(BusSection& out, const Hull& hull) {
             const Vec2 point = pivot + along * reach * Vec2(-std::cos(angle), std::sin(angle));
             return Vec3(point, hull.faceAt(point.x, point.y) + lift);
         };
-        const Shape arm = tube({onGlass(0, 0), onGlass(0.05f, 0.06f), onGlass(0.35f, 0.065f), onGlass(0.66f, 0.035f)}, 0.009f, 4);
+        const Shape arm =
+            tube({onGlass(0, 0), onGlass(0.05f, 0.06f), onGlass(0.35f, 0.065f), onGlass(0.66f, 0.035f)}, 0.009f, 4);
         const Shape blade = tube({onGlass(0.3f, 0.018f), onGlass(0.64f, 0.018f), onGlass(0.98f, 0.018f)}, 0.013f, 4);
-        out.part(fmt::format("wipers AWIPX {}", frame), Finish::Trim, Placement::Loose) += (arm + blade).onBothSides().painted(tint::black);
+        out.part(fmt::format("wipers AWIPX {}", frame), Finish::Trim, Placement::Loose) +=
+            (arm + blade).onBothSides().painted(tint::black);
     }
 }
 
@@ -114,7 +127,8 @@ void addRoof(BusModel& model, const Hull& hull) {
             continue;
         }
         out.part(name + "XOFF", Finish::Trim, Placement::Loose) += lid.moved(centre) + pane.moved(ceiling);
-        out.part(name + "XON", Finish::Trim, Placement::Loose) += lid.placed({centre + Vec3(0, 0.13f, 0), {-16, 0, 0}}) + opening;
+        out.part(name + "XON", Finish::Trim, Placement::Loose) +=
+            lid.placed({centre + Vec3(0, 0.13f, 0), {-16, 0, 0}}) + opening;
     }
 }
 
@@ -124,13 +138,15 @@ Shape bellowsFold(const BusDescription& bus) {
     const auto ring = [&](float inset, float bottom, float z) {
         const float half = bus.halfWidth() - inset;
         std::vector<Vec3> points;
-        for (Vec2 point : rounded(rectangle(-half, bottom, half, bus.body.height - inset), 0.3f, 2)) points.emplace_back(point, z);
+        for (Vec2 point : rounded(rectangle(-half, bottom, half, bus.body.height - inset), 0.3f, 2))
+            points.emplace_back(point, z);
         points.push_back(points.front());
         return points;
     };
     const auto fold = [&](float inset, float depth, float bottom) {
-        return loft({ring(inset + depth, bottom, -kHalfDepth), ring(inset, bottom, 0), ring(inset + depth, bottom, kHalfDepth)},
-                    {0, bus.body.height / 2, 0});
+        return loft(
+            {ring(inset + depth, bottom, -kHalfDepth), ring(inset, bottom, 0), ring(inset + depth, bottom, kHalfDepth)},
+            {0, bus.body.height / 2, 0});
     };
     const auto shaded = [](const Shape& shape) {
         return shape.changed([](Shape::Corner& corner) {
@@ -138,10 +154,11 @@ Shape bellowsFold(const BusDescription& bus) {
         });
     };
     const float floor = bus.floorAt(bus.z(bus.body.jointAt));
-    return shaded(fold(0.05f, 0.13f, bus.body.skirt).painted(0x74777c)) + shaded(fold(0.3f, -0.09f, floor).flipped().painted(tint::wall));
+    return shaded(fold(0.05f, 0.13f, bus.body.skirt).painted(0x74777c)) +
+           shaded(fold(0.3f, -0.09f, floor).flipped().painted(tint::wall));
 }
 
-}  // namespace
+} // namespace
 
 void addFittings(BusModel& model, const Hull& hull) {
     const BusDescription& bus = hull.bus;
@@ -161,8 +178,10 @@ void addFittings(BusModel& model, const Hull& hull) {
         const float tail = bus.rearOf(hull.section);
         model.exhaust = {-bus.halfWidth() + 0.45f, bus.body.skirt - 0.04f, tail};
         model.reverseCamera = {{0, bus.body.height - 0.4f, tail - 0.05f}, {38, 180, 0}};
-        if (model.full()) out.outsideTrim() += tube({model.exhaust, model.exhaust + Vec3(0, 0.03f, 0.6f)}, 0.05f, 8).twoSided().painted(0x6d6a66);
+        if (model.full())
+            out.outsideTrim() +=
+                tube({model.exhaust, model.exhaust + Vec3(0, 0.03f, 0.6f)}, 0.05f, 8).twoSided().painted(0x6d6a66);
     }
 }
 
-}  // namespace vantor::coachwork
+} // namespace vantor::coachwork

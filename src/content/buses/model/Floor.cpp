@@ -9,22 +9,18 @@ namespace {
 
 using namespace solids;
 
-constexpr float kGoing = 0.27f;  ///< The depth of a step.
+constexpr float kGoing = 0.27f; ///< The depth of a step.
 constexpr uint32_t kFloorTint = 0x8b9099;
 constexpr uint32_t kNosing = 0xf0c020;
 
-float lowestStep(const BusDescription& bus) {
-    return bus.body.skirt + 0.03f;
-}
+float lowestStep(const BusDescription& bus) { return bus.body.skirt + 0.03f; }
 
 int stepCount(const BusDescription& bus, const BusDescription::Door& door) {
     constexpr float kTallestRise = 0.3f;
     return std::max(1, int(std::ceil((bus.floorAt(bus.z(door.at)) - lowestStep(bus)) / kTallestRise)));
 }
 
-Shape tread(const Outline& outline, float y) {
-    return plate(outline).placed({{0, y, 0}, {90, 0, 0}});
-}
+Shape tread(const Outline& outline, float y) { return plate(outline).placed({{0, y, 0}, {90, 0, 0}}); }
 
 /// For a right-hand door.
 Shape stepwell(const BusDescription& bus, const BusDescription::Door& door) {
@@ -63,7 +59,7 @@ Shape riser(const BusDescription& bus, float z) {
     return shape + tread(rectangle(-0.28f, z + kGoing - 0.05f, 0.28f, z + kGoing), middle + 0.004f).painted(kNosing);
 }
 
-}  // namespace
+} // namespace
 
 float stepwellDepth(const BusDescription& bus, const BusDescription::Door& door) {
     return kWallThickness + kGoing * float(stepCount(bus, door));
@@ -91,9 +87,11 @@ void addFloor(BusModel& model, const Hull& hull) {
         tiles += tread(rectangle(0, seams[i], half, seams[i + 1]), y).onBothSides();
     }
     // Darker under the seats than in the aisle.
-    Shape floor = tiles.painted(kFloorTint, trimAtlas::floor).changed([&](Shape::Corner& corner) {
-        if (corner.position.x != 0) corner.colour *= Vec4(0.5f, 0.5f, 0.5f, 1);
-    }).cutOut(View::Top, hull.planAt(bus.saloon.floor, kWallThickness / 2));
+    Shape floor = tiles.painted(kFloorTint, trimAtlas::floor)
+                      .changed([&](Shape::Corner& corner) {
+                          if (corner.position.x != 0) corner.colour *= Vec4(0.5f, 0.5f, 0.5f, 1);
+                      })
+                      .cutOut(View::Top, hull.planAt(bus.saloon.floor, kWallThickness / 2));
 
     for (const BusDescription::Axle& axle : bus.axles) {
         const float z = bus.z(axle.at);
@@ -112,4 +110,4 @@ void addFloor(BusModel& model, const Hull& hull) {
     out += floor;
 }
 
-}  // namespace vantor::coachwork
+} // namespace vantor::coachwork

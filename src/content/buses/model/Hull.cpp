@@ -9,16 +9,14 @@ namespace vantor::coachwork {
 namespace {
 
 constexpr float kSharpRadius = 0.04f;
-constexpr float kTuck = 0.035f;  ///< How far the skirt turns under.
+constexpr float kTuck = 0.035f; ///< How far the skirt turns under.
 constexpr float kTuckHeight = 0.2f;
-constexpr float kWaist = 1.05f;  ///< The sides and the ends lean in above this height.
+constexpr float kWaist = 1.05f; ///< The sides and the ends lean in above this height.
 constexpr float kLean = 0.075f;
 
-float leanAt(const BusDescription& bus, float y) {
-    return std::pow(inverseLerp(kWaist, bus.body.height, y), 1.8f);
-}
+float leanAt(const BusDescription& bus, float y) { return std::pow(inverseLerp(kWaist, bus.body.height, y), 1.8f); }
 
-}  // namespace
+} // namespace
 
 Hull::Hull(const BusDescription& description, int sectionIndex, bool coarse)
     : bus(description), section(sectionIndex), coarse_(coarse) {
@@ -40,9 +38,7 @@ float Hull::insetAt(float y) const {
     return tuck + radius - std::sqrt(radius * radius - intoRoof * intoRoof);
 }
 
-float Hull::halfWidthAt(float y) const {
-    return bus.halfWidth() - insetAt(y) - kLean * leanAt(bus, y);
-}
+float Hull::halfWidthAt(float y) const { return bus.halfWidth() - insetAt(y) - kLean * leanAt(bus, y); }
 
 float Hull::noseAt(float y) const {
     return bus.frontOf(section) - (hasNose() ? 1.6f * insetAt(y) + bus.body.rake * leanAt(bus, y) : 0);
@@ -68,9 +64,7 @@ float Hull::sideFrontAt(float y) const {
     return noseAt(y) - bulgeAt(halfWidthAt(y) - frontRadiusAt(y)) - frontRadiusAt(y);
 }
 
-float Hull::sideRearAt(float y) const {
-    return tailAt(y) + rearRadiusAt(y);
-}
+float Hull::sideRearAt(float y) const { return tailAt(y) + rearRadiusAt(y); }
 
 float Hull::faceAt(float x, float y) const {
     const float radius = frontRadiusAt(y);
@@ -144,9 +138,10 @@ void Hull::mapOntoLivery(Shape::Face& face) const {
         } else if (std::abs(normal.x) > std::abs(normal.z)) {
             corner.uv = normal.x > 0 ? uvIn(liveryAtlas::right, {along, up}) : uvIn(liveryAtlas::left, {1 - along, up});
         } else {
-            corner.uv = normal.z > 0 ? uvIn(liveryAtlas::front, {1 - across, up}) : uvIn(liveryAtlas::rear, {across, up});
+            corner.uv =
+                normal.z > 0 ? uvIn(liveryAtlas::front, {1 - across, up}) : uvIn(liveryAtlas::rear, {across, up});
         }
     }
 }
 
-}  // namespace vantor::coachwork
+} // namespace vantor::coachwork

@@ -44,4 +44,4 @@ private:
     Shape skin_;
 };
 
-}  // namespace vantor::coachwork
+} // namespace vantor::coachwork

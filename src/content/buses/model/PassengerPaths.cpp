@@ -59,7 +59,8 @@ Path wayOut(const BusSection& section, const BusDescription& bus, const BusDoorw
     }
     if (path.empty()) return path;
     const Path down = steps(bus, doorway.door);
-    path.insert(path.end(), {down[2], {down[1].position, Role::WaitForDoor}, down[0], {doorway.outside, Role::Release}});
+    path.insert(path.end(),
+                {down[2], {down[1].position, Role::WaitForDoor}, down[0], {doorway.outside, Role::Release}});
     return path;
 }
 

@@ -14,16 +14,23 @@ Shape wheel(float radius, float width, bool twin, int sides) {
     const float rim = radius * 0.6f;
     const float outer = -width / 2;
     const bool fine = sides > 16;
-    const std::vector<Vec2> tyreProfile =
-        fine ? std::vector<Vec2>{{radius - 0.03f, -outer}, {radius, -outer - 0.04f}, {radius, outer + 0.04f}, {radius - 0.03f, outer}}
-             : std::vector<Vec2>{{radius, -outer}, {radius, outer}};
-    Shape shape = lathe(tyreProfile, sides).changed([](Shape::Corner& corner) { corner.uv = {corner.uv.y, corner.uv.x}; })
+    const std::vector<Vec2> tyreProfile = fine ? std::vector<Vec2>{{radius - 0.03f, -outer},
+                                                                   {radius, -outer - 0.04f},
+                                                                   {radius, outer + 0.04f},
+                                                                   {radius - 0.03f, outer}}
+                                               : std::vector<Vec2>{{radius, -outer}, {radius, outer}};
+    Shape shape = lathe(tyreProfile, sides)
+                      .changed([](Shape::Corner& corner) {
+                          corner.uv = {corner.uv.y, corner.uv.x};
+                      })
                       .painted(tint::white, trimAtlas::tread);
 
     const float dish = twin ? 0.13f : -0.035f;
     const std::vector<Vec2> faceProfile =
-        fine ? std::vector<Vec2>{{radius - 0.03f, outer}, {lerp(rim, radius, 0.5f), outer - 0.02f}, {rim, outer + 0.01f}, {rim * 0.9f, outer + 0.05f},
-                                 {rim * 0.62f, outer + dish}, {rim * 0.36f, outer + dish}, {rim * 0.3f, outer - 0.05f}, {0, outer - 0.055f}}
+        fine ? std::vector<Vec2>{{radius - 0.03f, outer},     {lerp(rim, radius, 0.5f), outer - 0.02f},
+                                 {rim, outer + 0.01f},        {rim * 0.9f, outer + 0.05f},
+                                 {rim * 0.62f, outer + dish}, {rim * 0.36f, outer + dish},
+                                 {rim * 0.3f, outer - 0.05f}, {0, outer - 0.055f}}
              : std::vector<Vec2>{{radius, outer}, {rim, outer - 0.01f}, {0, outer + dish * 0.6f}};
     Shape face = lathe(faceProfile, sides);
     if (Shape::normalOf(face.faces.back()).z > 0) face = face.flipped();
@@ -53,7 +60,8 @@ void addWheels(BusModel& model, BusSection& out, int index) {
     if (!model.full()) return;
     if (bus.archTop() > bus.floorAt(hub.z)) out.furniture() += well.onBothSides().painted(0x8b9099, trimAtlas::floor);
     out.outsideTrim() += tube({hub * Vec3(-1, 1, 1), hub}, 0.09f).painted(tint::black);
-    const Shape flap = block({hub.x - width / 2, 0.17f, low.z - 0.01f}, {hub.x + width / 2, bus.body.skirt + 0.1f, low.z});
+    const Shape flap =
+        block({hub.x - width / 2, 0.17f, low.z - 0.01f}, {hub.x + width / 2, bus.body.skirt + 0.1f, low.z});
     out.outsideTrim() += flap.onBothSides().painted(tint::rubber);
 }
 
@@ -63,7 +71,8 @@ Shape shadow(const Hull& hull) {
     const float half = hull.bus.halfWidth();
     const auto ring = [&](float grown) {
         std::vector<Vec3> points;
-        const Outline box = rectangle(-half - grown, hull.bus.rearOf(hull.section) - grown, half + grown, hull.bus.frontOf(hull.section) + grown);
+        const Outline box = rectangle(-half - grown, hull.bus.rearOf(hull.section) - grown, half + grown,
+                                      hull.bus.frontOf(hull.section) + grown);
         for (Vec2 point : rounded(box, grown + 0.45f, 2)) points.emplace_back(point.x, kHeight, point.y);
         points.push_back(points.front());
         return points;
@@ -75,7 +84,7 @@ Shape shadow(const Hull& hull) {
     return shape.changed([](Shape::Corner& corner) { corner.colour = {0, 0, 0, 0.66f * (1 - corner.uv.y)}; });
 }
 
-}  // namespace
+} // namespace
 
 void addRunningGear(BusModel& model, const Hull& hull) {
     const BusDescription& bus = hull.bus;
@@ -93,4 +102,4 @@ void addRunningGear(BusModel& model, const Hull& hull) {
     out.part("shadow", Finish::Shadow, Placement::Both) += shadow(hull);
 }
 
-}  // namespace vantor::coachwork
+} // namespace vantor::coachwork

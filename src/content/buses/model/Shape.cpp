@@ -9,20 +9,18 @@ namespace vantor::coachwork {
 namespace {
 
 struct SameBytes {
-    static std::string_view bytes(const Vertex& vertex) { return {reinterpret_cast<const char*>(&vertex), sizeof vertex}; }
+    static std::string_view bytes(const Vertex& vertex) {
+        return {reinterpret_cast<const char*>(&vertex), sizeof vertex};
+    }
     size_t operator()(const Vertex& vertex) const { return std::hash<std::string_view>()(bytes(vertex)); }
     bool operator()(const Vertex& a, const Vertex& b) const { return bytes(a) == bytes(b); }
 };
 
 } // namespace
 
-Vec3 Spot::at(Vec3 local) const {
-    return position + fromEuler(euler) * local;
-}
+Vec3 Spot::at(Vec3 local) const { return position + fromEuler(euler) * local; }
 
-Vec4 colourOf(uint32_t rgb, float alpha) {
-    return {Vec3(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255) / 255.0f, alpha};
-}
+Vec4 colourOf(uint32_t rgb, float alpha) { return {Vec3(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255) / 255.0f, alpha}; }
 
 Vec2 uvIn(const AtlasRegion& region, Vec2 fraction) {
     const Vec2 pixel{region.x + fraction.x * region.width, region.y + (1 - fraction.y) * region.height};
@@ -65,7 +63,8 @@ MeshPtr Shape::toMesh() const {
     for (const Face& face : faces) {
         const Vec3 front = normalOf(face);
         for (size_t i = 2; i < face.size(); ++i) {
-            const float winding = dot(cross(face[i - 1].position - face[0].position, face[i].position - face[0].position), front);
+            const float winding =
+                dot(cross(face[i - 1].position - face[0].position, face[i].position - face[0].position), front);
             if (std::abs(winding) < kLeastArea) continue;
             add(face[0]);
             add(face[winding > 0 ? i - 1 : i]);
@@ -121,4 +120,4 @@ Shape Shape::shadedBelow(float low, float high, float dark) const {
     });
 }
 
-}  // namespace vantor::coachwork
+} // namespace vantor::coachwork

@@ -24,7 +24,8 @@ Outline circle(Vec2 centre, float radius, int sides = 14);
 Outline rounded(const Outline& outline, float radius, int steps = 3);
 Outline mirrored(Outline outline);
 
-/// The side from which an outline is pressed onto a shape. Left and Right use (z, y), Front and Rear (x, y), Top (x, z).
+/// The side from which an outline is pressed onto a shape. Left and Right use (z, y), Front and Rear (x, y), Top (x,
+/// z).
 enum class View { Left, Right, Front, Rear, Top };
 
 /// A surface of convex faces that, unlike a finished mesh, can still be cut: windows, doors and lamps of any outline
@@ -46,8 +47,7 @@ public:
     Shape& operator+=(Shape other);
     friend Shape operator+(Shape a, Shape b) { return std::move(a += std::move(b)); }
 
-    template <class Change>
-    Shape changed(Change change) const {
+    template <class Change> Shape changed(Change change) const {
         Shape result = *this;
         for (Face& face : result.faces) {
             for (Corner& corner : face) change(corner);
@@ -82,4 +82,4 @@ public:
 Vec4 colourOf(uint32_t rgb, float alpha = 1);
 Vec2 uvIn(const AtlasRegion& region, Vec2 fraction);
 
-}  // namespace vantor::coachwork
+} // namespace vantor::coachwork

@@ -65,7 +65,9 @@ Shape::Corner between(const Shape::Corner& a, const Shape::Corner& b, float t) {
 std::optional<Shape::Face> clip(Shape::Face face, View view, const std::vector<Edge>& edges,
                                 std::vector<Shape::Face>& offcuts) {
     for (const Edge& edge : edges) {
-        const auto distance = [&](const Shape::Corner& corner) { return edge.distance(project(view, corner.position)); };
+        const auto distance = [&](const Shape::Corner& corner) {
+            return edge.distance(project(view, corner.position));
+        };
         if (std::ranges::all_of(face, [&](const auto& corner) { return distance(corner) < kOnEdge; })) return {};
         if (std::ranges::all_of(face, [&](const auto& corner) { return distance(corner) > -kOnEdge; })) continue;
         Shape::Face inside, outside;
@@ -86,11 +88,9 @@ std::optional<Shape::Face> clip(Shape::Face face, View view, const std::vector<E
     return face;
 }
 
-}  // namespace
+} // namespace
 
-Outline rectangle(float x0, float y0, float x1, float y1) {
-    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+Outline rectangle(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
 
 Outline circle(Vec2 centre, float radius, int sides) {
     Outline outline;
@@ -176,4 +176,4 @@ Shape Shape::rim(View view, const Outline& outline, float depth) const {
     return walls;
 }
 
-}  // namespace vantor::coachwork
+} // namespace vantor::coachwork

@@ -10,11 +10,13 @@ void addSigns(BusModel& model, const Hull& hull) {
     BusSection& out = model.sections[size_t(hull.section)];
     const auto sign = [&](const std::string& name, View view, const Outline& outline, float lift = 0.012f) {
         const bool electronic = name.find("TDE") != name.npos;
-        out.part(name, electronic ? Finish::Sign : Finish::Card, Placement::Loose) += hull.skin().decal(view, outline, lift);
+        out.part(name, electronic ? Finish::Sign : Finish::Card, Placement::Loose) +=
+            hull.skin().decal(view, outline, lift);
     };
     if (hull.hasTail() && model.full()) {
         const float top = bus.glazing.top - 0.04f;
-        sign(bus.rollerSigns ? "rear route TDL1" : "rear route TDE2", View::Rear, rectangle(0.25f, top - 0.24f, 0.8f, top));
+        sign(bus.rollerSigns ? "rear route TDL1" : "rear route TDE2", View::Rear,
+             rectangle(0.25f, top - 0.24f, 0.8f, top));
     }
     if (!hull.hasNose()) return;
 
@@ -41,4 +43,4 @@ void addSigns(BusModel& model, const Hull& hull) {
     if (!bus.coach) sign(bus.rollerSigns ? "side roller" : "side sign TDE1", View::Right, side);
 }
 
-}  // namespace vantor::coachwork
+} // namespace vantor::coachwork

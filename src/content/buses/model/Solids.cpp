@@ -44,7 +44,7 @@ Vec2 onCircle(int step, int sides) {
     return {std::cos(angle), std::sin(angle)};
 }
 
-}  // namespace
+} // namespace
 
 Shape plate(const Outline& outline) {
     Vec2 low{1e9f}, high{-1e9f};
@@ -57,9 +57,7 @@ Shape plate(const Outline& outline) {
     return {{face}};
 }
 
-Shape plate(float width, float height) {
-    return plate(rectangle(-width / 2, -height / 2, width / 2, height / 2));
-}
+Shape plate(float width, float height) { return plate(rectangle(-width / 2, -height / 2, width / 2, height / 2)); }
 
 Shape loft(const Rows& rows, Vec3 inside) {
     const Shape shape = skinOver(rows);
@@ -91,7 +89,7 @@ Shape tube(const std::vector<Vec3>& path, float radius, int sides) {
 }
 
 Shape lathe(const std::vector<Vec2>& profile, int sides) {
-    constexpr float kLeastRadius = 1e-3f;  // A ring of no size would have no normals.
+    constexpr float kLeastRadius = 1e-3f; // A ring of no size would have no normals.
     Rows rows;
     Vec2 middle{0};
     for (Vec2 point : profile) {
@@ -113,11 +111,12 @@ std::vector<Vec3> bent(const std::vector<Vec3>& path, float radius) {
         };
         for (int step = 0; step <= kSteps; ++step) {
             const float t = float(step) / kSteps;
-            result.push_back(glm::mix(glm::mix(towards(path[i - 1]), path[i], t), glm::mix(path[i], towards(path[i + 1]), t), t));
+            result.push_back(
+                glm::mix(glm::mix(towards(path[i - 1]), path[i], t), glm::mix(path[i], towards(path[i + 1]), t), t));
         }
     }
     result.push_back(path.back());
     return result;
 }
 
-}  // namespace vantor::coachwork::solids
+} // namespace vantor::coachwork::solids

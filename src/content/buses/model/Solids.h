@@ -22,4 +22,4 @@ Shape lathe(const std::vector<Vec2>& profile, int sides);
 /// The path with each corner replaced by a bend.
 std::vector<Vec3> bent(const std::vector<Vec3>& path, float radius);
 
-}  // namespace vantor::coachwork::solids
+} // namespace vantor::coachwork::solids

@@ -25,10 +25,13 @@ void addRockers(BusSection& out, const Spot& face) {
     constexpr const char* kCodes[] = {"ABLB", "ABHB", "ABL1", "ABL2", "ABL3", "AWB1", "AWBF1"};
     for (int i = 0; i < int(Rocker::Count); ++i) {
         const Spot spot = face.shifted({-0.225f + 0.058f * float(i), 0.088f, 0});
-        control(out, fmt::format("switch {}XOFF", kCodes[i]), spot) += key({0.042f, 0.056f}, rocker.cell(i)).turned({-9, 0, 0});
-        control(out, fmt::format("switch {}XON", kCodes[i]), spot) += key({0.042f, 0.056f}, rocker.cell(i, 1)).turned({9, 0, 0});
+        control(out, fmt::format("switch {}XOFF", kCodes[i]), spot) +=
+            key({0.042f, 0.056f}, rocker.cell(i)).turned({-9, 0, 0});
+        control(out, fmt::format("switch {}XON", kCodes[i]), spot) +=
+            key({0.042f, 0.056f}, rocker.cell(i, 1)).turned({9, 0, 0});
     }
-    out.insideTrim() += plate(0.085f, 0.06f).placed(face.shifted({0.215f, 0.088f, -0.002f})).painted(tint::white, trimAtlas::vent);
+    out.insideTrim() +=
+        plate(0.085f, 0.06f).placed(face.shifted({0.215f, 0.088f, -0.002f})).painted(tint::white, trimAtlas::vent);
 }
 
 void addDoorKeys(BusSection& out, const BusDescription& bus, const Spot& face) {
@@ -48,24 +51,31 @@ void addDoorKeys(BusSection& out, const BusDescription& bus, const Spot& face) {
 void addClimateAndRadio(BusModel& model, const Spot& face) {
     constexpr const char* kCodes[] = {"AIRC1", "AIRC5", "AIRC6", "AIRC9"};
     BusSection& out = model.sections[0];
-    out.part("radio", Finish::Panel, Placement::Loose, face.shifted({0.165f, -0.075f, 0})) += key({0.187f, 0.068f}, radio, 0.008f);
+    out.part("radio", Finish::Panel, Placement::Loose, face.shifted({0.165f, -0.075f, 0})) +=
+        key({0.187f, 0.068f}, radio, 0.008f);
     if (!model.description.airConditioning) return;
     const Spot panel = face.shifted({-0.1f, -0.075f, 0});
     out.insideTrim() += cushion({0.3f, 0.068f, 0.012f}, 0.005f).placed(panel).painted(tint::black);
     for (int i = 0; i < 4; ++i) {
-        control(out, fmt::format("climate {}", kCodes[i]), panel.shifted({-0.02f + 0.046f * float(i), -0.004f, -0.004f})) += key({0.04f, 0.033f}, climateKey.cell(i), 0.006f);
+        control(out, fmt::format("climate {}", kCodes[i]),
+                panel.shifted({-0.02f + 0.046f * float(i), -0.004f, -0.004f})) +=
+            key({0.04f, 0.033f}, climateKey.cell(i), 0.006f);
     }
     model.climateDisplay = panel.shifted({-0.097f, 0, -0.008f});
-    control(out, "climate on lamp", panel.shifted({-0.02f, 0.022f, -0.008f}), Finish::Screen) += plate(0.016f, 0.005f).painted(0x3cff6a);
-    control(out, "climate fan lamp", panel.shifted({0.118f, 0.022f, -0.008f}), Finish::Screen) += plate(0.016f, 0.005f).painted(0x4ab8ff);
+    control(out, "climate on lamp", panel.shifted({-0.02f, 0.022f, -0.008f}), Finish::Screen) +=
+        plate(0.016f, 0.005f).painted(0x3cff6a);
+    control(out, "climate fan lamp", panel.shifted({0.118f, 0.022f, -0.008f}), Finish::Screen) +=
+        plate(0.016f, 0.005f).painted(0x4ab8ff);
 }
 
 void addMultiplex(BusSection& out, const Spot& screen) {
     namespace atlas = multiplexAtlas;
     constexpr float kKey = 0.044f;
-    out.insideTrim() += cushion({0.255f, 0.185f, 0.03f}, 0.012f).placed(screen.shifted({0, 0, 0.016f})).painted(tint::black);
+    out.insideTrim() +=
+        cushion({0.255f, 0.185f, 0.03f}, 0.012f).placed(screen.shifted({0, 0, 0.016f})).painted(tint::black);
     const auto element = [&](const std::string& name, Vec2 at, Vec2 size, const AtlasRegion& region) {
-        control(out, name, screen.shifted({at, 0}), Finish::Multiplex) += plate(size.x, size.y).painted(tint::white, region);
+        control(out, name, screen.shifted({at, 0}), Finish::Multiplex) +=
+            plate(size.x, size.y).painted(tint::white, region);
     };
     element("multiplex MUIC", {0, 0.066f}, {0.226f, 0.025f}, atlas::header);
     element("multiplex MUXLST", {-0.057f, 0.033f}, {0.111f, 0.036f}, atlas::stopScreen);
@@ -73,19 +83,22 @@ void addMultiplex(BusSection& out, const Spot& screen) {
     for (int i = 0; i < int(std::size(atlas::kKeys)); ++i) {
         const int column = i % atlas::kKeysPerRow;
         const int row = i / atlas::kKeysPerRow;
-        element(fmt::format("multiplex {} MUIC", atlas::kKeys[i]), {float(column - 2) * (kKey + 0.0015f), -0.01f - float(row) * (kKey + 0.0015f)},
-                Vec2(kKey), atlas::key.cell(column, row));
+        element(fmt::format("multiplex {} MUIC", atlas::kKeys[i]),
+                {float(column - 2) * (kKey + 0.0015f), -0.01f - float(row) * (kKey + 0.0015f)}, Vec2(kKey),
+                atlas::key.cell(column, row));
     }
 }
 
 void addSelector(BusSection& out, const Spot& face) {
     const Spot base = face.shifted({0.045f, 0.055f, 0});
-    control(out, "selector AAUBASE", base, Finish::Trim) += cushion({0.19f, 0.078f, 0.016f}, 0.007f).painted(tint::black);
+    control(out, "selector AAUBASE", base, Finish::Trim) +=
+        cushion({0.19f, 0.078f, 0.016f}, 0.007f).painted(tint::black);
     int cell = 0;
     for (char gear : {'D', 'N', 'R'}) {
         const Spot spot = base.shifted({float(cell - 1) * 0.058f, 0, -0.006f});
         control(out, fmt::format("selector AAU{}XOFF", gear), spot) += key({0.049f, 0.056f}, gearKey.cell(cell));
-        control(out, fmt::format("selector AAU{}XON", gear), spot) += key({0.049f, 0.056f}, gearKey.cell(cell, 1), 0.005f);
+        control(out, fmt::format("selector AAU{}XON", gear), spot) +=
+            key({0.049f, 0.056f}, gearKey.cell(cell, 1), 0.005f);
         ++cell;
     }
 }
@@ -124,7 +137,8 @@ void addSwitches(BusModel& model, const Spot& left, const Spot& right) {
     if (bus.cab.multiplex) addMultiplex(out, standing(0.17f));
     if (bus.cab.reverseCamera) {
         const Spot screen = standing(bus.cab.multiplex ? -0.075f : 0.17f).shifted({0, -0.025f, 0});
-        out.insideTrim() += cushion({0.2f, 0.135f, 0.03f}, 0.012f).placed(screen.shifted({0, 0, 0.016f})).painted(tint::black);
+        out.insideTrim() +=
+            cushion({0.2f, 0.135f, 0.03f}, 0.012f).placed(screen.shifted({0, 0, 0.016f})).painted(tint::black);
         control(out, "screen CAMRE", screen, Finish::Screen) += plate(0.176f, 0.11f);
     }
 }

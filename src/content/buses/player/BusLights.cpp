@@ -20,7 +20,8 @@ Object& addSwitchedOff(Object& parent, const char* name, Vec3 position = {}, Vec
     return object;
 }
 
-Object& addBeam(const BusChassis& chassis, BusController& controller, const char* name, float dip, float range, float cone) {
+Object& addBeam(const BusChassis& chassis, BusController& controller, const char* name, float dip, float range,
+                float cone) {
     // Higher than the real lamps, so that the light meets the road at an angle that shows.
     Object& object = addSwitchedOff(chassis.root, name, {0, 1.7f, chassis.bus().z(0.2f)}, {dip, 0, 0});
     Light& light = object.add<Light>();
@@ -40,14 +41,16 @@ Object& addPool(Object& body, const char* name, Vec2 at, float radius, Color col
     if (!QENCONTROL::EhNoite) return object;
     const MaterialPtr material = makeMaterial(Shader::LightPool, color, busTexture("glow"));
     material->decalLevel = 3;
-    addRenderer(object, coachwork::solids::plate(2 * radius, 2 * radius).turned({90, 0, 0}).toMesh(), material).castShadows = false;
+    addRenderer(object, coachwork::solids::plate(2 * radius, 2 * radius).turned({90, 0, 0}).toMesh(), material)
+        .castShadows = false;
     return object;
 }
 
 Object& addSaloonLight(const BusChassis& chassis, int section) {
     const BusDescription& bus = chassis.bus();
     const float length = bus.frontOf(section) - bus.rearOf(section);
-    Object& object = addSwitchedOff(*chassis.bodies[section], "saloon light", {0, bus.body.height - 0.5f, bus.rearOf(section) + length * 0.42f});
+    Object& object = addSwitchedOff(*chassis.bodies[section], "saloon light",
+                                    {0, bus.body.height - 0.5f, bus.rearOf(section) + length * 0.42f});
     Light& light = object.add<Light>();
     light.color = Color::hex(0xf2f6ff);
     light.intensity = 0.8f;

@@ -13,7 +13,8 @@ using namespace coachwork;
 
 namespace {
 
-void addPath(QENCadaPortaBus& door, const char* name, const BusDoorway& doorway, const std::vector<BusPathPoint>& points) {
+void addPath(QENCadaPortaBus& door, const char* name, const BusDoorway& doorway,
+             const std::vector<BusPathPoint>& points) {
     using enum BusPathPoint::Role;
     Object& group = door.object().addChild(name, -doorway.outside);
     for (const BusPathPoint& point : points) {
@@ -33,7 +34,8 @@ void addPath(QENCadaPortaBus& door, const char* name, const BusDoorway& doorway,
 QENCadaPortaBus& addDoor(Object& body, const BusDoorway& doorway, QENControlesBus& controller) {
     constexpr const char* kPathNames[] = {"pInBeforePay", "pInAfterPay", "pOutFromFront", "pOutFromBack"};
     const bool left = doorway.door.left;
-    Object& object = body.addChild(fmt::format("{} doorway {}", left ? "left" : "right", doorway.number), doorway.outside);
+    Object& object =
+        body.addChild(fmt::format("{} doorway {}", left ? "left" : "right", doorway.number), doorway.outside);
     QENCadaPortaBus& door = object.add<QENCadaPortaBus>();
     door.scriptQenControlesBus = controller;
     door.tipoPorta = idPorta((left ? 4 : 0) + doorway.number - 1);

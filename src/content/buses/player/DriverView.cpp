@@ -34,7 +34,8 @@ void addHeadSway(Object& head, const Ref<RigidBody>& bus) {
     limits.angularHigh = {kMostDegrees, 0, 0};
 }
 
-Object& addMirror(const BusChassis& chassis, BusMirror mirror, const char* part, const char* setting, const Spot& spot) {
+Object& addMirror(const BusChassis& chassis, BusMirror mirror, const char* part, const char* setting,
+                  const Spot& spot) {
     Object& holder = addChildAt(chassis.root, "mirror camera", spot);
     Camera& camera = addMirrorCamera(holder, mirror);
     Object& glass = *chassis.looseParts[0]->findChild(part);
@@ -42,7 +43,8 @@ Object& addMirror(const BusChassis& chassis, BusMirror mirror, const char* part,
     renderer.reportsVisibility = true;
     glass.add<AtivaDesativaEspelhoAutomatico>().cameraToDisable = camera;
     // A mirror that the player has switched off is plain silvered glass, not a dead screen.
-    renderer.setMaterial(QenPrefs::isOn(setting, false) ? mirrorMaterial(mirror) : makeMaterial(Shader::Glossy, Color::hex(0x8d9aa6)));
+    renderer.setMaterial(QenPrefs::isOn(setting, false) ? mirrorMaterial(mirror)
+                                                        : makeMaterial(Shader::Glossy, Color::hex(0x8d9aa6)));
     return holder;
 }
 
@@ -71,8 +73,10 @@ void addDriverView(const BusChassis& chassis, BusController& controller) {
     addChildAt(anchors, "Tras", model.saloonView);
 
     controller.camEspEsq = addMirror(chassis, BusMirror::Left, "mirror MIR1", "retrovisorEsq", model.leftMirrorCamera);
-    controller.camEspDir = addMirror(chassis, BusMirror::Right, "mirror MIR2", "retrovisorDir", model.rightMirrorCamera);
-    controller.camEspMeio = addMirror(chassis, BusMirror::Middle, "mirror MIR3", "retrovisorMeio", model.middleMirrorCamera);
+    controller.camEspDir =
+        addMirror(chassis, BusMirror::Right, "mirror MIR2", "retrovisorDir", model.rightMirrorCamera);
+    controller.camEspMeio =
+        addMirror(chassis, BusMirror::Middle, "mirror MIR3", "retrovisorMeio", model.middleMirrorCamera);
     addNeedleMarkers(chassis, controller);
     controller.volanteRotacionadoEulerAngles = chassis.root.findDescendant("anim_steering_wheel")->localEuler();
 

@@ -96,7 +96,9 @@ void addLivery(const BusChassis& chassis) {
 }
 
 void bindParts(const BusChassis& chassis, QENControlesBus& controller) {
-    const auto pivot = [](const std::vector<Ref<Object>>& side, size_t axle) { return axle < side.size() ? side[axle] : nullptr; };
+    const auto pivot = [](const std::vector<Ref<Object>>& side, size_t axle) {
+        return axle < side.size() ? side[axle] : nullptr;
+    };
     controller.parentRodaE1 = pivot(chassis.leftPivots, 0);
     controller.parentRodaE2 = pivot(chassis.leftPivots, 1);
     controller.parentRodaE3 = pivot(chassis.leftPivots, 2);
