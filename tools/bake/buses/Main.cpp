@@ -1,0 +1,12 @@
+#include "bake/buses/Artwork.h"
+
+int main() {
+    using namespace vantor;
+    for (bool lit : {false, true}) {
+        bakeTrimAtlas(lit);
+        bakePanelAtlas(lit);
+    }
+    bakeMultiplex();
+    bakeEffects();
+    bakeLiveries();
+}

@@ -1,0 +1,1 @@
+vantor_bake(buses DATA data/buses/*.json SOURCES src/content/buses/BusDescription.cpp)

@@ -1,0 +1,1 @@
+vantor_bake(signs DATA data/maps/*.json SOURCES src/content/maps/description/*.cpp)
