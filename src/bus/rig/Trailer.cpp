@@ -16,7 +16,7 @@ void Trailer::onStart() {
 void Trailer::onPhysicsStep() {
     for (size_t i = 0; i < std::min(RodasCOLISOR.size(), RodasMesh.size()); ++i) {
         if (!RodasCOLISOR[i] || !RodasMesh[i]) continue;
-        const Pose pose = RodasCOLISOR[i]->worldPose();
+        const auto pose = RodasCOLISOR[i]->worldPose();
         RodasMesh[i]->setPose(pose.position, pose.rotation);
     }
 }

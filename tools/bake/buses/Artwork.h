@@ -5,7 +5,7 @@
 #include "bake/common/Painter.h"
 #include "content/buses/BusAtlas.h"
 
-namespace vantor {
+namespace vantor::bake {
 
 void bakeTrimAtlas(bool lit);
 void bakePanelAtlas(bool lit);
@@ -36,10 +36,27 @@ Vec2 onDial(Vec2 centre, float radius, float degrees);
 void arc(Painter& painter, Vec2 centre, float radius, float fromDegrees, float toDegrees, float thickness);
 
 enum class Symbol {
-    Left, Right, BothWays, LowBeam, HighBeam, Stop, Battery, Parking, Brake,
-    Lamp, Wiper, FastWiper, Fan, Power, Door, Sign, Fuel, Heat, Air,
+    Left,
+    Right,
+    BothWays,
+    LowBeam,
+    HighBeam,
+    Stop,
+    Battery,
+    Parking,
+    Brake,
+    Lamp,
+    Wiper,
+    FastWiper,
+    Fan,
+    Power,
+    Door,
+    Sign,
+    Fuel,
+    Heat,
+    Air,
 };
 /// A dashboard symbol, about `size` pixels across, in the colour last set.
 void drawSymbol(Painter& painter, Symbol symbol, Vec2 centre, float size);
 
-} // namespace vantor
+} // namespace vantor::bake

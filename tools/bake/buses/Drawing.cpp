@@ -1,6 +1,6 @@
 #include "bake/buses/Artwork.h"
 
-namespace vantor {
+namespace vantor::bake {
 
 InRegion::InRegion(Painter& painter, const AtlasRegion& region)
     : size(region.width, region.height), middle(size / 2.0f), cairo_(painter.cairo()) {
@@ -37,4 +37,4 @@ void arc(Painter& painter, Vec2 centre, float radius, float fromDegrees, float t
     cairo_stroke(cairo);
 }
 
-} // namespace vantor
+} // namespace vantor::bake

@@ -1,7 +1,7 @@
 #include "bake/buses/Artwork.h"
 #include "platform/math/Random.h"
 
-namespace vantor {
+namespace vantor::bake {
 
 namespace {
 
@@ -13,7 +13,8 @@ void bakeRain() {
         const Vec2 at{rng.range(5.0f, kSize - 5.0f), rng.range(5.0f, kSize - 5.0f)};
         const float radius = 1.1f + 2.4f * std::pow(rng.value(), 3.0f);
         // A drop shows the world upside down: dark above, sky below.
-        p.setGradient(at - Vec2(0, radius), Color::hex(0x20262c, 0.55f), at + Vec2(0, radius), Color::hex(0xffffff, 0.75f));
+        p.setGradient(at - Vec2(0, radius), Color::hex(0x20262c, 0.55f), at + Vec2(0, radius),
+                      Color::hex(0xffffff, 0.75f));
         p.circle(at, radius);
     }
     p.save("onibus/rain");
@@ -34,4 +35,4 @@ void bakeEffects() {
     bakeSpot("glow", Color::clear(), Color::black());
 }
 
-} // namespace vantor
+} // namespace vantor::bake

@@ -8,7 +8,7 @@
 #include "platform/files/Json.h"
 #include "platform/math/Random.h"
 
-namespace vantor {
+namespace vantor::bake {
 
 namespace {
 
@@ -18,10 +18,10 @@ constexpr float kSeamWidth = 0.014f;
 class LiverySheet {
 public:
     LiverySheet(const BusDescription& bus, int section, const Json& design)
-        : bus_(bus), section_(section), pattern_(design[0].text()), base_(design[1].color()),
-          colours_{design[2].color(base_), design[3].color(base_), design[4].color(base_)}, company_(design[5].text("")),
-          rear_(bus.rearOf(section) + bus.body.length / 2), front_(bus.frontOf(section) + bus.body.length / 2),
-          p_(kBusAtlasSize, kBusAtlasSize, base_) {}
+        : bus_(bus), section_(section), pattern_(design[0].text()),
+          base_(design[1].color()), colours_{design[2].color(base_), design[3].color(base_), design[4].color(base_)},
+          company_(design[5].text("")), rear_(bus.rearOf(section) + bus.body.length / 2),
+          front_(bus.frontOf(section) + bus.body.length / 2), p_(kBusAtlasSize, kBusAtlasSize, base_) {}
 
     void save(const std::string& resource) {
         paintSide(liveryAtlas::right, false);
@@ -41,11 +41,14 @@ private:
     }
 
     void paintPattern() {
-        paintLiveryPattern(pattern_, {p_, bus_.body.length, bus_.body.height, bus_.body.skirt, bus_.glazing.sill, colours_});
+        paintLiveryPattern(pattern_,
+                           {p_, bus_.body.length, bus_.body.height, bus_.body.skirt, bus_.glazing.sill, colours_});
         // The sky's sheen above, and road dust below.
-        p_.setGradient({0, bus_.glazing.sill - 0.7f}, Color::white().withAlpha(0), {0, bus_.glazing.sill}, Color::white().withAlpha(0.1f));
+        p_.setGradient({0, bus_.glazing.sill - 0.7f}, Color::white().withAlpha(0), {0, bus_.glazing.sill},
+                       Color::white().withAlpha(0.1f));
         flood(p_);
-        p_.setGradient({0, bus_.body.skirt}, Color::hex(0x4a4036, 0.22f), {0, bus_.body.skirt + 0.35f}, Color::hex(0x4a4036, 0));
+        p_.setGradient({0, bus_.body.skirt}, Color::hex(0x4a4036, 0.22f), {0, bus_.body.skirt + 0.35f},
+                       Color::hex(0x4a4036, 0));
         flood(p_);
     }
 
@@ -106,7 +109,8 @@ private:
         outline({0.4f, low}, {1.55f, high});
         outline({to + 1.55f, low + 0.45f}, {to + 1.77f, low + 0.67f});
         p_.setColor(kSeam.withAlpha(0.22f));
-        for (float y : {high + 0.04f, bus_.body.height - bus_.body.roofRadius}) p_.line({0, y}, {bus_.body.length, y}, kSeamWidth);
+        for (float y : {high + 0.04f, bus_.body.height - bus_.body.roofRadius})
+            p_.line({0, y}, {bus_.body.length, y}, kSeamWidth);
     }
 
     std::string fleetNumber() const { return std::to_string(Rng(company_ + bus_.code).range(1000, 9999)); }
@@ -121,7 +125,8 @@ private:
         const float panel = bus_.glazing.sill - bus_.body.skirt;
         const float width = std::min(room.y - room.x - 0.9f, 4.2f);
         write(company_, {room.y - 0.7f - width / 2, bus_.glazing.sill - panel * 0.29f}, panel * 0.3f, width, left);
-        write(fleetNumber(), {along(bus_.axles[0].at), lerp(bus_.archTop(), bus_.glazing.cabSill, 0.45f)}, 0.2f, 1, left);
+        write(fleetNumber(), {along(bus_.axles[0].at), lerp(bus_.archTop(), bus_.glazing.cabSill, 0.45f)}, 0.2f, 1,
+              left);
     }
 
     /// An end carries on the colours that the side has there, so that stripes run round the corners.
@@ -182,7 +187,7 @@ void bakeLiveries() {
         jobs.push_back({bus, "branca", "Branco"});
         for (const std::string& name : file["lists"][bus.code].texts()) jobs.push_back({bus, name, name});
     }
-    Bake::inParallel(int(jobs.size()), [&](int index) {
+    inParallel(int(jobs.size()), [&](int index) {
         const Job& job = jobs[index];
         for (int section = 0; section < job.bus.sectionCount(); ++section) {
             LiverySheet(job.bus, section, file["designs"][job.design])
@@ -191,4 +196,4 @@ void bakeLiveries() {
     });
 }
 
-} // namespace vantor
+} // namespace vantor::bake

@@ -6,7 +6,7 @@
 
 #include "bake/buses/Artwork.h"
 
-namespace vantor {
+namespace vantor::bake {
 
 namespace {
 
@@ -24,7 +24,8 @@ void fillBetween(Side s, int colour, const Height& low, const Height& high) {
 }
 
 void fillBelow(Side s, int colour, const Height& high) {
-    fillBetween(s, colour, [](float) { return 0.0f; }, high);
+    fillBetween(
+        s, colour, [](float) { return 0.0f; }, high);
 }
 
 void band(Side s, int colour, float low, float high) {
@@ -53,14 +54,18 @@ void skirt(Side s) {
 void swoosh(Side s) {
     for (int i = 2; i >= 0; --i) {
         const float lift = float(i);
-        fillBelow(s, i, [&](float t) { return s.y(0.2f + 0.045f * lift) + s.height * std::pow(1 - t, 5.5f - lift * 0.8f) * (1 + 0.16f * lift); });
+        fillBelow(s, i, [&](float t) {
+            return s.y(0.2f + 0.045f * lift) + s.height * std::pow(1 - t, 5.5f - lift * 0.8f) * (1 + 0.16f * lift);
+        });
     }
 }
 
 void waves(Side s) {
     for (int i = 2; i >= 0; --i) {
         const float layer = float(i);
-        fillBelow(s, i, [&](float t) { return s.y(0.16f + 0.12f * layer + (0.06f + 0.1f * (1 - t)) * std::sin(t * 15 + layer * 1.3f)); });
+        fillBelow(s, i, [&](float t) {
+            return s.y(0.16f + 0.12f * layer + (0.06f + 0.1f * (1 - t)) * std::sin(t * 15 + layer * 1.3f));
+        });
     }
 }
 
@@ -77,7 +82,10 @@ void wing(Side s) {
     band(s, 0, 0, s.y(0.14f));
     for (int feather = 0; feather < 6; ++feather) {
         const auto edge = [&](float grown) {
-            return [&, grown](float t) { return s.y(0.14f) + (float(feather) + grown) * s.height * 0.17f * std::pow(std::max(0.0f, 1 - t / 0.6f), 2.2f); };
+            return [&, grown](float t) {
+                return s.y(0.14f) +
+                       (float(feather) + grown) * s.height * 0.17f * std::pow(std::max(0.0f, 1 - t / 0.6f), 2.2f);
+            };
         };
         fillBetween(s, feather % 3, edge(0.15f), edge(0.95f));
     }
@@ -101,7 +109,10 @@ void mountains(Side s) {
     s.painter.circle({s.length * 0.13f, s.y(0.66f)}, (s.sill - s.skirt) * 0.27f);
     for (int i : {1, 0}) {
         const float layer = float(i);
-        fillBelow(s, i, [&](float t) { return s.y(0.14f + 0.1f * layer + (0.42f * (1 - t) * (1 - t) + 0.05f) * pingPong(t * (11 + 5 * layer) + layer * 0.7f + 0.5f, 1)); });
+        fillBelow(s, i, [&](float t) {
+            return s.y(0.14f + 0.1f * layer +
+                       (0.42f * (1 - t) * (1 - t) + 0.05f) * pingPong(t * (11 + 5 * layer) + layer * 0.7f + 0.5f, 1));
+        });
     }
 }
 
@@ -111,8 +122,12 @@ void chevrons(Side s) {
         const float x = 0.3f + 0.52f * float(i);
         const float width = 0.42f - 0.05f * float(i);
         s.painter.setColor(s.colours[i % 3]);
-        s.painter.polygon({{x, s.y(0.24f)}, {x + width, s.y(0.24f)}, {x + width + 0.5f, s.y(0.59f)}, {x + width, s.y(0.94f)},
-                           {x, s.y(0.94f)}, {x + 0.5f, s.y(0.59f)}});
+        s.painter.polygon({{x, s.y(0.24f)},
+                           {x + width, s.y(0.24f)},
+                           {x + width + 0.5f, s.y(0.59f)},
+                           {x + width, s.y(0.94f)},
+                           {x, s.y(0.94f)},
+                           {x + 0.5f, s.y(0.59f)}});
     }
 }
 
@@ -143,7 +158,10 @@ void ribbon(Side s) {
     for (int i = 0; i < 3; ++i) {
         const auto edge = [&](float grown) {
             const float offset = 0.19f * (float(i) + grown);
-            return [&, offset](float t) { return s.y(0.08f) + offset * 0.8f + (s.height - 1.3f) * (1 - smoothRamp(0.06f, 0.2f, t - offset / s.length * 1.6f)); };
+            return [&, offset](float t) {
+                return s.y(0.08f) + offset * 0.8f +
+                       (s.height - 1.3f) * (1 - smoothRamp(0.06f, 0.2f, t - offset / s.length * 1.6f));
+            };
         };
         fillBetween(s, i, edge(0), edge(0.85f));
     }
@@ -153,12 +171,13 @@ void ribbon(Side s) {
 
 void paintLiveryPattern(const std::string& name, const LiverySide& side) {
     static const std::map<std::string, void (*)(Side)> kPatterns{
-        {"plain", [](Side) {}},   {"stripes", stripes}, {"skirt", skirt}, {"swoosh", swoosh},       {"waves", waves},
-        {"diagonals", diagonals}, {"wing", wing},       {"dots", dots},   {"mountains", mountains}, {"chevrons", chevrons},
-        {"ends", ends},           {"arcs", arcs},       {"fade", fade},   {"ribbon", ribbon}};
+        {"plain", [](Side) {}},   {"stripes", stripes},     {"skirt", skirt}, {"swoosh", swoosh},
+        {"waves", waves},         {"diagonals", diagonals}, {"wing", wing},   {"dots", dots},
+        {"mountains", mountains}, {"chevrons", chevrons},   {"ends", ends},   {"arcs", arcs},
+        {"fade", fade},           {"ribbon", ribbon}};
     const auto found = kPatterns.find(name);
     if (found == kPatterns.end()) throw std::runtime_error("data/buses/liveries.json: no pattern is called " + name);
     found->second(side);
 }
 
-} // namespace vantor
+} // namespace vantor::bake

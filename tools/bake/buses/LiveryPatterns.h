@@ -5,7 +5,7 @@
 
 #include "bake/common/Painter.h"
 
-namespace vantor {
+namespace vantor::bake {
 
 /// A side of the bus in metres, x from the tail to the nose and y up from the road.
 struct LiverySide {
@@ -21,4 +21,4 @@ struct LiverySide {
 /// Paints over the base colour. Throws for an unknown name.
 void paintLiveryPattern(const std::string& name, const LiverySide& side);
 
-} // namespace vantor
+} // namespace vantor::bake

@@ -1,7 +1,7 @@
 #include "bake/buses/Artwork.h"
 
 int main() {
-    using namespace vantor;
+    using namespace vantor::bake;
     for (bool lit : {false, true}) {
         bakeTrimAtlas(lit);
         bakePanelAtlas(lit);

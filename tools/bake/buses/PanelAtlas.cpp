@@ -3,7 +3,7 @@
 
 #include "bake/buses/Artwork.h"
 
-namespace vantor {
+namespace vantor::bake {
 
 namespace {
 
@@ -42,7 +42,8 @@ private:
 
     void paintFace(const Dial& dial) {
         const float radius = dial.radius * kPixelsPerMetre;
-        setRadialGradient(p_, centreOf(dial), radius, body(0x24272e), lit_ ? Color::hex(0x04101c) : Color::hex(0x08090b));
+        setRadialGradient(p_, centreOf(dial), radius, body(0x24272e),
+                          lit_ ? Color::hex(0x04101c) : Color::hex(0x08090b));
         p_.circle(centreOf(dial), radius);
     }
 
@@ -53,7 +54,8 @@ private:
         for (int value = 0; value <= top; value += minorStep) {
             const float degrees = kDialSweep * (float(value) / float(top) - 0.5f);
             const bool major = value % majorStep == 0;
-            p_.line(onDial(centre, radius - (major ? 26 : 17), degrees), onDial(centre, radius - 6, degrees), major ? 6 : 3);
+            p_.line(onDial(centre, radius - (major ? 26 : 17), degrees), onDial(centre, radius - 6, degrees),
+                    major ? 6 : 3);
             if (major) p_.text(std::to_string(value), onDial(centre, radius - 55, degrees), {.size = 36});
         }
         p_.text(unit, centre + Vec2(0, radius * 0.66f), {.size = 25, .bold = false});
@@ -66,8 +68,8 @@ private:
         paintFace(rpmDial);
         const auto band = [&](float fromRpm, float toRpm, Color colour) {
             p_.setColor(colour * (lit_ ? 0.5f : 0.85f));
-            arc(p_, centreOf(rpmDial), rpmDial.radius * kPixelsPerMetre - 14, kDialSweep * (fromRpm / kDialTopRpm - 0.5f),
-                kDialSweep * (toRpm / kDialTopRpm - 0.5f), 17);
+            arc(p_, centreOf(rpmDial), rpmDial.radius * kPixelsPerMetre - 14,
+                kDialSweep * (fromRpm / kDialTopRpm - 0.5f), kDialSweep * (toRpm / kDialTopRpm - 0.5f), 17);
         };
         band(1200, 2200, kGreen);
         band(2800, kDialTopRpm, kRed);
@@ -81,7 +83,8 @@ private:
             p_.setColor(body(0x8a8e96));
             arc(p_, centre, 54, 0, 360, 3);
             p_.setColor(ink());
-            for (float degrees = -70; degrees <= 70; degrees += 35) p_.line(onDial(centre, 37, degrees), onDial(centre, 49, degrees), 4);
+            for (float degrees = -70; degrees <= 70; degrees += 35)
+                p_.line(onDial(centre, 37, degrees), onDial(centre, 49, degrees), 4);
             drawSymbol(p_, kSymbols[i], centre + Vec2(0, 30), 28);
         }
         p_.setColor(lit_ ? Color::hex(0x0c2c3c) : Color::hex(0x1c2a30));
@@ -111,9 +114,10 @@ private:
     }
 
     void paintRockers() {
-        constexpr std::pair<Symbol, const char*> kLooks[] = {
-            {Symbol::LowBeam, "BAIXO"}, {Symbol::HighBeam, "ALTO"}, {Symbol::Lamp, "LUZ 1"},      {Symbol::Lamp, "LUZ 2"},
-            {Symbol::Lamp, "LUZ 3"},    {Symbol::Wiper, "LIMP."},   {Symbol::FastWiper, "RÁPIDO"}};
+        constexpr std::pair<Symbol, const char*> kLooks[] = {{Symbol::LowBeam, "BAIXO"},   {Symbol::HighBeam, "ALTO"},
+                                                             {Symbol::Lamp, "LUZ 1"},      {Symbol::Lamp, "LUZ 2"},
+                                                             {Symbol::Lamp, "LUZ 3"},      {Symbol::Wiper, "LIMP."},
+                                                             {Symbol::FastWiper, "RÁPIDO"}};
         for (int on = 0; on < 2; ++on) {
             int cell = 0;
             for (const auto& [symbol, label] : kLooks) {
@@ -176,9 +180,9 @@ private:
 void bakeMultiplexLook(const char* name, Color tile, Color ink) {
     namespace at = multiplexAtlas;
     constexpr std::pair<Symbol, const char*> kLooks[] = {
-        {Symbol::Lamp, "LUZ 1"}, {Symbol::Lamp, "LUZ 2"}, {Symbol::Lamp, "LUZ 3"}, {Symbol::Wiper, "LIMP."},
-        {Symbol::FastWiper, "RÁPIDO"}, {Symbol::Fan, "1"}, {Symbol::Fan, "2"}, {Symbol::Fan, "3"},
-        {Symbol::Sign, "LINHA"}, {Symbol::Stop, "ZERAR"}};
+        {Symbol::Lamp, "LUZ 1"},       {Symbol::Lamp, "LUZ 2"}, {Symbol::Lamp, "LUZ 3"}, {Symbol::Wiper, "LIMP."},
+        {Symbol::FastWiper, "RÁPIDO"}, {Symbol::Fan, "1"},      {Symbol::Fan, "2"},      {Symbol::Fan, "3"},
+        {Symbol::Sign, "LINHA"},       {Symbol::Stop, "ZERAR"}};
     constexpr int kScale = 4; // It is small on the screen.
     Painter p(kBusAtlasSize / kScale, kBusAtlasSize / kScale, Color::black());
     cairo_scale(p.cairo(), 1.0 / kScale, 1.0 / kScale);
@@ -193,7 +197,8 @@ void bakeMultiplexLook(const char* name, Color tile, Color ink) {
         drawSymbol(p, kLooks[i].first, {100, 76}, 104);
         p.text(kLooks[i].second, {100, 160}, {.size = 44});
     }
-    for (const auto& [region, text] : {std::pair{at::stopScreen, "PARADA"}, {at::signScreen, "LETREIRO"}, {at::header, "VANTOR  MULTIPLEX"}}) {
+    for (const auto& [region, text] :
+         {std::pair{at::stopScreen, "PARADA"}, {at::signScreen, "LETREIRO"}, {at::header, "VANTOR  MULTIPLEX"}}) {
         const InRegion in(p, region);
         paintTile(in);
         p.text(text, in.middle, {.size = in.size.y * 0.52f});
@@ -211,4 +216,4 @@ void bakeMultiplex() {
     bakeMultiplexLook("multiplexActive", Color::hex(0x0a4418), Color::hex(0x78a078));
 }
 
-} // namespace vantor
+} // namespace vantor::bake

@@ -1,7 +1,7 @@
 // Dashboard symbols, each drawn in a square from -50 to 50.
 #include "bake/buses/Artwork.h"
 
-namespace vantor {
+namespace vantor::bake {
 
 namespace {
 
@@ -9,8 +9,13 @@ constexpr float kStroke = 8;
 
 void arrow(Painter& p, float direction, float from, float to) {
     const float neck = to - 34;
-    p.polygon({{direction * from, -14}, {direction * neck, -14}, {direction * neck, -34}, {direction * to, 0},
-               {direction * neck, 34}, {direction * neck, 14}, {direction * from, 14}});
+    p.polygon({{direction * from, -14},
+               {direction * neck, -14},
+               {direction * neck, -34},
+               {direction * to, 0},
+               {direction * neck, 34},
+               {direction * neck, 14},
+               {direction * from, 14}});
 }
 
 void beam(Painter& p, float dip) {
@@ -39,7 +44,8 @@ void battery(Painter& p) {
 void lamp(Painter& p) {
     p.line({-38, -28}, {38, -28}, kStroke);
     p.polygon({{-24, -28}, {24, -28}, {14, -6}, {-14, -6}});
-    for (float degrees : {125.0f, 152.0f, 180.0f, 208.0f, 235.0f}) p.line(onDial({0, -14}, 26, degrees), onDial({0, -14}, 48, degrees), 7);
+    for (float degrees : {125.0f, 152.0f, 180.0f, 208.0f, 235.0f})
+        p.line(onDial({0, -14}, 26, degrees), onDial({0, -14}, 48, degrees), 7);
 }
 
 void wiper(Painter& p, bool fast) {
@@ -54,7 +60,8 @@ void wiper(Painter& p, bool fast) {
 void fan(Painter& p) {
     p.circle({}, 8);
     for (float degrees : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        p.polygon({onDial({}, 12, degrees), onDial({}, 44, degrees), onDial({}, 47, degrees + 24), onDial({}, 36, degrees + 52)});
+        p.polygon({onDial({}, 12, degrees), onDial({}, 44, degrees), onDial({}, 47, degrees + 24),
+                   onDial({}, 36, degrees + 52)});
     }
 }
 
@@ -81,8 +88,14 @@ void draw(Painter& p, Symbol symbol) {
     case Symbol::Fan: return fan(p);
     case Symbol::Power: arc(p, {0, 4}, 34, 35, 325, 10); return p.line({0, -42}, {0, 2}, 10);
     case Symbol::Door: return door(p);
-    case Symbol::Sign: p.line({-44, -28}, {44, -28}, 7); p.line({-44, 28}, {44, 28}, 7); return p.text("123", {}, {.size = 44});
-    case Symbol::Fuel: p.rect({-32, -40}, {46, 80}, 6); p.line({14, -10}, {36, 20}, 7); return p.line({36, 20}, {36, -28}, 7);
+    case Symbol::Sign:
+        p.line({-44, -28}, {44, -28}, 7);
+        p.line({-44, 28}, {44, 28}, 7);
+        return p.text("123", {}, {.size = 44});
+    case Symbol::Fuel:
+        p.rect({-32, -40}, {46, 80}, 6);
+        p.line({14, -10}, {36, 20}, 7);
+        return p.line({36, 20}, {36, -28}, 7);
     case Symbol::Heat: p.line({0, -40}, {0, 20}, 12); return p.circle({0, 26}, 18);
     case Symbol::Air: return drum(p, "A");
     }
@@ -100,4 +113,4 @@ void drawSymbol(Painter& painter, Symbol symbol, Vec2 centre, float size) {
     cairo_restore(cairo);
 }
 
-} // namespace vantor
+} // namespace vantor::bake

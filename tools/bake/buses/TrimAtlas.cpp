@@ -2,7 +2,7 @@
 #include "bake/buses/Artwork.h"
 #include "platform/math/Random.h"
 
-namespace vantor {
+namespace vantor::bake {
 
 namespace {
 
@@ -221,4 +221,4 @@ void bakeTrimAtlas(bool lit) {
     painter.save(lit ? "onibus/trimLit" : "onibus/trim");
 }
 
-} // namespace vantor
+} // namespace vantor::bake

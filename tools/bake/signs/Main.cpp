@@ -6,7 +6,7 @@
 #include "content/maps/description/MapDescription.h"
 #include "platform/files/Text.h"
 
-namespace vantor {
+namespace vantor::bake {
 
 namespace {
 
@@ -28,8 +28,8 @@ std::string capitals(const std::string& text) {
 SignTexts textsOf(const std::string& map, const LineDescription& line) {
     const bool numbered = line.name[0] >= '0' && line.name[0] <= '9';
     const std::string to = line.name == "TREINAMENTO" ? line.name : line.to.empty() ? "Garagem" : line.to;
-    return {fmt::format("imgsLetreiros/{}/{}/", map, line.name), numbered ? line.name.substr(0, line.name.find_first_of(" _")) : "",
-            capitals(line.from), capitals(to)};
+    return {fmt::format("imgsLetreiros/{}/{}/", map, line.name),
+            numbered ? line.name.substr(0, line.name.find_first_of(" _")) : "", capitals(line.from), capitals(to)};
 }
 
 /// The number on the left and the text in what remains; either may be empty.
@@ -37,7 +37,8 @@ void letter(Painter& painter, const std::string& number, const std::string& text
     const Vec2 size(painter.width(), painter.height());
     const float numberWidth = number.empty() ? 0 : text.empty() ? size.x : size.x * 0.27f;
     const auto fit = [&](const std::string& words, float from, float width) {
-        painter.text(words, {from + width / 2, size.y * 0.54f}, {.size = size.y * 0.84f, .maxWidth = width - size.y * 0.2f});
+        painter.text(words, {from + width / 2, size.y * 0.54f},
+                     {.size = size.y * 0.84f, .maxWidth = width - size.y * 0.2f});
     };
     if (!number.empty()) fit(number, 0, numberWidth);
     if (!text.empty()) fit(text, numberWidth, size.x - numberWidth);
@@ -59,10 +60,11 @@ void saveElectronic(const std::string& resource, int columns, const std::string&
             sign.at(x, y) = Color32::from(kAmber * (on ? (gap ? 0.72f : 1) : (gap ? 0.02f : 0.09f)));
         }
     }
-    Bake::savePng(resource, sign);
+    savePng(resource, sign);
 }
 
-void savePrinted(const std::string& resource, int width, Color paper, Color ink, const std::string& number, const std::string& text) {
+void savePrinted(const std::string& resource, int width, Color paper, Color ink, const std::string& number,
+                 const std::string& text) {
     Painter painter(width, 48, paper);
     painter.setColor(ink);
     letter(painter, number, text);
@@ -88,10 +90,11 @@ void saveSet(const SignTexts& sign) {
 
 } // namespace
 
-} // namespace vantor
+} // namespace vantor::bake
 
 int main() {
     using namespace vantor;
+    using namespace vantor::bake;
     // The first is for buses that are only looked at: in the showroom and in traffic.
     std::vector<SignTexts> sets{{"onibus/signs/", "100", "CENTRO", "CIRCULAR"}};
     for (const MapDescription& map : mapDescriptions()) {
@@ -99,5 +102,5 @@ int main() {
             for (const LineDescription& line : map.lines) sets.push_back(textsOf(variant.name, line));
         }
     }
-    Bake::inParallel(int(sets.size()), [&](int index) { saveSet(sets[index]); });
+    inParallel(int(sets.size()), [&](int index) { saveSet(sets[index]); });
 }
