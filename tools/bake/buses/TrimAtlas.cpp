@@ -136,8 +136,10 @@ void badge(Painter& p) {
     const InRegion in(p, at::badge);
     flood(p, Color::hex(0x17191d));
     p.setGradient({0, 0}, Color::white(), {0, 64}, Color::hex(0x8a9099));
-    arc(p, in.middle, 28, 0, 360, 7);
-    p.polygon({{13, 18}, {24, 18}, {32, 39}, {40, 18}, {51, 18}, {36, 52}, {28, 52}});
+    // A road running to the horizon, under the sun.
+    p.circle({32, 18}, 9);
+    p.polygon({{28, 31}, {31, 31}, {28, 56}, {13, 50}});
+    p.polygon({{33, 31}, {36, 31}, {51, 50}, {36, 56}});
 }
 
 void serviceUnit(Painter& p) {
