@@ -9,7 +9,6 @@ namespace vantor {
 
 void registerContent() {
     registerPreloadScene();
-    registerBuses();
     Scenes::add("menuInicial", [] {
         addGameServices();
         Scenes::loadAdditive(qenRootPreload::kSceneName);
