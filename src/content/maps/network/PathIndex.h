@@ -21,6 +21,7 @@ public:
     explicit PathIndex(float reach) : reach_(reach) {}
 
     void add(int id, const Path& path);
+    void add(const Segment& segment);
     /// Every segment within reach of the point, and some beyond.
     std::span<const uint32_t> near(Vec2 point) const;
     const Segment& segment(uint32_t number) const { return segments_[number]; }

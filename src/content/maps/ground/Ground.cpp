@@ -1,0 +1,127 @@
+#include "content/maps/ground/Ground.h"
+
+#include "content/maps/scenery/Sweep.h"
+
+namespace vantor {
+namespace {
+
+constexpr int kFineCells = 24;
+constexpr int kFarCells = 6;
+
+Color colorOf(const Landscape::Place& place, Vec2 point, Vec3 normal) {
+    constexpr Color kDryGrass = Color::hex(0xa3ab58);
+    constexpr Color kWoodsFloor = Color::hex(0x3f5f2c);
+    constexpr Color kRedEarth = Color::hex(0xb0704a);
+    constexpr Color kWetSand = Color::hex(0xc4b08a);
+    constexpr Color kMud = Color::hex(0x7d7350);
+    const float overWater = place.shore.water ? place.height - place.shore.water->level : INFINITY;
+    if (place.sand) return lerp(kWetSand, kSandColor, smoothRamp(0.1f, 0.7f, overWater));
+
+    const float patches = perlinNoise(point.x / 37, point.y / 37) + (perlinNoise(point.x / 11, point.y / 11) - 0.5f) / 2;
+    Color color = lerp(kGrassColor, kDryGrass, smoothRamp(0.45f, 0.8f, patches));
+    color = lerp(color, kWoodsFloor, place.woods * smoothRamp(2, 10, place.road.clearance));
+    color = lerp(color, kRedEarth, smoothRamp(0.86f, 0.7f, normal.y) * smoothRamp(0.4f, 0.6f, patches) * (1 - place.woods / 2));
+    return place.shore.distance < 12 ? lerp(kMud, color, smoothRamp(0, 1.2f, overWater)) : color;
+}
+
+/// The vertices of one chunk, with a ring round them for their normals.
+class Patch {
+public:
+    Patch(const Scenery& scenery, Vec2 corner, int cells) : cells_(cells) {
+        const float step = Scenery::kChunkSize / cells;
+        const int side = cells + 3;
+        const auto pointOf = [&](int x, int z) { return corner + Vec2(x, z) * step; };
+        std::vector<Landscape::Place> places;
+        for (int i = 0; i < side * side; ++i) places.push_back(scenery.land.at(pointOf(i % side - 1, i / side - 1)));
+        for (int z = 0; z <= cells; ++z) {
+            for (int x = 0; x <= cells; ++x) {
+                const Landscape::Place* here = &places[(z + 1) * side + x + 1];
+                const Vec3 normal = normalized(Vec3(here[-1].height - here[1].height, 2 * step, here[-side].height - here[side].height));
+                const Vec3 position = atHeight(pointOf(x, z), here->height);
+                vertices_.push_back({position, normal, scenery.groundUv(position, repeatOf(Layer::Ground)),
+                                     Color32::from(colorOf(*here, pointOf(x, z), normal))});
+                clearances_.push_back(here->road.clearance);
+            }
+        }
+    }
+
+    /// Takes every `stride`th vertex. A skirt hides the cracks against neighbours of another fineness.
+    void addTo(Mesh& mesh, int stride, bool skirt) const {
+        const std::uint32_t first = std::uint32_t(mesh.vertices.size());
+        const int cells = cells_ / stride;
+        for (int z = 0; z <= cells_; z += stride) {
+            for (int x = 0; x <= cells_; x += stride) {
+                Vertex vertex = vertices_[z * (cells_ + 1) + x];
+                // Bigger cells would cut through the road.
+                if (stride > 1 && clearances_[z * (cells_ + 1) + x] < 4) vertex.position.y -= 0.3f;
+                mesh.vertices.push_back(vertex);
+            }
+        }
+        const auto index = [&](int x, int z) { return first + z * (cells + 1) + x; };
+        for (int z = 0; z < cells; ++z) {
+            for (int x = 0; x < cells; ++x) addFace(mesh, index(x, z), index(x, z + 1), index(x + 1, z + 1), index(x + 1, z));
+        }
+        for (int i = 0; skirt && i < cells; ++i) {
+            addSkirt(mesh, index(i, 0), index(i + 1, 0));
+            addSkirt(mesh, index(i + 1, cells), index(i, cells));
+            addSkirt(mesh, index(0, i + 1), index(0, i));
+            addSkirt(mesh, index(cells, i), index(cells, i + 1));
+        }
+    }
+
+private:
+    static void addFace(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
+    }
+
+    static void addSkirt(Mesh& mesh, std::uint32_t left, std::uint32_t right) {
+        constexpr float kSkirtDepth = 5;
+        const std::uint32_t below = std::uint32_t(mesh.vertices.size());
+        for (const std::uint32_t top : {left, right}) {
+            Vertex vertex = mesh.vertices[top];
+            vertex.position.y -= kSkirtDepth;
+            mesh.vertices.push_back(vertex);
+        }
+        addFace(mesh, below, left, right, below + 1);
+    }
+
+    int cells_;
+    std::vector<Vertex> vertices_;
+    std::vector<float> clearances_;
+};
+
+Vec2 chunkCornerOf(Vec2 point) {
+    return glm::floor(point / Scenery::kChunkSize) * Scenery::kChunkSize;
+}
+
+} // namespace
+
+bool isByTheRoads(const Scenery& scenery, Vec2 point) {
+    constexpr float kFineWithin = 48;
+    const Vec2 corner = chunkCornerOf(point);
+    for (int i = 0; i < 16; ++i) {
+        const Vec2 probe = corner + Vec2(i % 4, i / 4) * (Scenery::kChunkSize / 3);
+        if (scenery.land.nearestRoad(probe).clearance < kFineWithin) return true;
+    }
+    return false;
+}
+
+void addGround(Scenery& scenery) {
+    const Vec2 low = planOf(scenery.tile.centre()) - kTileSize / 2;
+    Mesh& soil = scenery.solid(Scenery::Solid::Soil).mesh();
+    for (float z = 0; z < kTileSize; z += Scenery::kChunkSize) {
+        for (float x = 0; x < kTileSize; x += Scenery::kChunkSize) {
+            const Vec2 corner = low + Vec2(x, z);
+            const Vec3 middle = atHeight(corner + Scenery::kChunkSize / 2, 0);
+            const bool fine = isByTheRoads(scenery, planOf(middle));
+            const Patch patch(scenery, corner, fine ? kFineCells : kFarCells);
+            Scenery::Chunk& chunk = fine ? scenery.chunkAt(middle) : scenery.blockAt(middle);
+            const bool mayMeetFine = scenery.land.distanceToRoads(planOf(middle)) < 3 * Scenery::kChunkSize;
+            patch.addTo(chunk.layers[size_t(Layer::Ground)].mesh(), 1, mayMeetFine);
+            if (fine) patch.addTo(chunk.layers[size_t(Layer::CoarseGround)].mesh(), 2, true);
+            patch.addTo(soil, 1, false);
+        }
+    }
+}
+
+} // namespace vantor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/maps/scenery/Scenery.h"
+
+namespace vantor {
+
+inline constexpr Color kGrassColor = Color::hex(0x7c9c48);
+inline constexpr Color kSandColor = Color::hex(0xf4e3b8);
+
+/// The land of the whole tile: fine by the roads and coarse beyond.
+void addGround(Scenery& scenery);
+/// The surfaces of the sea, lakes and rivers.
+void addWaters(Scenery& scenery);
+/// Whether the chunk round a point gets the fine ground.
+bool isByTheRoads(const Scenery& scenery, Vec2 point);
+
+} // namespace vantor

@@ -1,0 +1,110 @@
+#include "content/maps/scenery/Plants.h"
+
+namespace vantor {
+namespace {
+
+using Atlas::Plant;
+
+Vec3 levelDirection(float radians) {
+    return {std::sin(radians), 0, std::cos(radians)};
+}
+
+/// Foliage is lit as if it faced the sky, and shaded by its vertices: a card then looks the same from both sides.
+void addCard(MeshBuilder& mesh, const std::array<Vec3, 4>& corners, const Rect& area, Color bottom, Color top) {
+    const std::uint32_t first = mesh.vertexCount();
+    addQuad(mesh, corners, cornersOf(area), {bottom, top, top, bottom});
+    mesh.edit(first, [](Vertex& vertex) { vertex.normal = kUp; });
+}
+
+void addStem(MeshBuilder& mesh, Vec3 from, Vec3 to, float radiusFrom, float radiusTo, Color color, int sides) {
+    mesh.color = color;
+    mesh.uvArea = Atlas::areaOf(Plant::Bark);
+    mesh.cylinder(from, to, radiusFrom, radiusTo, sides, false);
+}
+
+void addFrond(MeshBuilder& mesh, Vec3 crown, float bearing, float rise, float length, Color tint) {
+    constexpr int kSteps = 3;
+    const Rect whole = Atlas::areaOf(Plant::Frond);
+    const Vec3 out = levelDirection(bearing);
+    const Vec3 side = levelDirection(bearing + kPi / 2) * length * 0.2f;
+    const auto spine = [&](float t) { return crown + (out * t * (1 - 0.25f * std::abs(rise)) + kUp * (rise * t - 0.62f * t * t)) * length; };
+    // The leaflets hang from the rib on both sides, so a frond has body from any angle.
+    const Vec3 hang = -kUp * length * 0.13f;
+    for (int i = 0; i < kSteps; ++i) {
+        const Vec3 near = spine(float(i) / kSteps);
+        const Vec3 far = spine(float(i + 1) / kSteps);
+        const float low = lerp(whole.min.y, whole.max.y, float(i) / kSteps);
+        const float high = lerp(whole.min.y, whole.max.y, float(i + 1) / kSteps);
+        const Rect half{{whole.center().x, low}, {whole.max.x, high}};
+        const Color inner = tint * (0.7f + 0.1f * i);
+        const Color outer = tint * (0.8f + 0.1f * i);
+        addCard(mesh, {near, far, far + side + hang, near + side + hang}, half, inner, outer);
+        addCard(mesh, {near, far, far - side + hang, near - side + hang}, half, inner * 0.85f, outer * 0.85f);
+    }
+}
+
+} // namespace
+
+void addFlatPlant(MeshBuilder& mesh, Vec3 foot, Plant picture, Vec2 size, float yaw, Color tint, int cards) {
+    for (int i = 0; i < cards; ++i) {
+        const Vec3 half = levelDirection(yaw + kPi * i / cards) * size.x / 2.0f;
+        const Vec3 top = foot + kUp * size.y;
+        addCard(mesh, {foot - half, top - half, top + half, foot + half}, Atlas::areaOf(picture), tint * 0.75f, tint);
+    }
+}
+
+void addLeafyTree(MeshBuilder& mesh, Rng& rng, Vec3 foot, float height, float spread, Plant leaves, Color tint) {
+    constexpr int kBoughs = 5;
+    constexpr Color kBark = Color::hex(0x8a7763);
+    const float girth = height * 0.022f;
+    const Vec3 fork = foot + Vec3(rng.range(-0.2f, 0.2f), height * 0.42f, rng.range(-0.2f, 0.2f));
+    addStem(mesh, foot - kUp * 0.5f, fork, girth * 1.2f, girth * 0.8f, kBark, 5);
+    const float turn = rng.range(0.0f, 2 * kPi);
+    for (int i = 0; i <= kBoughs; ++i) {
+        const bool top = i == kBoughs;
+        const float bearing = turn + 2 * kPi * i / kBoughs;
+        const Vec3 out = levelDirection(bearing);
+        const Vec3 across = levelDirection(bearing + kPi / 2);
+        const Vec3 clump = foot + out * (top ? 0 : spread * 0.27f) + kUp * height * (top ? 0.8f : rng.range(0.6f, 0.72f));
+        if (i % 2 == 0) addStem(mesh, fork, clump, girth * 0.6f, girth * 0.25f, kBark * 0.7f, 3);
+        const float radius = spread * rng.range(0.27f, 0.33f);
+        const Vec3 up = normalized(kUp - out * 0.35f) * radius * 0.85f;
+        const Color light = tint * (top ? 1.0f : rng.range(0.82f, 1.0f));
+        for (const Vec3& side : {across * radius, out * radius}) {
+            addCard(mesh, {clump - side - up, clump - side + up, clump + side + up, clump + side - up}, Atlas::areaOf(leaves), light * 0.62f, light);
+        }
+    }
+}
+
+void addPalm(MeshBuilder& mesh, Rng& rng, Vec3 foot, float height, float lean) {
+    constexpr int kFronds = 11;
+    constexpr int kTrunkSteps = 3;
+    constexpr Color kTrunk = Color::hex(0xc9b9a0);
+    const Vec3 sway = levelDirection(rng.range(0.0f, 2 * kPi)) * lean * height;
+    const auto trunk = [&](float t) { return foot + kUp * (height * t - 0.3f) + sway * t * (2 - t); };
+    for (int i = 0; i < kTrunkSteps; ++i) {
+        const float from = float(i) / kTrunkSteps;
+        const float to = float(i + 1) / kTrunkSteps;
+        addStem(mesh, trunk(from), trunk(to), lerp(0.22f, 0.12f, from), lerp(0.22f, 0.12f, to), kTrunk, 5);
+    }
+    const Color tint = lerp(Color::white(), Color::hex(0xe4e8a8), rng.value());
+    for (int i = 0; i < kFronds; ++i) {
+        constexpr float kGoldenAngle = 2.4f;
+        addFrond(mesh, trunk(1), i * kGoldenAngle + height, lerp(0.05f, 1.15f, float(i) / kFronds), rng.range(3.3f, 4.1f), tint);
+    }
+}
+
+void addShadeTree(Site site, float height) {
+    const float spread = height * site.rng.range(0.85f, 1.05f);
+    const float draw = site.rng.value();
+    const Plant leaves = draw < 0.1f ? Plant::Blossom : draw < 0.4f ? Plant::DarkLeaves : Plant::Leaves;
+    addLeafyTree(site.mesh(Layer::Plants), site.rng, {}, height, spread, leaves, Color::white());
+    site.shadow({}, Vec2(spread * 1.25f), 0.5f);
+}
+
+void addPalmTree(Site site, float height, float lean) {
+    addPalm(site.mesh(Layer::Plants), site.rng, {}, height, lean);
+    site.shadow({}, Vec2(5.5f), 0.3f);
+}
+
+} // namespace vantor

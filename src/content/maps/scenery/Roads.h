@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/maps/scenery/Scenery.h"
+
+namespace vantor {
+
+/// Asphalt, kerbs, pavements, verges, medians, bridges and railway track.
+void addRoadSurfaces(Scenery& scenery);
+void addRoadMarkings(Scenery& scenery);
+/// Lamps, guard rails, fences and traffic signs.
+void addRoadFurniture(Scenery& scenery);
+/// What only the detail scene has: wires, benches, parasols, boats, cattle.
+void addRoadsideDetails(Scenery& scenery);
+
+/// The feet of the poles that carry a street's lamps and wires, facing the road.
+std::vector<Spot> polesOf(const Scenery& scenery, Way way);
+/// Whether a stop or a landmark takes up the side of the way within `reach` of a station.
+bool isTaken(const RoadNetwork& network, Way way, float station, float reach);
+
+} // namespace vantor

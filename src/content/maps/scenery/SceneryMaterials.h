@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/render/Material.h"
+
+namespace vantor {
+
+/// The meshes that a chunk of scenery is merged into, each one draw.
+enum class Layer {
+    Ground, CoarseGround, Asphalt, Paving, Promenade, Track, Paint, Shadows, Props, Facades, Roofs, Signs,
+    Plants,      ///< Palms, street trees, hedges and fences, whatever the terrain options say.
+    Trees,       ///< The woods, with full crowns by the road...
+    FlatTrees,   ///< ...or all as pictures.
+    Grass1, Grass2,
+    LampGlow, LampPools, ///< Shown at night and in rain.
+    Count
+};
+
+/// `mapId` picks the sheet of painted signs. Any thread.
+MaterialPtr sceneryMaterial(Layer layer, const std::string& mapId = {});
+TexturePtr sceneryTexture(const std::string& name);
+
+/// Switches the lights behind windows and signs. Main thread.
+void lightWindows(bool lit);
+
+} // namespace vantor

@@ -1,0 +1,117 @@
+#include "content/maps/scenery/Site.h"
+
+#include "content/maps/scenery/Sweep.h"
+
+#include <algorithm>
+
+namespace vantor {
+
+void addQuad(MeshBuilder& mesh, const std::array<Vec3, 4>& corners, const std::array<Vec2, 4>& uvs,
+             const std::array<Color, 4>& colors) {
+    const Vec3 normal = normalized(cross(corners[2] - corners[0], corners[3] - corners[1]));
+    const std::uint32_t first = mesh.vertexCount();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        mesh.color = colors[i];
+        mesh.vertex(corners[i], normal, uvs[i]);
+    }
+    mesh.triangle(first, first + 1, first + 2);
+    mesh.triangle(first, first + 2, first + 3);
+}
+
+std::array<Vec2, 4> cornersOf(const Rect& area) {
+    return {area.min, {area.min.x, area.max.y}, area.max, {area.max.x, area.min.y}};
+}
+
+Rect plainArea() {
+    const Vec2 white = Atlas::areaOf(Atlas::Prop::White).center();
+    return {white, white};
+}
+
+Site::Site(Scenery& owner, Spot where)
+    : scenery(owner), spot(where), rng(owner.rng), frame_(composeMatrix(where.position, lookRotation(where.forward))) {}
+
+MeshBuilder& Site::mesh(Layer layer, Color color) {
+    MeshBuilder& builder = scenery.mesh(layer, spot.position);
+    builder.transform = frame_;
+    builder.color = color;
+    return builder;
+}
+
+MeshBuilder& Site::plain(Color color) {
+    MeshBuilder& builder = mesh(Layer::Props, color);
+    builder.uvArea = plainArea();
+    return builder;
+}
+
+MeshBuilder& Site::made(Atlas::Prop material, Color color) {
+    MeshBuilder& builder = mesh(Layer::Props, color);
+    builder.uvArea = Atlas::areaOf(material);
+    return builder;
+}
+
+void Site::obstacle(Vec3 centre, Vec3 size) {
+    MeshBuilder& solid = scenery.solid(Scenery::Solid::Obstacles);
+    solid.transform = frame_;
+    solid.box(centre, size);
+    solid.transform = Mat4(1);
+}
+
+void Site::post(Vec3 foot, float height, float radius, Color color) {
+    constexpr float kFooting = 0.4f;
+    plain(color).cylinder(foot - kUp * kFooting, foot + kUp * height, radius, radius * 0.75f, radius < 0.08f ? 4 : 6, false);
+}
+
+void Site::board(Layer layer, const Rect& area, Vec3 centre, Vec2 size) {
+    const Vec3 across(size.x / 2, 0, 0);
+    const Vec3 up(0, size.y / 2, 0);
+    MeshBuilder& front = mesh(layer);
+    front.uvArea = area;
+    front.quad(centre + across - up, centre + across + up, centre - across + up, centre - across - up);
+    plain(Color::grey(0.45f)).quad(centre - across - up, centre - across + up, centre + across + up, centre + across - up);
+}
+
+void Site::sign(const std::string& text, Vec3 centre, Vec2 size) {
+    const std::vector<std::string> texts = scenery.description.signTexts();
+    board(Layer::Signs, Atlas::kSigns.areaOf(int(std::ranges::find(texts, text) - texts.begin())), centre, size);
+}
+
+void Site::pave(Layer layer, Vec3 centre, Vec2 size, Color color) {
+    const Vec2 half = size / 2.0f;
+    const std::array<Vec3, 4> corners{centre + Vec3(-half.x, 0, -half.y), centre + Vec3(-half.x, 0, half.y),
+                                      centre + Vec3(half.x, 0, half.y), centre + Vec3(half.x, 0, -half.y)};
+    addQuad(mesh(layer), corners, cornersOf({{}, size / repeatOf(layer)}), {color, color, color, color});
+    MeshBuilder& solid = scenery.solid(Scenery::Solid::Paved);
+    solid.transform = frame_;
+    solid.quad(corners[0], corners[1], corners[2], corners[3]);
+    solid.transform = Mat4(1);
+}
+
+void Site::decal(Layer layer, const Rect& area, Vec3 centre, Vec2 size, Color color) {
+    // It tilts with the road that it lies by.
+    const float level = scenery.land.nearestRoad(planOf(spot.position)).height;
+    const auto corner = [&](float x, float z) {
+        const Vec3 point = centre + Vec3(x * size.x / 2, 0, z * size.y / 2);
+        const Landscape::NearRoad road = scenery.land.nearestRoad(planOf(spot.at(point.x, 0, point.z)));
+        return point + kUp * (0.03f + (road.found() ? road.height - level : 0));
+    };
+    MeshBuilder& builder = mesh(layer, color);
+    builder.uvArea = area;
+    builder.quad(corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1));
+}
+
+void Site::shadow(Vec3 centre, Vec2 size, float strength) {
+    decal(Layer::Shadows, Atlas::areaOf(Atlas::Prop::Shadow), centre, size, Color::white().withAlpha(strength));
+}
+
+void Site::lamp(Vec3 bulb, float poolRadius, Color color, float poolHeight) {
+    constexpr float kHalo = 1.3f;
+    MeshBuilder& glow = mesh(Layer::LampGlow, color);
+    glow.uvArea = Atlas::areaOf(Atlas::Prop::Glow);
+    for (const auto& [a, b] : {std::pair(kRight, kUp), std::pair(kForward, kUp), std::pair(kRight, kForward)}) {
+        glow.quad(bulb - (a + b) * kHalo, bulb + (b - a) * kHalo, bulb + (a + b) * kHalo, bulb + (a - b) * kHalo);
+    }
+    if (poolRadius <= 0) return;
+    decal(Layer::LampPools, MeshBuilder::kWholeTexture, {bulb.x, poolHeight, bulb.z}, Vec2(2 * poolRadius), color);
+}
+
+} // namespace vantor

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "content/maps/scenery/Atlas.h"
+#include "content/maps/scenery/Scenery.h"
+
+namespace vantor {
+
+/// A quad with its own texture coordinates and a colour at each corner, clockwise from the bottom left.
+void addQuad(MeshBuilder& mesh, const std::array<Vec3, 4>& corners, const std::array<Vec2, 4>& uvs,
+             const std::array<Color, 4>& colors);
+std::array<Vec2, 4> cornersOf(const Rect& area);
+/// The point of the props sheet that shows a plain colour.
+Rect plainArea();
+
+/// One thing being built in the scenery, in its own frame: +z is where it faces, and y = 0 is its ground.
+class Site {
+public:
+    Site(Scenery& scenery, Spot spot);
+
+    Scenery& scenery;
+    const Spot spot;
+    Rng& rng;
+
+    Site moved(float x, float y, float z) const { return {scenery, spot.moved(x, y, z)}; }
+
+    MeshBuilder& mesh(Layer layer, Color color = {});
+    MeshBuilder& plain(Color color);
+    MeshBuilder& made(Atlas::Prop material, Color color = {});
+    /// Gives a box to the collisions; it draws nothing.
+    void obstacle(Vec3 centre, Vec3 size);
+
+    /// A slim upright with no ends.
+    void post(Vec3 foot, float height, float radius, Color color);
+    /// A picture that faces +z, with a plain back.
+    void board(Layer layer, const Rect& area, Vec3 centre, Vec2 size);
+    /// One of the map's painted signs.
+    void sign(const std::string& text, Vec3 centre, Vec2 size);
+    /// A level rectangle of a repeating surface that the bus can drive on.
+    void pave(Layer layer, Vec3 centre, Vec2 size, Color color = {});
+    /// A soft dark patch on the ground.
+    void shadow(Vec3 centre, Vec2 size, float strength);
+    /// A lamp's halo and the pool of light under it, shown at night.
+    void lamp(Vec3 bulb, float poolRadius, Color color, float poolHeight = kKerbHeight);
+
+private:
+    void decal(Layer layer, const Rect& area, Vec3 centre, Vec2 size, Color color);
+
+    Mat4 frame_;
+};
+
+} // namespace vantor
