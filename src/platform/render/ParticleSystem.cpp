@@ -68,8 +68,8 @@ void ParticleSystem::buildQuads(const Camera& camera) {
         if (distance(center, eye.position()) < clearRadius) continue;
         const float life = particle.age / lifetime;
         const float half = lerp(startSize, endSize, life) / 2;
-        Vec3 right = eye.right() * half;
-        Vec3 up = eye.up() * half;
+        Vec3 right = (eye.right() * std::cos(roll) + eye.up() * std::sin(roll)) * half;
+        Vec3 up = (eye.up() * std::cos(roll) - eye.right() * std::sin(roll)) * half;
         if (stretchSeconds > 0) {
             up = particle.velocity * (stretchSeconds / 2);
             right = normalized(cross(up, center - eye.position())) * half;

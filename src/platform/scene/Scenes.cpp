@@ -124,6 +124,11 @@ template <class ListRoots> void destroyAll(ListRoots listRoots) {
 std::vector<Ref<Object>> rootsOf(const Scene& scene) { return {scene.roots.begin(), scene.roots.end()}; }
 
 void unloadNow(OperationPtr operation) {
+    // A load of that scene that was asked for earlier must not arrive afterwards.
+    for (const auto& earlier : std::vector(world.pending)) {
+        if (earlier == operation) break;
+        if (earlier->kind == Operation::Kind::Additive && earlier->name == operation->name) finish(earlier, false);
+    }
     const auto scene = std::ranges::find(world.additive, operation->name, &Scene::name);
     const bool loaded = scene != world.additive.end();
     if (loaded) {

@@ -26,22 +26,6 @@ float noiseAt(Vec2 point, float size) {
     return perlinNoise(point.x / size + 311.3f, point.y / size + 719.7f);
 }
 
-float signedDistance(const WaterDescription& water, Vec2 point) {
-    const bool river = water.width > 0;
-    float squared = INFINITY;
-    bool inside = false;
-    for (size_t i = river ? 1 : 0; i < water.points.size(); ++i) {
-        const Vec2 a = water.points[i == 0 ? water.points.size() - 1 : i - 1];
-        const Vec2 b = water.points[i];
-        const Vec2 gap = point - glm::mix(a, b, nearestShare(point, a, b));
-        squared = std::min(squared, dot(gap, gap));
-        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x))
-            inside = !inside;
-    }
-    const float gap = std::sqrt(squared);
-    return river ? gap - water.width / 2 : (inside ? -gap : gap);
-}
-
 float bankHeight(const Landscape::NearWater& river) {
     return river.water->level + std::max(kDeepestWater, river.distance * kBankSlope);
 }
@@ -156,12 +140,28 @@ Landscape::NearRoad Landscape::nearestRoad(Vec2 point) const {
     return nearest;
 }
 
+float Landscape::distanceToShore(const WaterDescription& water, Vec2 point) {
+    const bool river = water.width > 0;
+    float squared = INFINITY;
+    bool inside = false;
+    for (size_t i = river ? 1 : 0; i < water.points.size(); ++i) {
+        const Vec2 a = water.points[i == 0 ? water.points.size() - 1 : i - 1];
+        const Vec2 b = water.points[i];
+        const Vec2 gap = point - glm::mix(a, b, nearestShare(point, a, b));
+        squared = std::min(squared, dot(gap, gap));
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x))
+            inside = !inside;
+    }
+    const float gap = std::sqrt(squared);
+    return river ? gap - water.width / 2 : (inside ? -gap : gap);
+}
+
 Landscape::NearWater Landscape::nearestWater(Vec2 point, bool rivers) const {
     constexpr float kWobble = 14;
     NearWater nearest;
     for (const WaterDescription& water : description_.waters) {
         if ((water.width > 0) != rivers) continue;
-        if (const float gap = signedDistance(water, point); gap < nearest.distance) nearest = {&water, gap};
+        if (const float gap = distanceToShore(water, point); gap < nearest.distance) nearest = {&water, gap};
     }
     if (nearest.water) nearest.distance += (noiseAt(point, 70) - 0.5f) * kWobble;
     return nearest;

@@ -43,6 +43,8 @@ public:
     NearRoad nearestRoad(Vec2 point) const;
     /// Roughly, and at any range.
     float distanceToRoads(Vec2 point) const { return regionAt(point).distance; }
+    /// Negative in the water. The shore itself wanders a few metres from this line.
+    static float distanceToShore(const WaterDescription& water, Vec2 point);
     /// Whether a road at this point is high over a river, with no ground under it.
     bool isBridge(Vec3 point) const;
 

@@ -1,0 +1,115 @@
+#include "content/maps/scenery/FinishedScenery.h"
+
+#include "content/maps/ground/Ground.h"
+#include "content/maps/scenery/Buildings.h"
+#include "content/maps/scenery/Landmarks.h"
+#include "content/maps/scenery/Plants.h"
+#include "content/maps/scenery/Roads.h"
+#include "content/maps/scenery/Stations.h"
+#include "core/QENCONTROL.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Terrain.h"
+#include "platform/render/Texture.h"
+#include "world/lamps/StreetLamps.h"
+
+namespace vantor {
+namespace {
+
+constexpr Surface kSoil{.friction = 0.6f, .grip = 0.7f, .groundType = 1};
+constexpr Surface kWalls{.friction = 0.15f};
+
+MeshPtr finishAt(MeshBuilder& builder, Vec3 origin) {
+    if (builder.empty()) return nullptr;
+    builder.edit(0, [&](Vertex& vertex) { vertex.position -= origin; });
+    return builder.finish();
+}
+
+bool castsShadows(Layer layer) {
+    return layer == Layer::Props || layer == Layer::Facades || layer == Layer::Roofs || layer == Layer::Plants;
+}
+
+/// One lamp component switches all the glows and pools of a chunk.
+void addLampSwitch(Object& chunk, const Ref<Renderer>& glow, const Ref<Renderer>& pools) {
+    auto& lamps = chunk.add<luzDaRua>();
+    lamps.escalaAndroid = Vec3(1);
+    lamps.temLuzFake1 = bool(glow);
+    lamps.temLuzFake2 = bool(pools);
+    if (glow) lamps.luzFake1 = glow->object();
+    if (pools) lamps.luzFake2 = pools->object();
+    for (const Ref<Object>& light : {lamps.luzFake1, lamps.luzFake2}) {
+        if (light) light->setTag(QENCONTROL::strNightlights);
+    }
+}
+
+} // namespace
+
+FinishedScenery::FinishedScenery(Scenery& scenery) : fixtures_(std::move(scenery.fixtures)) {
+    for (auto& [key, source] : scenery.chunks) {
+        Chunk& chunk = chunks_.emplace_back(Chunk{.trees = source.trees});
+        std::optional<Vec3> origin;
+        for (size_t layer = 0; layer < source.layers.size(); ++layer) {
+            MeshBuilder& builder = source.layers[layer];
+            if (builder.empty()) continue;
+            // Whole metres, so that the edges that chunks share round alike.
+            if (!origin) origin = glm::round(builder.mesh().bounds().center());
+            builder.mesh().changed();
+            chunk.meshes[layer] = finishAt(builder, *origin);
+            if (materials_[layer]) continue;
+            materials_[layer] = sceneryMaterial(Layer(layer), scenery.description.id);
+            materials_[layer]->texture->prefetch();
+        }
+        chunk.centre = origin.value_or(Vec3()) - scenery.tile.centre();
+    }
+    for (size_t kind = 0; kind < solids_.size(); ++kind) {
+        if (const MeshPtr mesh = finishAt(scenery.solids[kind], scenery.tile.centre())) solids_[kind] = makeCollisionMesh(*mesh);
+    }
+}
+
+void FinishedScenery::place(Object& root) const {
+    Object& land = root.addChild("Scenery");
+    auto& terrain = land.add<Terrain>();
+    for (const Chunk& chunk : chunks_) {
+        Object& holder = land.addChild("Chunk", chunk.centre);
+        std::array<Ref<Renderer>, size_t(Layer::Count)> renderers;
+        for (size_t layer = 0; layer < renderers.size(); ++layer) {
+            if (!chunk.meshes[layer]) continue;
+            renderers[layer] = addModel(holder, materials_[layer]->name, chunk.meshes[layer], materials_[layer]);
+            renderers[layer]->castShadows = castsShadows(Layer(layer));
+        }
+        const auto drawn = [&](Layer layer) { return renderers[size_t(layer)]; };
+        terrain.chunks.push_back({drawn(Layer::Ground), drawn(Layer::CoarseGround), drawn(Layer::Trees), drawn(Layer::FlatTrees),
+                                  chunk.trees, {drawn(Layer::Grass1), drawn(Layer::Grass2)}});
+        if (drawn(Layer::LampGlow) || drawn(Layer::LampPools)) addLampSwitch(holder, drawn(Layer::LampGlow), drawn(Layer::LampPools));
+    }
+    constexpr std::pair<const char*, Surface> kSolids[] = {{"Paved", {}}, {"Soil", kSoil}, {"Obstacles", kWalls}};
+    for (size_t kind = 0; kind < solids_.size(); ++kind) {
+        if (solids_[kind]) addMeshCollider(land.addChild(kSolids[kind].first), solids_[kind]).setSurface(kSolids[kind].second);
+    }
+    for (const Scenery::Fixture& fixture : fixtures_) {
+        fixture.build(land.addChild(fixture.name, fixture.spot.position, {0, fixture.spot.yawDegrees(), 0}));
+    }
+    lightWindows(QENCONTROL::EhNoite);
+}
+
+FinishedScenery makeScenery(const MapPlan& plan, bool dense, TileCoord tile) {
+    Scenery scenery(plan, dense, tile);
+    addGround(scenery);
+    addWaters(scenery);
+    addRoadSurfaces(scenery);
+    addRoadMarkings(scenery);
+    addRoadFurniture(scenery);
+    // In the order in which they claim their ground.
+    addStations(scenery);
+    addLandmarks(scenery);
+    addBuildings(scenery);
+    addPlanting(scenery);
+    return FinishedScenery(scenery);
+}
+
+FinishedScenery makeDetails(const MapPlan& plan, bool dense, TileCoord tile) {
+    Scenery scenery(plan, dense, tile);
+    addRoadsideDetails(scenery);
+    return FinishedScenery(scenery);
+}
+
+} // namespace vantor

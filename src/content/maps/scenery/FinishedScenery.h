@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/maps/scenery/Scenery.h"
+#include "platform/physics/Collider.h"
+
+namespace vantor {
+
+/// A tile's scenery with all its slow work done, relative to the tile's root.
+class FinishedScenery {
+public:
+    /// Takes the meshes out of the workbench. Any thread.
+    explicit FinishedScenery(Scenery& scenery);
+
+    /// Makes the objects. Main thread.
+    void place(Object& root) const;
+
+private:
+    struct Chunk {
+        Vec3 centre;
+        std::array<MeshPtr, size_t(Layer::Count)> meshes;
+        int trees = 0;
+    };
+
+    std::vector<Chunk> chunks_;
+    std::array<MaterialPtr, size_t(Layer::Count)> materials_;
+    std::array<CollisionMeshPtr, size_t(Scenery::Solid::Count)> solids_;
+    std::vector<Scenery::Fixture> fixtures_;
+};
+
+/// Ground, roads, buildings and plants.
+FinishedScenery makeScenery(const MapPlan& plan, bool dense, TileCoord tile);
+/// What the tile's detail scene adds.
+FinishedScenery makeDetails(const MapPlan& plan, bool dense, TileCoord tile);
+
+} // namespace vantor

@@ -1,0 +1,70 @@
+#include "content/maps/scenes/DrivingScene.h"
+
+#include "content/hud/DrivingHud.h"
+#include "content/maps/scenery/Atlas.h"
+#include "content/maps/scenery/SceneryMaterials.h"
+#include "controls/gps/LineRendererGPS.h"
+#include "core/QENCONTROL.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Effects.h"
+#include "platform/render/Light.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Template.h"
+#include "world/props/StopPosters.h"
+#include "world/tiles/FloatingOrigin.h"
+#include "world/tiles/FloatingOriginMove.h"
+
+namespace vantor {
+namespace {
+
+Light& addSkyLight(const char* name, Vec3 euler, Color color, float intensity) {
+    Object& object = Object::create(name);
+    object.setLocalEuler(euler);
+    auto& light = object.add<Light>();
+    light.type = Light::Type::Directional;
+    light.color = color;
+    light.intensity = intensity;
+    return light;
+}
+
+Object& addMainCamera() {
+    Object& object = Object::create("Main Camera");
+    object.setTag(kMainCameraTag);
+    object.setLocalPosition({0, 20, 0});
+    object.add<Camera>().cullingMask = ~layerBit(kMinimapLayer);
+    object.add<AudioListener>();
+    object.add<PostProcessing>();
+    object.add<Bloom>().setEnabled(false);
+    object.add<AmbientOcclusion>().setEnabled(false);
+    object.add<Tonemapping>().setEnabled(false);
+    object.add<Antialiasing>().setEnabled(false);
+    return object;
+}
+
+void addStopPosters() {
+    auto& posters = Object::create("Posters").add<anunciosQenPontos>();
+    for (int i = 0; i < Atlas::kPosters; ++i) posters.texturasPontoAqui.push_back(sceneryTexture("posters/" + std::to_string(i)));
+}
+
+} // namespace
+
+Object& addDrivingScene() {
+    Object& camera = addMainCamera();
+    auto& control = camera.add<QENCONTROL>();
+    camera.add<FloatingOrigin>();
+
+    Light& sun = addSkyLight("Sun", {48, -128, 0}, Color::hex(0xfff2dc), 1);
+    Light& moon = addSkyLight("Moon", {55, 40, 0}, Color::hex(0x6478a8), 0);
+    moon.setEnabled(false);
+    control.lampadaSol = sun;
+    control.lampadaLua = moon;
+
+    Object::create("FloatingOriginMove").add<FloatingOriginMove>();
+    instantiate(Resources::load<Template>("DicCacheMods"));
+    addStopPosters();
+    addDrivingHud(camera, sun.object());
+    return camera;
+}
+
+} // namespace vantor
