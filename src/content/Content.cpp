@@ -2,6 +2,7 @@
 
 #include "content/buses/Buses.h"
 #include "content/core/Preload.h"
+#include "content/maps/MapScenes.h"
 #include "core/qenRootPreload.h"
 #include "platform/scene/Scenes.h"
 
@@ -9,6 +10,7 @@ namespace vantor {
 
 void registerContent() {
     registerPreloadScene();
+    registerMaps();
     Scenes::add("menuInicial", [] {
         addGameServices();
         Scenes::loadAdditive(qenRootPreload::kSceneName);
