@@ -12,7 +12,7 @@ void WaterReflection::onCreate() {
     const Ref<Renderer> surface = object().get<Renderer>();
     if (!surface) return;
     // The material has one reflection for all its viewers, so mirrors and probes must not redraw it.
-    surface->beforeDraw = [self = Ref(this)](Camera& viewer) {
+    surface->beforeDraw = [self = Ref<WaterReflection>(this)](Camera& viewer) {
         if (self && self->running() && &viewer == Camera::main().get()) self->renderFor(viewer);
     };
 }

@@ -20,7 +20,7 @@ void QenChuvaVidrosJogadorUltra::onStart() {
 }
 
 void QenChuvaVidrosJogadorUltra::onFrame() {
-    constexpr int kFramesASecond[] = {5, 15, 50};
+    static constexpr int kFramesASecond[] = {5, 15, 50};
     if (!ehPraCoisar || !QENCONTROL::TahChovendo) return;
     if (QENCONTROL::TipoChuva >= 1 && QENCONTROL::TipoChuva <= 3) _speed = kFramesASecond[QENCONTROL::TipoChuva - 1];
     advanceFlipbook(_mat, textureName, _texture, _speed, _currentTex);

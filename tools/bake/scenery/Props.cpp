@@ -84,8 +84,8 @@ void paintWalker(Painter& painter) {
     paintWarning(painter);
     painter.circle({66, 36}, 7);
     painter.line({65, 45}, {62, 70}, 10);
-    for (const Vec2 foot : {Vec2(50, 94), Vec2(76, 94)}) painter.line({62, 68}, foot, 7);
-    for (const Vec2 hand : {Vec2(48, 66), Vec2(80, 64)}) painter.line({65, 48}, hand, 5);
+    for (const Vec2& foot : {Vec2(50, 94), Vec2(76, 94)}) painter.line({62, 68}, foot, 7);
+    for (const Vec2& hand : {Vec2(48, 66), Vec2(80, 64)}) painter.line({65, 48}, hand, 5);
 }
 
 void paintBusStop(Painter& painter) {
@@ -104,7 +104,7 @@ void paintPitch(Painter& painter) {
     painter.setColor(Color::white());
     cairo_t* cairo = painter.cairo();
     cairo_set_line_width(cairo, 0.8);
-    for (const Vec4 box : {Vec4(4, 6, 120, 116), Vec4(4, 6, 60, 116), Vec4(4, 36, 18, 56), Vec4(106, 36, 18, 56)}) cairo_rectangle(cairo, box.x, box.y, box.z, box.w);
+    for (const Vec4& box : {Vec4(4, 6, 120, 116), Vec4(4, 6, 60, 116), Vec4(4, 36, 18, 56), Vec4(106, 36, 18, 56)}) cairo_rectangle(cairo, box.x, box.y, box.z, box.w);
     cairo_new_sub_path(cairo);
     cairo_arc(cairo, 64, 64, 13, 0, 2 * kPi);
     cairo_stroke(cairo);

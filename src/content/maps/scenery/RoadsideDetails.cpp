@@ -19,7 +19,7 @@ void addWires(Scenery& scenery, Spot from, Spot to) {
     MeshBuilder& mesh = scenery.mesh(Layer::Props, middle);
     mesh.uvArea = plainArea();
     mesh.color = Color::grey(0.16f);
-    for (const Vec2 hook : {Vec2(-0.8f, 9.05f), Vec2(0.8f, 9.05f), Vec2(0.15f, 6.4f)}) {
+    for (const Vec2& hook : {Vec2(-0.8f, 9.05f), Vec2(0.8f, 9.05f), Vec2(0.15f, 6.4f)}) {
         const auto at = [&](int step) {
             const float t = float(step) / kSteps;
             return lerp(from.at(0, hook.y, hook.x), to.at(0, hook.y, hook.x), t) - kUp * 2.2f * t * (1 - t);
