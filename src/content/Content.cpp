@@ -2,7 +2,6 @@
 
 #include "content/buses/Buses.h"
 #include "content/core/Preload.h"
-#include "content/maps/MapScenes.h"
 #include "core/qenRootPreload.h"
 #include "platform/scene/Scenes.h"
 
@@ -10,7 +9,6 @@ namespace vantor {
 
 void registerContent() {
     registerPreloadScene();
-    registerMaps();
     Scenes::add("menuInicial", [] {
         addGameServices();
         Scenes::loadAdditive(qenRootPreload::kSceneName);

@@ -63,7 +63,8 @@ SceneBuilder prepareSmallMap(const MapPlanPtr& plan, const MapVariant& variant) 
         auto& starts = Object::create("Entrypoints").add<rootEntrypoints>();
         const std::vector<LineDescription>& lines = plan->description.lines;
         addStartPoint(starts.object(), "DEFAULT", startOf(*plan, lines.at(0)));
-        for (const LineDescription& line : lines) starts.entrypointsFilhos.emplace_back(addStartPoint(starts.object(), line.name, startOf(*plan, line)));
+        for (const LineDescription& line : lines)
+            starts.entrypointsFilhos.emplace_back(addStartPoint(starts.object(), line.name, startOf(*plan, line)));
         addRoutes(routes);
         Object::create("DetailLoader").add<load_det1>();
         addContents(Object::create("Map"));
@@ -72,7 +73,8 @@ SceneBuilder prepareSmallMap(const MapPlanPtr& plan, const MapVariant& variant) 
 
 /// `suffix` is what follows the map's name in the scene's.
 ScenePreparer findPart(const MapDescription& map, const MapVariant& variant, const std::string& suffix) {
-    if (suffix.empty()) return [&] { return map.tiled ? prepareTiledMap(mapPlanOf(map)) : prepareSmallMap(mapPlanOf(map), variant); };
+    if (suffix.empty())
+        return [&] { return map.tiled ? prepareTiledMap(mapPlanOf(map)) : prepareSmallMap(mapPlanOf(map), variant); };
     if (!map.tiled) {
         if (suffix != "_det1") return {};
         return [&] { return prepareDetailScene(*mapPlanOf(map), variant, {}); };
@@ -80,8 +82,10 @@ ScenePreparer findPart(const MapDescription& map, const MapVariant& variant, con
     if (!suffix.starts_with('_')) return {};
     const MapPlanPtr plan = mapPlanOf(map);
     for (const TileCoord tile : plan->network.tiles) {
-        if (suffix == "_" + tile.name()) return [plan, &variant, tile] { return prepareTileScene(plan, variant, tile); };
-        if (suffix == "_" + tile.name() + "_det1") return [plan, &variant, tile] { return prepareDetailScene(*plan, variant, tile); };
+        if (suffix == "_" + tile.name())
+            return [plan, &variant, tile] { return prepareTileScene(plan, variant, tile); };
+        if (suffix == "_" + tile.name() + "_det1")
+            return [plan, &variant, tile] { return prepareDetailScene(*plan, variant, tile); };
     }
     return {};
 }

@@ -20,7 +20,7 @@ public:
     float endSize = 0.3f;
     Color startColor;
     Color endColor{1, 1, 1, 0};
-    float roll = 0; ///< Radians by which each is turned on the screen.
+    float roll = 0;           ///< Radians by which each is turned on the screen.
     float stretchSeconds = 0; ///< Above 0, each is a streak as long as it travels in that time.
     float clearRadius = 0;    ///< Particles nearer than this to the camera are not drawn.
 

@@ -17,7 +17,8 @@ void MeshBender::rebuild() {
         const float share = inverseLerp(extent.min.z, extent.max.z, straight.z);
         const float t = curve.parameterAtShare(share);
         const Quat heading = lookRotation(curve.tangentAt(t));
-        vertex.position = curve.pointAt(t) + heading * Vec3(straight.x, straight.y, 0) * lerp(startScale, endScale, share);
+        vertex.position =
+            curve.pointAt(t) + heading * Vec3(straight.x, straight.y, 0) * lerp(startScale, endScale, share);
         vertex.normal = heading * (rotation * vertex.normal);
     }
     if (const auto renderer = object().get<Renderer>()) renderer->setMesh(bent);

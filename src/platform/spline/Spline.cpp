@@ -11,7 +11,8 @@ Vec3 CubicCurve::pointAt(float t) const {
 
 Vec3 CubicCurve::tangentAt(float t) const {
     const float u = 1 - t;
-    const Vec3 tangent = (startHandle - start) * (u * u) + (endHandle - startHandle) * (2 * u * t) + (end - endHandle) * (t * t);
+    const Vec3 tangent =
+        (startHandle - start) * (u * u) + (endHandle - startHandle) * (2 * u * t) + (end - endHandle) * (t * t);
     return normalized(tangent == Vec3() ? end - start : tangent);
 }
 

@@ -27,9 +27,7 @@ void QenBusaoQuebrado::onCreate() {
     setActive(objPraAtivar, shown);
 }
 
-void AtivaDesativaSomIdleEstacionado::onCreate() {
-    ass = object().get<AudioSource>();
-}
+void AtivaDesativaSomIdleEstacionado::onCreate() { ass = object().get<AudioSource>(); }
 
 void AtivaDesativaSomIdleEstacionado::onEnable() {
     constexpr float kIdlingPercent = 40;

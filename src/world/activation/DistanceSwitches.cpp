@@ -21,7 +21,8 @@ Routine QENAtivaCenarioPerto::watchCamera() {
 }
 
 void AtivaDesativaFilhoLonge::onStart() {
-    if (filhoPraDesativar) repeatTimer("AtivaOuNaoFilho", 0.5f, Random::range(0.5f, 4.0f), [this] { AtivaOuNaoFilho(); });
+    if (filhoPraDesativar)
+        repeatTimer("AtivaOuNaoFilho", 0.5f, Random::range(0.5f, 4.0f), [this] { AtivaOuNaoFilho(); });
 }
 
 void AtivaDesativaFilhoLonge::AtivaOuNaoFilho() {

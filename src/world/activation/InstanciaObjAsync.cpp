@@ -56,8 +56,6 @@ void InstanciaObjAsync::Reset(Object& instance) {
     instance.setLocalScale(Vec3(1));
 }
 
-TemplatePtr InstanciaObjAsync::GetPrefabEditor() const {
-    return Resources::load<Template>(resourcePath);
-}
+TemplatePtr InstanciaObjAsync::GetPrefabEditor() const { return Resources::load<Template>(resourcePath); }
 
 } // namespace vantor

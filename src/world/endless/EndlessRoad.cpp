@@ -11,9 +11,7 @@ void RandoControladora::onCreate() {
     objPrediosNYC = objPrediosNYCAqui;
 }
 
-TemplatePtr RandoControladora::ProximaPecaPraSpawn() {
-    return pecasPraSpawn.empty() ? nullptr : pecasPraSpawn.front();
-}
+TemplatePtr RandoControladora::ProximaPecaPraSpawn() { return pecasPraSpawn.empty() ? nullptr : pecasPraSpawn.front(); }
 
 void RandoBaseCenario::ChecaDistancias() {
     distPlayerDoInicio = distanceToCamera(*pontoInicio);

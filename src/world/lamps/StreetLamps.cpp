@@ -8,14 +8,10 @@
 namespace vantor {
 namespace {
 
-bool isDark() {
-    return QENCONTROL::EhNoite || QENCONTROL::TahChovendo;
-}
+bool isDark() { return QENCONTROL::EhNoite || QENCONTROL::TahChovendo; }
 
 /// Each lamp has its own, so that they do not all switch in one frame.
-float refreshPeriod() {
-    return Random::range(1.0f, 3.0f);
-}
+float refreshPeriod() { return Random::range(1.0f, 3.0f); }
 
 } // namespace
 
@@ -64,7 +60,8 @@ void DesativaLuzReal::onStart() {
 }
 
 void DesativaLuzReal::LigaDesligaLuz() {
-    ehPraLigar = qdLigar == tiposDeLigar::sempreLigada || (qdLigar == tiposDeLigar::noiteOuChuva ? isDark() : QENCONTROL::EhNoite);
+    ehPraLigar = qdLigar == tiposDeLigar::sempreLigada ||
+                 (qdLigar == tiposDeLigar::noiteOuChuva ? isDark() : QENCONTROL::EhNoite);
     ehPraLigarReal = ehPraLigar;
     if (ehPraLigar && QENCONTROL::otimizarLuzesDistantes) {
         distDaCam = distanceToCamera(object());

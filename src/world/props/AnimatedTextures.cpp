@@ -20,7 +20,8 @@ void ScrollUV_Clouds::onStart() {
 }
 
 void ScrollUV_Clouds::onPhysicsStep() {
-    if (scroll && renderer_) renderer_->material().offset = Vec2(horizontalScrollSpeed, verticalScrollSpeed) * Time::now();
+    if (scroll && renderer_)
+        renderer_->material().offset = Vec2(horizontalScrollSpeed, verticalScrollSpeed) * Time::now();
 }
 
 } // namespace vantor

@@ -7,15 +7,11 @@
 namespace vantor {
 namespace {
 
-void reseedFromClock() {
-    Random::seed(std::uint64_t(std::abs(Time::realNow() * 1000)));
-}
+void reseedFromClock() { Random::seed(std::uint64_t(std::abs(Time::realNow() * 1000))); }
 
 } // namespace
 
-void cloud_behav::onCreate() {
-    reseedFromClock();
-}
+void cloud_behav::onCreate() { reseedFromClock(); }
 
 void cloud_behav::onStart() {
     for (int i = 0; i <= cloud_count_max; ++i) spawn_cloud(true);
@@ -45,7 +41,8 @@ void cloud_behav::spawn_cloud(bool start) {
 
 Vec3 cloud_behav::start_cloud_pos(bool start) const {
     constexpr float kWindwardSide = 10;
-    return {start ? Random::range(1.0f, clusterx) : kWindwardSide, Random::range(1.0f, clustery), Random::range(1.0f, clusterz)};
+    return {start ? Random::range(1.0f, clusterx) : kWindwardSide, Random::range(1.0f, clustery),
+            Random::range(1.0f, clusterz)};
 }
 
 void cloud_self::onStart() {

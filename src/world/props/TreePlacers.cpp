@@ -10,7 +10,8 @@ namespace {
 
 /// The tree joins the placeholder's parent, so that it leaves with the placeholder's tile.
 Ref<Object> plantOn(const Object& placeholder, const std::vector<TemplatePtr>& trees) {
-    return instantiate(Random::shared().pick(trees), placeholder.position(), placeholder.rotation(), placeholder.parent());
+    return instantiate(Random::shared().pick(trees), placeholder.position(), placeholder.rotation(),
+                       placeholder.parent());
 }
 
 void replaceTagged(std::string_view tag, const std::vector<TemplatePtr>& trees) {

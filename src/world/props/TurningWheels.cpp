@@ -5,9 +5,7 @@
 
 namespace vantor {
 
-void FerrisSpin::onFrame() {
-    object().rotate({0, 0, -speed * Time::delta()});
-}
+void FerrisSpin::onFrame() { object().rotate({0, 0, -speed * Time::delta()}); }
 
 void Muehlenrad::onFrame() {
     constexpr float kSpeed = 50;

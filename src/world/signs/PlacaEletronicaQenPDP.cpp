@@ -25,9 +25,11 @@ void PlacaEletronicaQenPDP::InitializeDisplay() {
 
 bool PlacaEletronicaQenPDP::findCells() {
     const Ref<Renderer> renderer = object().get<Renderer>();
-    if (!renderer || !renderer->mesh() || panelRows < 1 || panelColumns < 1 || panelRows > kMostCells / panelColumns) return false;
+    if (!renderer || !renderer->mesh() || panelRows < 1 || panelColumns < 1 || panelRows > kMostCells / panelColumns)
+        return false;
     for (int cell = 0; cell < panelRows * panelColumns; ++cell) {
-        std::ranges::transform(cornerMarks(cell), _panelUVs[cell].begin(), [&](Vec2 mark) { return FindUV(*renderer->mesh(), mark); });
+        std::ranges::transform(cornerMarks(cell), _panelUVs[cell].begin(),
+                               [&](Vec2 mark) { return FindUV(*renderer->mesh(), mark); });
         if (std::ranges::count(_panelUVs[cell], -1) > 0) return false;
     }
     // Other signs may share the mesh.
@@ -38,7 +40,8 @@ bool PlacaEletronicaQenPDP::findCells() {
 
 int PlacaEletronicaQenPDP::FindUV(const Mesh& mesh, Vec2 uv) {
     const auto thousandths = [](Vec2 value) { return glm::round(value * 1000.0f); };
-    const auto found = std::ranges::find_if(mesh.vertices, [&](const Vertex& vertex) { return thousandths(vertex.uv) == thousandths(uv); });
+    const auto found = std::ranges::find_if(
+        mesh.vertices, [&](const Vertex& vertex) { return thousandths(vertex.uv) == thousandths(uv); });
     return found == mesh.vertices.end() ? -1 : int(found - mesh.vertices.begin());
 }
 
@@ -87,13 +90,16 @@ void PlacaEletronicaQenPDP::DisplayText() {
 }
 
 void PlacaEletronicaQenPDP::ClearDisplay() {
-    for (int cell = 0; cell < panelRows * panelColumns; ++cell) DisplayCharacter(cell / panelColumns, cell % panelColumns, U' ');
+    for (int cell = 0; cell < panelRows * panelColumns; ++cell)
+        DisplayCharacter(cell / panelColumns, cell % panelColumns, U' ');
 }
 
 void PlacaEletronicaQenPDP::DisplayCharacter(int row, int col, char32_t ch) {
     const size_t found = ch < 128 ? DISPLAYABLE_CHARACTERS.find(char(ch)) : std::string_view::npos;
     const int k = found == std::string_view::npos ? 0 : int(found);
-    const Vec2 topLeft = Vec2(k % _TEXTURE_COLUMNS * _TEXTURE_PANEL_WIDTH, 1 - k / _TEXTURE_COLUMNS * _TEXTURE_PANEL_HEIGHT) + _TEXTURE_PANEL_MARGIN;
+    const Vec2 topLeft =
+        Vec2(k % _TEXTURE_COLUMNS * _TEXTURE_PANEL_WIDTH, 1 - k / _TEXTURE_COLUMNS * _TEXTURE_PANEL_HEIGHT) +
+        _TEXTURE_PANEL_MARGIN;
     for (int corner = 0; corner < 4; ++corner) {
         const Vec2 offset(corner % 2 * _TEXTURE_PANEL_WIDTH, -(corner / 2) * _TEXTURE_PANEL_HEIGHT);
         _mesh->vertices[_panelUVs.at(row * panelColumns + col)[corner]].uv = topLeft + offset;

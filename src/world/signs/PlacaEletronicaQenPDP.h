@@ -15,7 +15,8 @@ namespace vantor {
 /// u is 0.02 b on the left and 0.02 b + 0.01 on the right; v is 1 at the top and 0.995 at the bottom.
 class PlacaEletronicaQenPDP : public Component {
 public:
-    static constexpr std::string_view DISPLAYABLE_CHARACTERS = " ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!$^()-+=<>?,./:'*_\"#;[]{}%&";
+    static constexpr std::string_view DISPLAYABLE_CHARACTERS =
+        " ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!$^()-+=<>?,./:'*_\"#;[]{}%&";
     static constexpr int _TEXTURE_COLUMNS = 16;
     static constexpr int _TEXTURE_ROWS = 4;
     static constexpr float _TEXTURE_PANEL_HEIGHT = 0.087890625f;

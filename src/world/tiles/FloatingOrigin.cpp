@@ -19,9 +19,7 @@ void FloatingOrigin::onCreate() {
     Log::info("Sincronia automatica da fisica ativada: {}", Log::flag(false));
 }
 
-void FloatingOrigin::onStart() {
-    ativarMovida = QENCONTROL::EhMapaContinuo();
-}
+void FloatingOrigin::onStart() { ativarMovida = QENCONTROL::EhMapaContinuo(); }
 
 void FloatingOrigin::onPhysicsStep() {
     cameraPosition = object().position();

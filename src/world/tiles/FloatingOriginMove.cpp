@@ -59,8 +59,6 @@ void FloatingOriginMove::finish() {
     podeMover = false;
 }
 
-void FloatingOriginMove::CorrigeVolume() {
-    Audio::setMasterVolume(volumeAnterior);
-}
+void FloatingOriginMove::CorrigeVolume() { Audio::setMasterVolume(volumeAnterior); }
 
 } // namespace vantor

@@ -74,8 +74,6 @@ void GerenciaTiles::onCreate() {
     startRoutine(loadSaveGame ? GerenciaSaveGames::LoadSaveGame() : CarregaCenaInicial());
 }
 
-void GerenciaTiles::onDestroy() {
-    loadSaveGame = false;
-}
+void GerenciaTiles::onDestroy() { loadSaveGame = false; }
 
 } // namespace vantor

@@ -20,9 +20,7 @@ void applyTerrainOptions() {
 
 } // namespace
 
-std::string QENTile::nameOf(int x, int y) {
-    return fmt::format("{}x{}", x, y);
-}
+std::string QENTile::nameOf(int x, int y) { return fmt::format("{}x{}", x, y); }
 
 void QENTile::onStart() {
     if (!ehCenaDeDetalhes && GerenciaTiles::carregarDetalhes1) CarregaDetalhes();

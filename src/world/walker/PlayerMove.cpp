@@ -9,9 +9,7 @@
 
 namespace vantor {
 
-void PlayerMove::onCreate() {
-    charController = object().get<CharacterController>();
-}
+void PlayerMove::onCreate() { charController = object().get<CharacterController>(); }
 
 void PlayerMove::PlayerMovement() {
     const Vec2 stick(Input::axis(horizontalInputName), Input::axis(verticalInputName));
@@ -20,7 +18,8 @@ void PlayerMove::PlayerMovement() {
 
     fallSpeed_ = (charController->isGrounded() ? 0 : fallSpeed_) + Physics::kGravity.y * Time::delta();
     charController->move((direction * movementSpeed + kUp * fallSpeed_) * Time::delta());
-    if (stick != Vec2() && OnSlope()) charController->move(-kUp * charController->height() / 2.0f * slopeForce * Time::delta());
+    if (stick != Vec2() && OnSlope())
+        charController->move(-kUp * charController->height() / 2.0f * slopeForce * Time::delta());
     SetMovementSpeed();
     JumpInput();
 }

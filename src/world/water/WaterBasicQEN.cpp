@@ -10,9 +10,7 @@ namespace {
 
 enum WaterLevel { kStill, kMoving, kMirroring };
 
-int waterLevel() {
-    return QenPrefs::GetInt("agua", kMoving);
-}
+int waterLevel() { return QenPrefs::GetInt("agua", kMoving); }
 
 } // namespace
 
@@ -23,7 +21,8 @@ void WaterBasicQEN::onCreate() {
 void WaterBasicQEN::onFrame() {
     constexpr double kSlowdown = 20;
     if (!mat) return;
-    const glm::dvec4 travelled = glm::dvec4(mat->water.waveSpeed) * (mat->water.waveScale * Time::preciseNow() / kSlowdown);
+    const glm::dvec4 travelled =
+        glm::dvec4(mat->water.waveSpeed) * (mat->water.waveScale * Time::preciseNow() / kSlowdown);
     mat->water.waveOffset = glm::fract(travelled);
 }
 

@@ -22,7 +22,8 @@ void QenChuva::onFrame() {
 }
 
 void qenNeve::onStart() {
-    if (!QENCONTROL::usarParticulasCenario || (deletarAoUsarCeuDinamico && QENCONTROL::UsarCeuDinamico())) object().destroy();
+    if (!QENCONTROL::usarParticulasCenario || (deletarAoUsarCeuDinamico && QENCONTROL::UsarCeuDinamico()))
+        object().destroy();
 }
 
 void qenNeve::onFrame() {

@@ -35,7 +35,8 @@ public:
         stroke(route, Color::white(), 9);
         stroke(route, kRoute, 5.5f);
         for (const Stop& stop : network_.stops) {
-            if (std::ranges::count(ways, stop.way) > 0) dot(network_.at(stop.way, stop.station).position, 3.2f, Color::white(), kRoute);
+            if (std::ranges::count(ways, stop.way) > 0)
+                dot(network_.at(stop.way, stop.station).position, 3.2f, Color::white(), kRoute);
         }
     }
 
@@ -46,7 +47,9 @@ public:
         const Vec2 size(station.name.size() * 8.5f + 10, 22);
         for (const float rise : {-21.0f, 21.0f, -44.0f, 44.0f}) {
             const Vec2 at = glm::clamp(pixelOf(planOf(position)) + Vec2(0, rise), size / 2.0f, kSize - size / 2.0f);
-            const auto covers = [&](const Rect& other) { return glm::all(glm::lessThan(glm::abs(other.center() - at), (other.size() + size) / 2.0f)); };
+            const auto covers = [&](const Rect& other) {
+                return glm::all(glm::lessThan(glm::abs(other.center() - at), (other.size() + size) / 2.0f));
+            };
             if (std::ranges::any_of(labels_, covers)) continue;
             labels_.push_back({at - size / 2.0f, at + size / 2.0f});
             painter_.setColor(Color::white().withAlpha(0.9f));
@@ -92,7 +95,8 @@ private:
                     if (!land.builtUp && land.woods < 0.5f) continue;
                     const float reach = std::max(land.builtUp ? 55.0f : 150.0f, (land.builtUp ? 6 : 12) / scale_);
                     painter_.setColor(Color::hex(land.builtUp ? 0xe8dccc : 0xb0d098));
-                    painter_.circle(pixelOf(planOf(road.centre.at(station).at(side * reach * 0.7f, 0, 0))), reach * scale_);
+                    painter_.circle(pixelOf(planOf(road.centre.at(station).at(side * reach * 0.7f, 0, 0))),
+                                    reach * scale_);
                 }
             }
         }
@@ -118,7 +122,8 @@ private:
                 for (const Vec3& point : road.centre.points()) trace(planOf(point));
                 trace(planOf(network_.junctions[road.endJunction].centre));
                 const float width = std::max(road.main ? 3.0f : 1.0f, 2 * road.section().kerb() * scale_);
-                const Color surface = !road.main ? Color::white() : Color::hex(road.section().median > 0 ? 0xf8b050 : 0xffe488);
+                const Color surface =
+                    !road.main ? Color::white() : Color::hex(road.section().median > 0 ? 0xf8b050 : 0xffe488);
                 strokeTraced(casing ? Color::hex(0x9c9484) : surface, width + (casing ? 1.6f : 0));
             }
         }
@@ -132,7 +137,8 @@ private:
         const Vec2 start(18, kSize.y - 18);
         painter_.setColor(kInk);
         painter_.line(start, start + Vec2(metres * scale_, 0), 3);
-        painter_.text(metres < 1000 ? std::to_string(metres) + " m" : std::to_string(metres / 1000) + " km", start - Vec2(0, 13), {.size = 13, .align = 0});
+        painter_.text(metres < 1000 ? std::to_string(metres) + " m" : std::to_string(metres / 1000) + " km",
+                      start - Vec2(0, 13), {.size = 13, .align = 0});
     }
 
     const RoadNetwork& network_;
@@ -157,7 +163,8 @@ void bakeLine(const MapDescription& map, const RoadNetwork& network, const LineD
 
 void bakePreviews(const MapDescription& map, const RoadNetwork& network) {
     std::vector<Vec3> points;
-    for (const Road& road : network.roads) points.insert(points.end(), road.centre.points().begin(), road.centre.points().end());
+    for (const Road& road : network.roads)
+        points.insert(points.end(), road.centre.points().begin(), road.centre.points().end());
     Chart chart(map, network, points);
     for (const Station& station : network.stations) {
         if (!station.garage) chart.drawStation(station, kRoute);

@@ -18,14 +18,22 @@ struct Shop {
     std::uint32_t letters;
 };
 constexpr Shop kShops[] = {
-    {"CONVENIÊNCIA", "aberto 24 horas", 0x1d8a4e, 0xffffff}, {"PADARIA ESTRELA", "pães · bolos · café", 0xf2c230, 0x7a2a14},
-    {"FARMÁCIA", "saúde e bem-estar", 0xd0302c, 0xffffff},   {"BAR DO ZÉ", "petiscos e porções", 0x20407c, 0xffd84a},
-    {"MERCADINHO", "frutas · verduras", 0xe8762c, 0xffffff}, {"AUTO PEÇAS", "pneus e baterias", 0x26282c, 0xf2c230},
-    {"SORVETERIA", "açaí na tigela", 0x8a3c9c, 0xffffff},    {"MODA PRAIA", "verão o ano todo", 0x20a8b8, 0xffffff},
-    {"LANCHONETE", "salgados · sucos", 0xc8281c, 0xffe25a},  {"BANCA CENTRAL", "jornais e revistas", 0x1c68b4, 0xffffff},
-    {"PASTELARIA", "caldo de cana", 0xf6e04a, 0xb82818},     {"PASSAGENS", "encomendas", 0xf4f4f0, 0x1c4888},
-    {"AÇOUGUE", "bom corte", 0x8c1c20, 0xffffff},            {"ÓTICA VISÃO", "exames de vista", 0xf4f4f0, 0x18786c},
-    {"MATERIAIS", "para construção", 0x2c7c34, 0xffe25a},    {"PIZZARIA", "forno a lenha", 0x3c2418, 0xffc860},
+    {"CONVENIÊNCIA", "aberto 24 horas", 0x1d8a4e, 0xffffff},
+    {"PADARIA ESTRELA", "pães · bolos · café", 0xf2c230, 0x7a2a14},
+    {"FARMÁCIA", "saúde e bem-estar", 0xd0302c, 0xffffff},
+    {"BAR DO ZÉ", "petiscos e porções", 0x20407c, 0xffd84a},
+    {"MERCADINHO", "frutas · verduras", 0xe8762c, 0xffffff},
+    {"AUTO PEÇAS", "pneus e baterias", 0x26282c, 0xf2c230},
+    {"SORVETERIA", "açaí na tigela", 0x8a3c9c, 0xffffff},
+    {"MODA PRAIA", "verão o ano todo", 0x20a8b8, 0xffffff},
+    {"LANCHONETE", "salgados · sucos", 0xc8281c, 0xffe25a},
+    {"BANCA CENTRAL", "jornais e revistas", 0x1c68b4, 0xffffff},
+    {"PASTELARIA", "caldo de cana", 0xf6e04a, 0xb82818},
+    {"PASSAGENS", "encomendas", 0xf4f4f0, 0x1c4888},
+    {"AÇOUGUE", "bom corte", 0x8c1c20, 0xffffff},
+    {"ÓTICA VISÃO", "exames de vista", 0xf4f4f0, 0x18786c},
+    {"MATERIAIS", "para construção", 0x2c7c34, 0xffe25a},
+    {"PIZZARIA", "forno a lenha", 0x3c2418, 0xffc860},
 };
 
 /// Paints each bay twice: as it is by day, and the light that it gives at night.
@@ -41,9 +49,8 @@ public:
             const int wide = shops ? Atlas::kBaysPerShop : 1;
             for (int bay = 0; bay < Atlas::kBays; bay += wide) {
                 const int cell = row * Atlas::kBays + bay;
-                inCell(day_, Atlas::kFacades, cell, wide, [&] {
-                    inCell(night_, Atlas::kFacades, cell, wide, [&] { paintBay(Facade(row), bay); });
-                });
+                inCell(day_, Atlas::kFacades, cell, wide,
+                       [&] { inCell(night_, Atlas::kFacades, cell, wide, [&] { paintBay(Facade(row), bay); }); });
             }
         }
         day_.save("scenery/facades");
@@ -73,7 +80,8 @@ private:
     }
 
     void shade(Vec2 corner, Vec2 size, float top, float bottom) {
-        day_.setGradient(corner, Color::black().withAlpha(top), corner + Vec2(0, size.y), Color::black().withAlpha(bottom));
+        day_.setGradient(corner, Color::black().withAlpha(top), corner + Vec2(0, size.y),
+                         Color::black().withAlpha(bottom));
         day_.rect(corner, size);
     }
 
@@ -86,7 +94,8 @@ private:
     void glass(Vec2 corner, Vec2 size, float litChance) {
         day_.setGradient(corner, Color::hex(0x7494ac), corner + Vec2(size.x * 0.3f, size.y), Color::hex(0x1c2a36));
         day_.rect(corner, size);
-        if (litChance < 1 && rng_.chance(0.5f)) fill(day_, Color::hex(0xe8e0cc, 0.55f), corner, {size.x * rng_.range(0.2f, 0.5f), size.y});
+        if (litChance < 1 && rng_.chance(0.5f))
+            fill(day_, Color::hex(0xe8e0cc, 0.55f), corner, {size.x * rng_.range(0.2f, 0.5f), size.y});
         shade(corner, {size.x, 7}, 0.5f, 0);
         if (!rng_.chance(litChance)) return;
         const Color light = rng_.chance(0.75f) ? kWarmLight : Color::hex(0xd8e8ff);
@@ -104,17 +113,18 @@ private:
 
     void boards(Color color, Vec2 corner, Vec2 size, Vec2 step) {
         fill(day_, color, corner, size);
-        for (float y = step.y; step.y > 0 && y < size.y; y += step.y) fill(day_, color * 0.72f, corner + Vec2(0, y), {size.x, 1.2f});
-        for (float x = step.x; step.x > 0 && x < size.x; x += step.x) fill(day_, color * 0.72f, corner + Vec2(x, 0), {1.2f, size.y});
+        for (float y = step.y; step.y > 0 && y < size.y; y += step.y)
+            fill(day_, color * 0.72f, corner + Vec2(0, y), {size.x, 1.2f});
+        for (float x = step.x; step.x > 0 && x < size.x; x += step.x)
+            fill(day_, color * 0.72f, corner + Vec2(x, 0), {1.2f, size.y});
         shade(corner, {size.x, 8}, 0.4f, 0);
     }
 
-    void dado() {
-        fill(day_, Color::black().withAlpha(0.16f), {0, 106}, {kSide, 22});
-    }
+    void dado() { fill(day_, Color::black().withAlpha(0.16f), {0, 106}, {kSide, 22}); }
 
     void stains() {
-        for (int i = 0; i < 5; ++i) shade({rng_.value() * kSide, 0}, {rng_.range(3.0f, 12.0f), rng_.range(20.0f, 70.0f)}, 0.06f, 0);
+        for (int i = 0; i < 5; ++i)
+            shade({rng_.value() * kSide, 0}, {rng_.range(3.0f, 12.0f), rng_.range(20.0f, 70.0f)}, 0.06f, 0);
     }
 
     void houseFront(int bay) {
@@ -168,7 +178,8 @@ private:
             glass({x + 3, 37}, {30, height - 8}, 0.5f);
             for (int i = 1; i < 3; ++i) bar(Color::white(), {x + 2 + i * 10, 37}, {1.6f, height - 8});
             for (float y = 48; y < 28 + height; y += 12) bar(Color::white(), {x + 3, y}, {30, 1.6f});
-            for (float rail = -5; !ground && rail < 42; rail += 4.5f) bar(Color::grey(0.12f), {x + rail, 86}, {1.5f, 24});
+            for (float rail = -5; !ground && rail < 42; rail += 4.5f)
+                bar(Color::grey(0.12f), {x + rail, 86}, {1.5f, 24});
             if (!ground) bar(Color::grey(0.12f), {x - 6, 85}, {48, 2});
         }
     }
@@ -191,9 +202,7 @@ private:
         fill(day_, Color::grey(0.7f), {}, {kSide, 7});
     }
 
-    void slabEdge() {
-        fill(day_, Color::black().withAlpha(0.13f), {0, 118}, {kSide, 10});
-    }
+    void slabEdge() { fill(day_, Color::black().withAlpha(0.13f), {0, 118}, {kSide, 10}); }
 
     void balcony() {
         fill(day_, Color::grey(0.5f), {6, 10}, {116, 108});
@@ -235,7 +244,8 @@ private:
             painter->setColor(Color::hex(shop.letters) * level);
             painter->text(shop.name, {128, 15}, {.size = 21, .maxWidth = 226});
             painter->text(shop.trade, {128, 30}, {.size = 11, .bold = false});
-            painter->setGradient({0, 46}, painter == &day_ ? Color::hex(0x24282c) : kWarmLight * 0.75f, {0, kSide}, Color::hex(0x6a6660));
+            painter->setGradient({0, 46}, painter == &day_ ? Color::hex(0x24282c) : kWarmLight * 0.75f, {0, kSide},
+                                 Color::hex(0x6a6660));
             painter->rect({12, 46}, {232, 82});
         }
         // Shelves of goods behind the windows.
@@ -261,8 +271,6 @@ private:
 
 } // namespace
 
-void bakeFacades() {
-    FacadePainter().paintAll();
-}
+void bakeFacades() { FacadePainter().paintAll(); }
 
 } // namespace vantor::bake

@@ -22,7 +22,9 @@ constexpr Foliage kGreyGreen{Color::hex(0x2c4a30), Color::hex(0x84a468)};
 class PlantPainter {
 public:
     void paintAll() {
-        const auto cell = [&](Plant plant, const std::function<void()>& paint) { inCell(sheet_, Atlas::kPlants, int(plant), 1, paint); };
+        const auto cell = [&](Plant plant, const std::function<void()>& paint) {
+            inCell(sheet_, Atlas::kPlants, int(plant), 1, paint);
+        };
         cell(Plant::RoundTree, [&] { tree(kFresh, {128, 112}, {100, 84}); });
         cell(Plant::TallTree, [&] { tree(kDeep, {128, 118}, {88, 94}); });
         cell(Plant::PurpleTree, [&] { tree(kPurple, {128, 116}, {92, 80}); });
@@ -71,7 +73,8 @@ private:
             const int leaves = int(radius * radius / (leafSize * leafSize) * 6);
             for (int k = 0; k < leaves; ++k) {
                 const Vec2 inClump = inDisc();
-                const float light = 0.28f + 0.3f * front - 0.22f * place.y - 0.33f * inClump.y + rng_.range(-0.16f, 0.16f);
+                const float light =
+                    0.28f + 0.3f * front - 0.22f * place.y - 0.33f * inClump.y + rng_.range(-0.16f, 0.16f);
                 sheet_.setColor(lerp(foliage.shaded, foliage.sunlit, light));
                 leaf(centre + place * radii + inClump * Vec2(radius, radius * 0.75f), leafSize);
             }
@@ -123,7 +126,8 @@ private:
         for (int i = 0; i < count; ++i) {
             const float x = rng_.range(45.0f, kSide - 45);
             const float shade = rng_.range(0.75f, 1.1f);
-            blade({x, kSide}, {rng_.range(-lean, lean) * 0.6f, -rng_.range(130.0f, 290.0f)}, 45, width * 1.6f, root * shade, tip * shade);
+            blade({x, kSide}, {rng_.range(-lean, lean) * 0.6f, -rng_.range(130.0f, 290.0f)}, 45, width * 1.6f,
+                  root * shade, tip * shade);
         }
     }
 
@@ -134,7 +138,8 @@ private:
             const Color green = lerp(Color::hex(0x4c842c), Color::hex(0x90b844), rng_.value());
             for (const float side : {-1.0f, 1.0f}) {
                 sheet_.setGradient({128, y}, green * 0.8f, {128 + side * reach, y}, green * 1.1f);
-                sheet_.polygon({{128, y + 5}, {128 + side * reach * 0.6f, y - 8}, {128 + side * reach, y - 21}, {128, y - 4}});
+                sheet_.polygon(
+                    {{128, y + 5}, {128 + side * reach * 0.6f, y - 8}, {128 + side * reach, y - 21}, {128, y - 4}});
             }
         }
         sheet_.setColor(Color::hex(0xa8b458));
@@ -143,12 +148,14 @@ private:
 
     void bark() {
         fill(sheet_, Color::grey(0.8f), {}, Vec2(kSide));
-        for (float y = 0; y < kSide; y += rng_.range(8.0f, 18.0f)) fill(sheet_, Color::black().withAlpha(0.16f), {0, y}, {kSide, 3});
+        for (float y = 0; y < kSide; y += rng_.range(8.0f, 18.0f))
+            fill(sheet_, Color::black().withAlpha(0.16f), {0, y}, {kSide, 3});
         speckle(sheet_, rng_, {}, Vec2(kSide), 1500, 4, 0.2f);
     }
 
     void fence(float postStep, float postWidth, int rails, Color color) {
-        for (int i = 0; i < rails; ++i) fill(sheet_, color * 0.75f, {0, 30 + i * 190.0f / std::max(rails - 1, 1)}, {kSide, 5});
+        for (int i = 0; i < rails; ++i)
+            fill(sheet_, color * 0.75f, {0, 30 + i * 190.0f / std::max(rails - 1, 1)}, {kSide, 5});
         for (float x = 5; x < kSide; x += postStep) fill(sheet_, color, {x, 6}, {postWidth, kSide});
     }
 
@@ -158,8 +165,6 @@ private:
 
 } // namespace
 
-void bakePlants() {
-    PlantPainter().paintAll();
-}
+void bakePlants() { PlantPainter().paintAll(); }
 
 } // namespace vantor::bake

@@ -38,7 +38,8 @@ void paintAdvert(Painter& painter, const Advert& advert, Vec2 size) {
     painter.setColor(Color::white());
     painter.text(advert.headline, size * Vec2(0.5f, 0.24f), {.size = 32, .maxWidth = size.x * 0.9f});
     painter.setColor(Color::hex(advert.accent));
-    painter.text(advert.line, size * Vec2(0.5f, 0.24f) + Vec2(0, 32), {.size = 19, .italic = true, .maxWidth = size.x * 0.9f});
+    painter.text(advert.line, size * Vec2(0.5f, 0.24f) + Vec2(0, 32),
+                 {.size = 19, .italic = true, .maxWidth = size.x * 0.9f});
 }
 
 void paintRadial(Painter& painter, Color centre, Color middle, Color edge) {
@@ -104,7 +105,8 @@ void paintPitch(Painter& painter) {
     painter.setColor(Color::white());
     cairo_t* cairo = painter.cairo();
     cairo_set_line_width(cairo, 0.8);
-    for (const Vec4& box : {Vec4(4, 6, 120, 116), Vec4(4, 6, 60, 116), Vec4(4, 36, 18, 56), Vec4(106, 36, 18, 56)}) cairo_rectangle(cairo, box.x, box.y, box.z, box.w);
+    for (const Vec4& box : {Vec4(4, 6, 120, 116), Vec4(4, 6, 60, 116), Vec4(4, 36, 18, 56), Vec4(106, 36, 18, 56)})
+        cairo_rectangle(cairo, box.x, box.y, box.z, box.w);
     cairo_new_sub_path(cairo);
     cairo_arc(cairo, 64, 64, 13, 0, 2 * kPi);
     cairo_stroke(cairo);
@@ -119,7 +121,8 @@ void paintMaterial(Painter& painter, Prop prop, Rng& rng) {
     default:
         fill(painter, Color::grey(0.4f), {}, kCell);
         for (int i = 0; i < 99; ++i) {
-            fill(painter, Color::hex(0xb8ac98) * rng.range(0.7f, 1.05f), Vec2(i % 9 * 16 - i / 9 % 2 * 8, i / 9 * 12), {15, 11}, 3);
+            fill(painter, Color::hex(0xb8ac98) * rng.range(0.7f, 1.05f), Vec2(i % 9 * 16 - i / 9 % 2 * 8, i / 9 * 12),
+                 {15, 11}, 3);
         }
     }
     speckle(painter, rng, {}, kCell, 900, 2.5f, 0.07f);
@@ -181,10 +184,13 @@ void bakeProps() {
     Painter sheet(grid.columns * grid.cellWidth, grid.rows * grid.cellHeight);
     Rng rng("props");
     for (int cell = 0; cell <= int(Prop::Pitch); ++cell) {
-        if (cell < int(Prop::Adverts) || cell >= int(Prop::Fuel)) inCell(sheet, grid, cell, 1, [&] { paintProp(sheet, Prop(cell), rng); });
+        if (cell < int(Prop::Adverts) || cell >= int(Prop::Fuel))
+            inCell(sheet, grid, cell, 1, [&] { paintProp(sheet, Prop(cell), rng); });
     }
     for (int i = 0; i < Atlas::kAdverts; ++i) {
-        inCell(sheet, grid, int(Prop::Adverts) + 2 * i, 2, [&] { paintAdvert(sheet, kAdverts[i], {2 * kSide, kSide}); });
+        inCell(sheet, grid, int(Prop::Adverts) + 2 * i, 2, [&] {
+            paintAdvert(sheet, kAdverts[i], {2 * kSide, kSide});
+        });
     }
     sheet.save("scenery/props");
 

@@ -7,7 +7,8 @@ float tilingNoise(Vec2 at, int cells, int seed) {
     const glm::ivec2 low(glm::floor(grid));
     const Vec2 share = glm::smoothstep(0.0f, 1.0f, glm::fract(grid));
     const auto corner = [&](int x, int y) {
-        return Rng(std::uint64_t((low.x + x) % cells * 7919 + (low.y + y) % cells * 1000003 + seed * 131 + cells)).value();
+        return Rng(std::uint64_t((low.x + x) % cells * 7919 + (low.y + y) % cells * 1000003 + seed * 131 + cells))
+            .value();
     };
     return lerp(lerp(corner(0, 0), corner(1, 0), share.x), lerp(corner(0, 1), corner(1, 1), share.x), share.y);
 }

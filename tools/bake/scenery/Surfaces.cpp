@@ -13,20 +13,21 @@ void bakePattern(const std::string& name, int side, const std::function<Color(Ve
     savePng("scenery/" + name, picture);
 }
 
-float wobble(Vec2 at, int cells, int seed = 0) {
-    return tilingNoise(at, cells, seed) - 0.5f;
-}
+float wobble(Vec2 at, int cells, int seed = 0) { return tilingNoise(at, cells, seed) - 0.5f; }
 
 /// Nearly grey: the vertices make it grass, earth or sand.
 Color ground(Vec2 at) {
-    const float level = 0.84f + wobble(at, 6) * 0.08f + wobble(at, 20) * 0.1f + wobble(at, 64) * 0.14f + wobble(at, 200) * 0.2f;
+    const float level =
+        0.84f + wobble(at, 6) * 0.08f + wobble(at, 20) * 0.1f + wobble(at, 64) * 0.14f + wobble(at, 200) * 0.2f;
     const float warmth = wobble(at, 12, 1) * 0.08f + wobble(at, 48, 1) * 0.06f;
     return {level + warmth, level, level - warmth / 2};
 }
 
 Color asphalt(Vec2 at) {
-    const float crack = smoothRamp(0.008f, 0, std::abs(wobble(at, 5, 2) + wobble(at, 40, 2) * 0.1f)) * smoothRamp(0.1f, 0.3f, wobble(at, 3, 3));
-    const float level = 0.41f + wobble(at, 4) * 0.03f + wobble(at, 17) * 0.025f + wobble(at, 110) * 0.035f + wobble(at, 400) * 0.11f - crack * 0.09f;
+    const float crack = smoothRamp(0.008f, 0, std::abs(wobble(at, 5, 2) + wobble(at, 40, 2) * 0.1f)) *
+                        smoothRamp(0.1f, 0.3f, wobble(at, 3, 3));
+    const float level = 0.41f + wobble(at, 4) * 0.03f + wobble(at, 17) * 0.025f + wobble(at, 110) * 0.035f +
+                        wobble(at, 400) * 0.11f - crack * 0.09f;
     return {level, level, level * 1.035f};
 }
 
@@ -47,7 +48,8 @@ Color promenade(Vec2 at) {
 
 Color track(Vec2 at) {
     const float along = glm::fract(at.y * 7);
-    if (std::abs(at.x - 0.5f) < 0.3f && along < 0.4f) return Color::hex(0xa8a296) * (along < 0.07f ? 0.6f : 1 + wobble(at, 40) * 0.15f);
+    if (std::abs(at.x - 0.5f) < 0.3f && along < 0.4f)
+        return Color::hex(0xa8a296) * (along < 0.07f ? 0.6f : 1 + wobble(at, 40) * 0.15f);
     return Color::hex(0x837a70) * (1 + wobble(at, 90) * 0.8f + wobble(at, 8) * 0.12f);
 }
 
@@ -64,7 +66,9 @@ Color roof(Vec2 at) {
 /// A normal map.
 Color waves(Vec2 at) {
     constexpr float kStep = 1.0f / 256;
-    const auto height = [](Vec2 p) { return tilingNoise(p, 6) + tilingNoise(p, 13, 1) * 0.5f + tilingNoise(p, 29, 2) * 0.2f; };
+    const auto height = [](Vec2 p) {
+        return tilingNoise(p, 6) + tilingNoise(p, 13, 1) * 0.5f + tilingNoise(p, 29, 2) * 0.2f;
+    };
     const Vec2 slope = Vec2(height(at) - height(at + Vec2(kStep, 0)), height(at) - height(at + Vec2(0, kStep))) * 12.0f;
     const Vec3 normal = normalized(Vec3(slope, 1)) * 0.5f + 0.5f;
     return {normal.x, normal.y, normal.z};
@@ -105,12 +109,14 @@ void bakeSurfaces() {
     bakePattern("promenade", 256, promenade);
     bakePattern("track", 256, track);
     bakePattern("roof", 256, roof);
-    bakePattern("paint", 128, [](Vec2 at) { return Color::grey(0.9f + wobble(at, 12) * 0.14f + wobble(at, 64) * 0.16f); });
+    bakePattern("paint", 128,
+                [](Vec2 at) { return Color::grey(0.9f + wobble(at, 12) * 0.14f + wobble(at, 64) * 0.16f); });
 }
 
 void bakeEffects() {
     bakePattern("waves", 256, waves);
-    bakePattern("pool", 128, [](Vec2 at) { return Color::grey(std::pow(smoothRamp(0.49f, 0, distance(at, Vec2(0.5f))), 1.4f)); });
+    bakePattern("pool", 128,
+                [](Vec2 at) { return Color::grey(std::pow(smoothRamp(0.49f, 0, distance(at, Vec2(0.5f))), 1.4f)); });
     bakePattern("puff", 128, [](Vec2 at) {
         return Color::white().withAlpha(smoothRamp(0.42f, 0.08f, distance(at, Vec2(0.5f)) + wobble(at, 6) * 0.14f));
     });

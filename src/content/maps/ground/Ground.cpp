@@ -17,10 +17,12 @@ Color colorOf(const Landscape::Place& place, Vec2 point, Vec3 normal) {
     const float overWater = place.shore.water ? place.height - place.shore.water->level : INFINITY;
     if (place.sand) return lerp(kWetSand, kSandColor, smoothRamp(0.1f, 0.7f, overWater));
 
-    const float patches = perlinNoise(point.x / 37, point.y / 37) + (perlinNoise(point.x / 11, point.y / 11) - 0.5f) / 2;
+    const float patches =
+        perlinNoise(point.x / 37, point.y / 37) + (perlinNoise(point.x / 11, point.y / 11) - 0.5f) / 2;
     Color color = lerp(kGrassColor, kDryGrass, smoothRamp(0.45f, 0.8f, patches));
     color = lerp(color, kWoodsFloor, place.woods * smoothRamp(2, 10, place.road.clearance));
-    color = lerp(color, kRedEarth, smoothRamp(0.86f, 0.7f, normal.y) * smoothRamp(0.4f, 0.6f, patches) * (1 - place.woods / 2));
+    color = lerp(color, kRedEarth,
+                 smoothRamp(0.86f, 0.7f, normal.y) * smoothRamp(0.4f, 0.6f, patches) * (1 - place.woods / 2));
     return place.shore.distance < 12 ? lerp(kMud, color, smoothRamp(0, 1.2f, overWater)) : color;
 }
 
@@ -36,7 +38,8 @@ public:
         for (int z = 0; z <= cells; ++z) {
             for (int x = 0; x <= cells; ++x) {
                 const Landscape::Place* here = &places[(z + 1) * side + x + 1];
-                const Vec3 normal = normalized(Vec3(here[-1].height - here[1].height, 2 * step, here[-side].height - here[side].height));
+                const Vec3 normal = normalized(
+                    Vec3(here[-1].height - here[1].height, 2 * step, here[-side].height - here[side].height));
                 const Vec3 position = atHeight(pointOf(x, z), here->height);
                 vertices_.push_back({position, normal, scenery.groundUv(position, repeatOf(Layer::Ground)),
                                      Color32::from(colorOf(*here, pointOf(x, z), normal))});
@@ -59,7 +62,8 @@ public:
         }
         const auto index = [&](int x, int z) { return first + z * (cells + 1) + x; };
         for (int z = 0; z < cells; ++z) {
-            for (int x = 0; x < cells; ++x) addFace(mesh, index(x, z), index(x, z + 1), index(x + 1, z + 1), index(x + 1, z));
+            for (int x = 0; x < cells; ++x)
+                addFace(mesh, index(x, z), index(x, z + 1), index(x + 1, z + 1), index(x + 1, z));
         }
         for (int i = 0; skirt && i < cells; ++i) {
             addSkirt(mesh, index(i, 0), index(i + 1, 0));
@@ -90,9 +94,7 @@ private:
     std::vector<float> clearances_;
 };
 
-Vec2 chunkCornerOf(Vec2 point) {
-    return glm::floor(point / Scenery::kChunkSize) * Scenery::kChunkSize;
-}
+Vec2 chunkCornerOf(Vec2 point) { return glm::floor(point / Scenery::kChunkSize) * Scenery::kChunkSize; }
 
 } // namespace
 

@@ -22,9 +22,7 @@ bool isNearTile(Vec3 point, TileCoord tile, float margin) {
     return std::max(offset.x, offset.z) < kTileSize / 2 + margin;
 }
 
-float noiseAt(Vec2 point, float size) {
-    return perlinNoise(point.x / size + 311.3f, point.y / size + 719.7f);
-}
+float noiseAt(Vec2 point, float size) { return perlinNoise(point.x / size + 311.3f, point.y / size + 719.7f); }
 
 float bankHeight(const Landscape::NearWater& river) {
     return river.water->level + std::max(kDeepestWater, river.distance * kBankSlope);
@@ -34,7 +32,8 @@ float bankHeight(const Landscape::NearWater& river) {
 float shapeShore(float height, const Landscape::NearWater& shore) {
     constexpr float kCliffSlope = 0.7f;
     constexpr float kDryReach = 160;
-    const float beach = shore.water->level + clamp(shore.distance * kBeachSlope, kDeepestWater, kBeachWidth * kBeachSlope);
+    const float beach =
+        shore.water->level + clamp(shore.distance * kBeachSlope, kDeepestWater, kBeachWidth * kBeachSlope);
     const float highest = beach + std::max(0.0f, shore.distance - kBeachWidth * 0.6f) * kCliffSlope;
     const float lowest = beach - std::max(0.0f, shore.distance - kDryReach) * kBankSlope;
     return clamp(height, lowest, highest);
@@ -111,12 +110,14 @@ void Landscape::spreadRegions() {
 }
 
 Landscape::Region Landscape::regionAt(Vec2 point) const {
-    const Vec2 grid = glm::clamp((point - planOf(tile_.centre()) + kRegionReach) / kRegionStep, 0.0f, kRegionSide - 1.001f);
+    const Vec2 grid =
+        glm::clamp((point - planOf(tile_.centre()) + kRegionReach) / kRegionStep, 0.0f, kRegionSide - 1.001f);
     const Vec2 share = glm::fract(grid);
     const Region* low = &regions_[int(grid.y) * kRegionSide + int(grid.x)];
     const Region* high = low + kRegionSide;
     const auto blend = [&](float Region::*field) {
-        return lerp(lerp(low[0].*field, low[1].*field, share.x), lerp(high[0].*field, high[1].*field, share.x), share.y);
+        return lerp(lerp(low[0].*field, low[1].*field, share.x), lerp(high[0].*field, high[1].*field, share.x),
+                    share.y);
     };
     return {blend(&Region::height), blend(&Region::hills), blend(&Region::woods), blend(&Region::distance)};
 }
@@ -196,7 +197,8 @@ Landscape::Place Landscape::at(Vec2 point) const {
     }
     for (const Pad& pad : pads_) {
         const float away = smoothRamp(pad.radius + 3, pad.radius + 25, distance(planOf(pad.centre), point));
-        place.height = lerp(pad.centre.y - kGroundDrop, place.height, std::max(away, inverseLerp(8, 2, place.road.clearance)));
+        place.height =
+            lerp(pad.centre.y - kGroundDrop, place.height, std::max(away, inverseLerp(8, 2, place.road.clearance)));
     }
     if (place.shore.water) {
         const bool low = place.height < place.shore.water->level + kBeachWidth * kBeachSlope;

@@ -13,9 +13,7 @@ namespace {
 constexpr float kCell = 25;
 constexpr int kCells = int(kTileSize / kCell);
 
-Color colorAtDepth(float depth) {
-    return lerp(Color::hex(0x8fe0cf), Color::hex(0x2a86a8), smoothRamp(0, 3.2f, depth));
-}
+Color colorAtDepth(float depth) { return lerp(Color::hex(0x8fe0cf), Color::hex(0x2a86a8), smoothRamp(0, 3.2f, depth)); }
 
 /// The cells of the tile where the land dips under the water. Runs of deep ones are merged.
 MeshPtr surfaceOf(const Scenery& scenery, const WaterDescription& water) {
@@ -23,7 +21,9 @@ MeshPtr surfaceOf(const Scenery& scenery, const WaterDescription& water) {
     constexpr float kDeep = -60;
     const Vec2 low(-kTileSize / 2);
     const Vec2 origin = planOf(scenery.tile.centre());
-    const auto shoreAt = [&](float x, float z) { return Landscape::distanceToShore(water, origin + low + Vec2(x, z) * kCell); };
+    const auto shoreAt = [&](float x, float z) {
+        return Landscape::distanceToShore(water, origin + low + Vec2(x, z) * kCell);
+    };
     MeshBuilder mesh;
     for (int z = 0; z < kCells; ++z) {
         for (int x = 0; x < kCells; ++x) {
@@ -35,7 +35,8 @@ MeshPtr surfaceOf(const Scenery& scenery, const WaterDescription& water) {
             std::array<Color, 4> colors;
             for (size_t i = 0; i < cells.size(); ++i) {
                 corners[i] = atHeight(low + cells[i] * kCell, 0);
-                colors[i] = water.level == 0 && water.width == 0 ? colorAtDepth(-shoreAt(cells[i].x, cells[i].y) / 15) : Color::hex(0x4f8f88);
+                colors[i] = water.level == 0 && water.width == 0 ? colorAtDepth(-shoreAt(cells[i].x, cells[i].y) / 15)
+                                                                 : Color::hex(0x4f8f88);
             }
             addQuad(mesh, corners, cells, colors);
         }
@@ -43,9 +44,7 @@ MeshPtr surfaceOf(const Scenery& scenery, const WaterDescription& water) {
     return mesh.empty() ? nullptr : mesh.finish();
 }
 
-MaterialPtr waterMaterial() {
-    return makeMaterial(Shader::Water, Color::white(), sceneryTexture("waves"));
-}
+MaterialPtr waterMaterial() { return makeMaterial(Shader::Water, Color::white(), sceneryTexture("waves")); }
 
 Object& addSurface(Object& parent, const std::string& name, const MeshPtr& mesh, const MaterialPtr& material) {
     Renderer& renderer = addModel(parent, name, mesh, material);

@@ -25,24 +25,71 @@ struct Grid {
 
 /// One storey a row, eight bays wide; a row repeats sideways. Walls are white, and take their colour from the vertices.
 enum class Facade {
-    HouseFront, HouseWindows, ColonialDoors, ColonialWindows, GardenWall, Balconies, FlatWindows, OfficeGlass,
-    Shops1, Shops2, Shops3, Shops4, ShedWall, ShedDoors, StationHall, Plaster, Count
+    HouseFront,
+    HouseWindows,
+    ColonialDoors,
+    ColonialWindows,
+    GardenWall,
+    Balconies,
+    FlatWindows,
+    OfficeGlass,
+    Shops1,
+    Shops2,
+    Shops3,
+    Shops4,
+    ShedWall,
+    ShedDoors,
+    StationHall,
+    Plaster,
+    Count
 };
 constexpr int kBays = 8;
 constexpr int kBaysPerShop = 2;
 constexpr Grid kFacades{kBays, int(Facade::Count), 128, 128};
 
 enum class Plant {
-    RoundTree, TallTree, PurpleTree, YellowTree, Eucalyptus, Banana, Bush, Grass,
-    Leaves, DarkLeaves, Blossom, Frond, Bark, Cane, WireFence, Railing
+    RoundTree,
+    TallTree,
+    PurpleTree,
+    YellowTree,
+    Eucalyptus,
+    Banana,
+    Bush,
+    Grass,
+    Leaves,
+    DarkLeaves,
+    Blossom,
+    Frond,
+    Bark,
+    Cane,
+    WireFence,
+    Railing
 };
 constexpr Grid kPlants{4, 4, 256, 256};
 
 enum class Prop {
-    White, Concrete, Sheeting, Planks, Stone, Thatch, Shadow, Glow,
-    Limit50, Limit60, Limit90, BendLeft, BendRight, Chevron, BusStop, Crossing,
+    White,
+    Concrete,
+    Sheeting,
+    Planks,
+    Stone,
+    Thatch,
+    Shadow,
+    Glow,
+    Limit50,
+    Limit60,
+    Limit90,
+    BendLeft,
+    BendRight,
+    Chevron,
+    BusStop,
+    Crossing,
     Adverts, ///< `kAdverts` pictures follow, each two cells wide.
-    Fuel = 24, Stripes, Stop, Awning, Pitch
+    Fuel = 24,
+    Stripes,
+    Stop,
+    Awning,
+    Pitch
 };
 constexpr int kAdverts = 4;
 constexpr Grid kProps{8, 4, 128, 128};

@@ -15,9 +15,7 @@ constexpr std::uint32_t kRoofTiles[] = {0xe07a48, 0xd0683c, 0xe8935c, 0xb05c3c, 
 constexpr std::uint32_t kShedPaints[] = {0xf0f0ec, 0xc5d6e6, 0xe6dcc0, 0xc9d8c4, 0xd8d8d8};
 constexpr std::uint32_t kAwnings[] = {0xd8483c, 0x2f74b8, 0x2f9a5c, 0xf0b030, 0xf0ece0};
 
-Color paint(Site& site) {
-    return Color::hex(site.rng.pick(kHousePaints));
-}
+Color paint(Site& site) { return Color::hex(site.rng.pick(kHousePaints)); }
 
 void tiledRoof(Site& site, const Block& block, float base, Color walls) {
     pitchedRoof(site, block, base, site.rng.chance(0.6f) ? 0.95f : 0, Color::hex(site.rng.pick(kRoofTiles)), walls);
@@ -42,7 +40,8 @@ void addYardTree(Site& site, Vec3 foot) {
     if (site.rng.chance(0.35f))
         addPalm(site.mesh(Layer::Plants), site.rng, foot, site.rng.range(5.0f, 9.0f), 0.05f);
     else
-        addFlatPlant(site.mesh(Layer::Plants), foot, Atlas::Plant::Bush, Vec2(3.4f, 3) * site.rng.range(0.8f, 1.2f), 0.7f, Color::white());
+        addFlatPlant(site.mesh(Layer::Plants), foot, Atlas::Plant::Bush, Vec2(3.4f, 3) * site.rng.range(0.8f, 1.2f),
+                     0.7f, Color::white());
 }
 
 void buildHouse(Site& site, Vec2 plot) {
@@ -67,7 +66,8 @@ void buildColonial(Site& site, Vec2 plot) {
     // A row has two colours of woodwork, four bays of each; a house keeps to one.
     const int firstBay = site.rng.range(0, 2) * Atlas::kBays / 2;
     float top = storey(site, block, 0, {Facade::ColonialDoors, Facade::Plaster, 3.9f, firstBay}, color);
-    if (site.rng.chance(0.55f)) top = storey(site, block, top, {Facade::ColonialWindows, Facade::HouseWindows, 3.4f, firstBay}, color);
+    if (site.rng.chance(0.55f))
+        top = storey(site, block, top, {Facade::ColonialWindows, Facade::HouseWindows, 3.4f, firstBay}, color);
     pitchedRoof(site, block, top, 0.9f, Color::hex(site.rng.pick(kRoofTiles)), color);
     site.shadow({}, {plot.x + 2, 2.4f}, 0.3f);
 }
@@ -111,13 +111,17 @@ void buildTower(Site& site, Vec2 plot) {
     float top = storey(site, block, 0, {Facade::StationHall, Facade::Plaster, 3.8f}, color);
     const int floors = site.rng.range(4, site.scenery.dense ? 19 : 12);
     for (int i = 0; i < floors; ++i) {
-        top = storey(site, block, top, offices ? Storey{Facade::OfficeGlass, Facade::OfficeGlass} : Storey{Facade::Balconies, Facade::FlatWindows}, color);
+        top = storey(site, block, top,
+                     offices ? Storey{Facade::OfficeGlass, Facade::OfficeGlass}
+                             : Storey{Facade::Balconies, Facade::FlatWindows},
+                     color);
     }
     flatRoof(site, block, top, color);
     site.made(Atlas::Prop::Concrete, color).box(block.centre(top + 2), {5, 3, 5});
     // Piers in a second colour break up the front.
     const Color accent = Color::hex(site.rng.pick(kHousePaints)) * 0.8f;
-    for (const float side : {-0.5f, 0.5f}) site.plain(accent).box({side * block.width, top / 2 + 0.4f, block.front}, {1, top + 0.8f, 0.8f});
+    for (const float side : {-0.5f, 0.5f})
+        site.plain(accent).box({side * block.width, top / 2 + 0.4f, block.front}, {1, top + 0.8f, 0.8f});
     addGardenWall(site, plot, 8, color);
     addYardTree(site, {plot.x * 0.3f, 0, -3});
     addYardTree(site, {-plot.x * 0.3f, 0, -3});
@@ -140,7 +144,8 @@ void buildCottage(Site& site, Vec2 plot) {
     site.shadow(block.centre(-0.2f), Vec2(block.width, block.depth) * 1.7f, 0.5f);
     const float side = site.rng.chance(0.5f) ? 1 : -1;
     addYardTree(site, {side * (plot.x / 2 - 1), -0.2f, -2.5f});
-    addFlatPlant(site.mesh(Layer::Plants), {-side * (plot.x / 2 - 1), -0.3f, -11}, Atlas::Plant::Banana, {4.4f, 4.4f}, 0.5f, Color::white());
+    addFlatPlant(site.mesh(Layer::Plants), {-side * (plot.x / 2 - 1), -0.3f, -11}, Atlas::Plant::Banana, {4.4f, 4.4f},
+                 0.5f, Color::white());
 }
 
 void buildWarehouse(Site& site, Vec2 plot) {
@@ -150,7 +155,8 @@ void buildWarehouse(Site& site, Vec2 plot) {
     top = storey(site, block, top, {Facade::ShedWall, Facade::ShedWall}, color);
     shedRoof(site, block, top, site.rng.chance(0.3f) ? Color::hex(0x6f94bd) : Color::grey(0.9f));
     site.pave(Layer::Paving, {0, -0.1f, -6}, {plot.x, 12}, Color::grey(0.75f));
-    site.board(Layer::Props, Atlas::advertArea(site.rng.range(0, Atlas::kAdverts)), {0, top - 0.4f, block.front + 0.4f}, {6, 3});
+    site.board(Layer::Props, Atlas::advertArea(site.rng.range(0, Atlas::kAdverts)), {0, top - 0.4f, block.front + 0.4f},
+               {6, 3});
     addGardenWall(site, plot, 12, Color::grey(0.85f));
 }
 

@@ -61,7 +61,8 @@ FinishedScenery::FinishedScenery(Scenery& scenery) : fixtures_(std::move(scenery
         chunk.centre = origin.value_or(Vec3()) - scenery.tile.centre();
     }
     for (size_t kind = 0; kind < solids_.size(); ++kind) {
-        if (const MeshPtr mesh = finishAt(scenery.solids[kind], scenery.tile.centre())) solids_[kind] = makeCollisionMesh(*mesh);
+        if (const MeshPtr mesh = finishAt(scenery.solids[kind], scenery.tile.centre()))
+            solids_[kind] = makeCollisionMesh(*mesh);
     }
 }
 
@@ -77,13 +78,19 @@ void FinishedScenery::place(Object& root) const {
             renderers[layer]->castShadows = castsShadows(Layer(layer));
         }
         const auto drawn = [&](Layer layer) { return renderers[size_t(layer)]; };
-        terrain.chunks.push_back({drawn(Layer::Ground), drawn(Layer::CoarseGround), drawn(Layer::Trees), drawn(Layer::FlatTrees),
-                                  chunk.trees, {drawn(Layer::Grass1), drawn(Layer::Grass2)}});
-        if (drawn(Layer::LampGlow) || drawn(Layer::LampPools)) addLampSwitch(holder, drawn(Layer::LampGlow), drawn(Layer::LampPools));
+        terrain.chunks.push_back({drawn(Layer::Ground),
+                                  drawn(Layer::CoarseGround),
+                                  drawn(Layer::Trees),
+                                  drawn(Layer::FlatTrees),
+                                  chunk.trees,
+                                  {drawn(Layer::Grass1), drawn(Layer::Grass2)}});
+        if (drawn(Layer::LampGlow) || drawn(Layer::LampPools))
+            addLampSwitch(holder, drawn(Layer::LampGlow), drawn(Layer::LampPools));
     }
     constexpr std::pair<const char*, Surface> kSolids[] = {{"Paved", {}}, {"Soil", kSoil}, {"Obstacles", kWalls}};
     for (size_t kind = 0; kind < solids_.size(); ++kind) {
-        if (solids_[kind]) addMeshCollider(land.addChild(kSolids[kind].first), solids_[kind]).setSurface(kSolids[kind].second);
+        if (solids_[kind])
+            addMeshCollider(land.addChild(kSolids[kind].first), solids_[kind]).setSurface(kSolids[kind].second);
     }
     for (const Scenery::Fixture& fixture : fixtures_) {
         fixture.build(land.addChild(fixture.name, fixture.spot.position, {0, fixture.spot.yawDegrees(), 0}));

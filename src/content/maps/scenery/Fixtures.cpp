@@ -33,7 +33,8 @@ MeshPtr messageCells(int rows, int columns) {
         const Vec3 right = -kRight * cell.x;
         const Vec3 down = -kUp * cell.y;
         const auto marks = PlacaEletronicaQenPDP::cornerMarks(b);
-        addQuad(mesh, {topLeft + down, topLeft, topLeft + right, topLeft + right + down}, {marks[2], marks[0], marks[1], marks[3]}, {});
+        addQuad(mesh, {topLeft + down, topLeft, topLeft + right, topLeft + right + down},
+                {marks[2], marks[0], marks[1], marks[3]}, {});
     }
     return mesh.finish();
 }
@@ -100,7 +101,8 @@ void Fixtures::messageSign(Object& object, const std::string& text) {
     auto& sign = object.add<PlacaEletronicaQenPDP>();
     sign.MessageText = text;
     sign.ScreenDisplayTime = 2.5f;
-    addRenderer(object, messageCells(sign.panelRows, sign.panelColumns), makeMaterial(Shader::Unlit, Color::white(), sceneryTexture("message-font")));
+    addRenderer(object, messageCells(sign.panelRows, sign.panelColumns),
+                makeMaterial(Shader::Unlit, Color::white(), sceneryTexture("message-font")));
 }
 
 void Fixtures::ambience(Object& object, const std::string& clipName, float reach) {

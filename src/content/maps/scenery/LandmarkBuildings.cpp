@@ -22,7 +22,8 @@ void addBellTower(Site& site, float x, float front, float width, int storeys) {
         top = storey(site, tower, top, {Facade::ColonialWindows, Facade::ColonialWindows, 4, 0}, Color::white());
     }
     site.plain(kOchre).box(tower.centre(top), {width + 0.6f, 0.4f, width + 0.6f});
-    site.plain(Color::hex(0x4a7fb0)).cylinder(tower.centre(top), tower.centre(top + width * 1.1f), width * 0.55f, 0.05f, 8);
+    site.plain(Color::hex(0x4a7fb0))
+        .cylinder(tower.centre(top), tower.centre(top + width * 1.1f), width * 0.55f, 0.05f, 8);
     site.plain(Color::white()).box(tower.centre(top + width * 1.1f + 0.6f), {0.14f, 1.6f, 0.14f});
     site.plain(Color::white()).box(tower.centre(top + width * 1.1f + 0.9f), {0.9f, 0.14f, 0.14f});
 }
@@ -85,15 +86,19 @@ void Landmarks::footballPitch(Site& site, const Landmark&) {
         site.plain(Color::white()).box({end * 25.5f, 2.3f, 0}, {0.12f, 0.12f, 6.1f});
     }
     for (int step = 0; step < 4; ++step) {
-        site.made(Prop::Concrete, step % 2 ? kOchre : Color::hex(0x3d9a5c)).box({0, 0.25f * step, -20.0f - step}, {26, 0.5f * (step + 1), 1});
+        site.made(Prop::Concrete, step % 2 ? kOchre : Color::hex(0x3d9a5c))
+            .box({0, 0.25f * step, -20.0f - step}, {26, 0.5f * (step + 1), 1});
     }
 }
 
 void Landmarks::farm(Site& site, const Landmark&) {
     const Block house{4 * kBay, 10, 10, -8};
-    pitchedRoof(site, house, storey(site, house, 0, {Facade::ColonialDoors, Facade::ColonialWindows, 3.9f, 0}, Color::white()), 0.95f, kClay, {});
+    pitchedRoof(site, house,
+                storey(site, house, 0, {Facade::ColonialDoors, Facade::ColonialWindows, 3.9f, 0}, Color::white()),
+                0.95f, kClay, {});
     const Block barn{3 * kBay, 16, 6, 11};
-    shedRoof(site, barn, storey(site, barn, 0, {Facade::ShedDoors, Facade::ShedWall, 4.5f}, Color::hex(0xc0704c)), Color::grey(0.8f));
+    shedRoof(site, barn, storey(site, barn, 0, {Facade::ShedDoors, Facade::ShedWall, 4.5f}, Color::hex(0xc0704c)),
+             Color::grey(0.8f));
     site.made(Prop::Sheeting).cylinder({21, -1, -4}, {21, 11, -4}, 2.6f, 2.6f, 10);
     site.made(Prop::Sheeting).cylinder({21, 11, -4}, {21, 12.8f, -4}, 2.8f, 0.2f, 10);
     addShadeTree(site.moved(-21, -0.2f, 12), 12);
@@ -107,7 +112,8 @@ void Landmarks::stall(Site& site, const Landmark&) {
     }
     site.made(Prop::Thatch).cylinder({0, 2.4f, 2.1f}, {0, 4, 2.1f}, 4.2f, 0.1f, 8);
     site.made(Prop::Planks, Color::hex(0xb98652)).box({0, 0.3f, 3.3f}, {5, 1.2f, 1});
-    for (int i = 0; i < 5; ++i) site.plain(Color::hex(kFruit[i])).ellipsoid({i - 2.0f, 1, 3.3f}, {0.45f, 0.3f, 0.4f}, 6, 3);
+    for (int i = 0; i < 5; ++i)
+        site.plain(Color::hex(kFruit[i])).ellipsoid({i - 2.0f, 1, 3.3f}, {0.45f, 0.3f, 0.4f}, 6, 3);
     site.shadow({0, -0.1f, 2}, {9, 9}, 0.5f);
     site.lamp({0, 2.2f, 3}, 6, Color::hex(0xffd9a0), 0);
 }
@@ -118,7 +124,9 @@ void Landmarks::factory(Site& site, const Landmark&) {
     const Vec3 chimney(18, 0, 2);
     for (int band = 0; band < 6; ++band) {
         const Color color = band > 2 && band % 2 ? Color::hex(0xc8402c) : Color::white();
-        site.made(Prop::Concrete, color).cylinder(chimney + kUp * (band * 5.5f - 1), chimney + kUp * (band * 5.5f + 4.5f), 1.7f - band * 0.12f, 1.58f - band * 0.12f, 8);
+        site.made(Prop::Concrete, color)
+            .cylinder(chimney + kUp * (band * 5.5f - 1), chimney + kUp * (band * 5.5f + 4.5f), 1.7f - band * 0.12f,
+                      1.58f - band * 0.12f, 8);
     }
     site.scenery.addFixture("Smoke", site.spot.moved(chimney.x, 32, chimney.z), Fixtures::smoke);
     for (const float z : {14.0f, 25.0f}) {

@@ -17,7 +17,8 @@ Vec3 addCantilever(Site& site, const Landmark& landmark) {
     const float overLanes = section.outerEdge() - section.lanesEdge() + section.lanes * section.laneWidth / 2;
     site.post({mast, 0, -0.3f}, kHeadroom + 2, 0.24f, kSteel);
     for (const float y : {0.6f, 1.6f}) {
-        site.plain(kSteel).cylinder({mast, kHeadroom + y, -0.3f}, {overLanes + 2.5f, kHeadroom + y, -0.3f}, 0.1f, 0.1f, 4);
+        site.plain(kSteel).cylinder({mast, kHeadroom + y, -0.3f}, {overLanes + 2.5f, kHeadroom + y, -0.3f}, 0.1f, 0.1f,
+                                    4);
     }
     return {overLanes, kHeadroom, 0};
 }
@@ -38,8 +39,9 @@ void Landmarks::gantry(Site& site, const Landmark& landmark) {
 void Landmarks::messageSign(Site& site, const Landmark& landmark) {
     const Vec3 centre = addCantilever(site, landmark) + kUp;
     site.plain(Color::grey(0.1f)).box(centre, {6.1f, 1.9f, 0.4f});
-    site.scenery.addFixture("MessageSign", site.spot.moved(centre.x, centre.y, 0.26f),
-                            [text = landmark.description.text](Object& object) { Fixtures::messageSign(object, text); });
+    site.scenery.addFixture(
+        "MessageSign", site.spot.moved(centre.x, centre.y, 0.26f),
+        [text = landmark.description.text](Object& object) { Fixtures::messageSign(object, text); });
 }
 
 void Landmarks::billboard(Site& site, const Landmark&) {
@@ -54,7 +56,11 @@ void Landmarks::speedCamera(Site& site, const Landmark& landmark) {
     totem.plain(Color::grey(0.05f)).box({0, 0, -0.1f}, {1.26f, 0.76f, 0.16f});
     totem.plain(Color::grey(0.25f)).box({0, 2.3f, 0}, {0.4f, 0.35f, 0.7f});
     const std::string& limit = landmark.description.text;
-    totem.board(Layer::Props, Atlas::areaOf(limit == "50" ? Prop::Limit50 : limit == "60" ? Prop::Limit60 : Prop::Limit90), {0, 1.25f, -0.02f}, {1.2f, 1.2f});
+    totem.board(Layer::Props,
+                Atlas::areaOf(limit == "50"   ? Prop::Limit50
+                              : limit == "60" ? Prop::Limit60
+                                              : Prop::Limit90),
+                {0, 1.25f, -0.02f}, {1.2f, 1.2f});
     totem.board(Layer::Props, Atlas::areaOf(Prop::Stripes), {0, -1.6f, -0.02f}, {1.3f, 1.6f});
 }
 
@@ -78,7 +84,8 @@ void Landmarks::footbridge(Site& site, const Landmark& landmark) {
     }
     for (const float x : {-2.0f, span - 2}) {
         site.made(Prop::Concrete).box({x, kHeadroom / 2 - 0.5f, 0}, {1, kHeadroom + 1, 1.6f});
-        site.made(Prop::Concrete, paint * 1.3f).box({x, kHeadroom / 2 + 0.3f, -1.2f - kStairsLength / 2}, {2, 1.1f, 14.4f}, fromEuler({-25, 0, 0}));
+        site.made(Prop::Concrete, paint * 1.3f)
+            .box({x, kHeadroom / 2 + 0.3f, -1.2f - kStairsLength / 2}, {2, 1.1f, 14.4f}, fromEuler({-25, 0, 0}));
         site.scenery.reserve(site.spot.moved(x, 0, 3), {5, kStairsLength + 6});
     }
 }

@@ -18,7 +18,8 @@ Vec3 spoke(int index, int count) {
 }
 
 /// A wheel about z, with something at the end of each spoke.
-MeshPtr wheelMesh(float radius, int spokes, float width, Color color, const std::function<void(MeshBuilder&, int)>& atRim) {
+MeshPtr wheelMesh(float radius, int spokes, float width, Color color,
+                  const std::function<void(MeshBuilder&, int)>& atRim) {
     MeshBuilder mesh;
     mesh.uvArea = plainArea();
     for (int i = 0; i < spokes; ++i) {
@@ -34,7 +35,8 @@ MeshPtr wheelMesh(float radius, int spokes, float width, Color color, const std:
 }
 
 template <class Turner> void addRotor(Site& site, Vec3 hub, MeshPtr mesh) {
-    site.scenery.addFixture("Hub", site.spot.moved(hub.x, hub.y, hub.z), [mesh](Object& object) { Fixtures::rotor(object, mesh).add<Turner>(); });
+    site.scenery.addFixture("Hub", site.spot.moved(hub.x, hub.y, hub.z),
+                            [mesh](Object& object) { Fixtures::rotor(object, mesh).add<Turner>(); });
 }
 
 } // namespace
@@ -51,7 +53,9 @@ void Landmarks::lighthouse(Site& site, const Landmark&) {
     constexpr float kBand = 3.6f;
     const Color red = Color::hex(0xd03c2c);
     for (int band = 0; band < kBands; ++band) {
-        site.plain(band % 2 ? red : Color::white()).cylinder(kUp * (band * kBand - 1), kUp * ((band + 1) * kBand - 1), 2.6f - band * 0.2f, 2.4f - band * 0.2f, 12, false);
+        site.plain(band % 2 ? red : Color::white())
+            .cylinder(kUp * (band * kBand - 1), kUp * ((band + 1) * kBand - 1), 2.6f - band * 0.2f, 2.4f - band * 0.2f,
+                      12, false);
     }
     const Vec3 gallery = kUp * (kBands * kBand - 1);
     site.plain(Color::grey(0.2f)).cylinder(gallery, gallery + kUp * 0.4f, 2.4f, 2.4f, 12);
@@ -84,9 +88,11 @@ void Landmarks::waterMill(Site& site, const Landmark&) {
     Masonry::pitchedRoof(site, mill, 4, 0, Color::hex(0xb05c3c), kTimber);
     site.made(Prop::Planks, kTimber).box({4, 5.2f, 4.2f}, {8, 0.35f, 0.9f});
     site.post({7, 0, 4.2f}, 5.2f, 0.12f, kTimber);
-    addRotor<Muehlenrad>(site, {0, 2.3f, 4.2f}, wheelMesh(kRadius, kPaddles, 0.45f, kTimber * 0.7f, [&](MeshBuilder& mesh, int i) {
-        mesh.box(spoke(i, kPaddles) * (kRadius - 0.2f), {0.08f, 0.7f, 0.9f}, fromEuler({0, 0, -360.0f * i / kPaddles}));
-    }));
+    addRotor<Muehlenrad>(site, {0, 2.3f, 4.2f},
+                         wheelMesh(kRadius, kPaddles, 0.45f, kTimber * 0.7f, [&](MeshBuilder& mesh, int i) {
+                             mesh.box(spoke(i, kPaddles) * (kRadius - 0.2f), {0.08f, 0.7f, 0.9f},
+                                      fromEuler({0, 0, -360.0f * i / kPaddles}));
+                         }));
 }
 
 void Landmarks::ferrisWheel(Site& site, const Landmark&) {
@@ -96,14 +102,16 @@ void Landmarks::ferrisWheel(Site& site, const Landmark&) {
     const Vec3 hub(0, kRadius + 2.5f, 0);
     site.made(Prop::Planks, kTimber).box({0, -1, 0}, {22, 2.2f, 12});
     for (const float x : {-6.0f, 6.0f}) {
-        for (const float z : {-1.6f, 1.6f}) site.plain(Color::hex(0xe0483c)).cylinder({x, 0, z * 2}, hub + kForward * z, 0.3f, 0.2f, 5, false);
+        for (const float z : {-1.6f, 1.6f})
+            site.plain(Color::hex(0xe0483c)).cylinder({x, 0, z * 2}, hub + kForward * z, 0.3f, 0.2f, 5, false);
     }
-    for (int i = 0; i < kCabins; ++i) site.lamp(hub + spoke(i, kCabins) * kRadius * 0.85f, 0, Color::hex(kCabinPaints[i % 4]));
+    for (int i = 0; i < kCabins; ++i)
+        site.lamp(hub + spoke(i, kCabins) * kRadius * 0.85f, 0, Color::hex(kCabinPaints[i % 4]));
     addRotor<FerrisSpin>(site, hub, wheelMesh(kRadius, kCabins, 1, Color::white(), [&](MeshBuilder& mesh, int i) {
-        // Round cabins look upright at any angle.
-        mesh.color = Color::hex(kCabinPaints[i % 4]);
-        mesh.ellipsoid(spoke(i, kCabins) * kRadius, {1.1f, 1.1f, 0.9f}, 8, 5);
-    }));
+                             // Round cabins look upright at any angle.
+                             mesh.color = Color::hex(kCabinPaints[i % 4]);
+                             mesh.ellipsoid(spoke(i, kCabins) * kRadius, {1.1f, 1.1f, 0.9f}, 8, 5);
+                         }));
 }
 
 void Landmarks::pier(Site& site, const Landmark&) {

@@ -69,7 +69,8 @@ std::vector<Pad> landmarkPads(const RoadNetwork& network) {
     for (const Landmark& landmark : network.landmarks) {
         const Kind& kind = kindOf(landmark);
         // Wide enough for the corners of a square plot.
-        if (kind.radius > 0 && kind.levelled) pads.push_back({spotOf(network, landmark).position - kUp * 0.1f, kind.radius * 1.35f});
+        if (kind.radius > 0 && kind.levelled)
+            pads.push_back({spotOf(network, landmark).position - kUp * 0.1f, kind.radius * 1.35f});
     }
     return pads;
 }
@@ -81,7 +82,8 @@ void addLandmarks(Scenery& scenery) {
         if (!scenery.tile.holds(site.spot.position)) continue;
         kind.build(site, landmark);
         if (kind.radius > 0)
-            scenery.reserve(site.spot.moved(0, 0, kind.radius + kind.setBack), {2 * kind.radius, 2 * kind.radius + kind.setBack});
+            scenery.reserve(site.spot.moved(0, 0, kind.radius + kind.setBack),
+                            {2 * kind.radius, 2 * kind.radius + kind.setBack});
         else if (scenery.network.section(landmark.way).pavement == 0)
             scenery.reserve(site.spot.moved(-3, 0, 30), {12, 36}); // Nothing grows in front of a sign.
     }

@@ -13,8 +13,8 @@ void roofSlope(Site& site, Vec3 left, Vec3 ridgeLeft, Vec3 ridgeRight, Vec3 righ
         const float u = dot(point - left, along);
         return Vec2(u, length(point - left - along * u)) / kTileRepeat;
     };
-    addQuad(site.mesh(Layer::Roofs), {left, ridgeLeft, ridgeRight, right}, {uv(left), uv(ridgeLeft), uv(ridgeRight), uv(right)},
-            {color * 0.88f, color, color, color * 0.88f});
+    addQuad(site.mesh(Layer::Roofs), {left, ridgeLeft, ridgeRight, right},
+            {uv(left), uv(ridgeLeft), uv(ridgeRight), uv(right)}, {color * 0.88f, color, color, color * 0.88f});
 }
 
 } // namespace
@@ -32,8 +32,10 @@ void wall(Site& site, Vec2 left, Vec2 right, float base, float height, Facade fa
     area.max.x = float(firstBay + bays) / Atlas::kBays;
     // Less sky reaches the foot of a wall.
     const Color foot = color * (base < 0.5f ? 0.82f : 1.0f);
-    addQuad(site.mesh(Layer::Facades), {atHeight(left, base), atHeight(left, base + height), atHeight(right, base + height), atHeight(right, base)},
-            cornersOf(area), {foot, color, color, foot});
+    addQuad(
+        site.mesh(Layer::Facades),
+        {atHeight(left, base), atHeight(left, base + height), atHeight(right, base + height), atHeight(right, base)},
+        cornersOf(area), {foot, color, color, foot});
 }
 
 float storey(Site& site, const Block& block, float base, const Storey& style, Color color) {
@@ -79,7 +81,8 @@ void pitchedRoof(Site& site, const Block& block, float base, float hip, Color ti
 
 void flatRoof(Site& site, const Block& block, float base, Color walls) {
     constexpr float kParapet = 0.6f;
-    site.made(Atlas::Prop::Concrete, walls).box(block.centre(base + kParapet / 2), {block.width + 0.25f, kParapet, block.depth + 0.25f});
+    site.made(Atlas::Prop::Concrete, walls)
+        .box(block.centre(base + kParapet / 2), {block.width + 0.25f, kParapet, block.depth + 0.25f});
 }
 
 void shedRoof(Site& site, const Block& block, float base, Color color) {
@@ -87,7 +90,8 @@ void shedRoof(Site& site, const Block& block, float base, Color color) {
     std::vector<Vec2> arch;
     for (int i = 0; i <= kSteps; ++i) {
         const float across = 2.0f * i / kSteps - 1;
-        arch.emplace_back(block.x + across * (block.width / 2 + 0.3f), base + (1 - across * across) * block.width * 0.14f);
+        arch.emplace_back(block.x + across * (block.width / 2 + 0.3f),
+                          base + (1 - across * across) * block.width * 0.14f);
     }
     site.made(Atlas::Prop::Sheeting, color).extrude(arch, block.front - block.depth - 0.3f, block.front + 0.3f);
 }

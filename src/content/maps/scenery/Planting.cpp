@@ -43,7 +43,10 @@ void plantWild(Scenery& scenery, Scenery::Chunk& chunk, Vec3 foot, const Landsca
         return addPalm(scenery.mesh(Layer::Plants, foot), rng, foot, rng.range(9.0f, 14.0f), 0.08f);
     }
     const float draw = rng.value();
-    const Plant picture = draw < 0.035f ? Plant::PurpleTree : draw < 0.06f ? Plant::YellowTree : draw < 0.5f ? Plant::TallTree : Plant::RoundTree;
+    const Plant picture = draw < 0.035f  ? Plant::PurpleTree
+                          : draw < 0.06f ? Plant::YellowTree
+                          : draw < 0.5f  ? Plant::TallTree
+                                         : Plant::RoundTree;
     const float height = std::min(rng.range(9.0f, 16.0f) * scale, 5 + clearance);
     const bool green = picture == Plant::TallTree || picture == Plant::RoundTree;
     addWoodsTree(scenery, chunk, foot, picture, {height * rng.range(0.95f, 1.2f), height}, green && clearance < 14);
@@ -61,12 +64,14 @@ void plantChunk(Scenery& scenery, Vec2 corner) {
     const Vec3 anchor = atHeight(middle, 0);
     Scenery::Chunk& chunk = fine ? scenery.chunkAt(anchor) : scenery.blockAt(anchor);
     for (int i = 0; i < steps * steps; ++i) {
-        const Vec2 point = corner + (Vec2(i % steps, i / steps) + Vec2(scenery.rng.value(), scenery.rng.value())) * step;
+        const Vec2 point =
+            corner + (Vec2(i % steps, i / steps) + Vec2(scenery.rng.value(), scenery.rng.value())) * step;
         const Landscape::Place place = scenery.land.at(point);
         if (place.sand || place.road.clearance < 5 || !isDry(place) || !scenery.isFree(atHeight(point, 0))) continue;
         if (fine && !place.road.found() && i % 3 == 0) continue;
         const float scale = place.road.found() ? 1 : std::max(1.15f, step / 14);
-        plantWild(scenery, chunk, atHeight(point, place.height - (place.road.clearance < 15 ? 0.2f : 1.2f)), place, scale);
+        plantWild(scenery, chunk, atHeight(point, place.height - (place.road.clearance < 15 ? 0.2f : 1.2f)), place,
+                  scale);
     }
 }
 
@@ -85,7 +90,8 @@ void plantCrop(Scenery& scenery, Spot edge) {
         const auto foot = plantable(scenery, edge.moved(0, 0, scenery.rng.range(-1.0f, 1.0f)), offset);
         if (!foot) continue;
         const Vec2 size = (bananas ? Vec2(4.6f, 4.6f) : Vec2(5.5f, 3)) * scenery.rng.range(0.85f, 1.15f);
-        addFlatPlant(scenery.mesh(Layer::Plants, *foot), *foot, bananas ? Plant::Banana : Plant::Cane, size, scenery.rng.range(0.0f, kPi), leafTint(scenery.rng));
+        addFlatPlant(scenery.mesh(Layer::Plants, *foot), *foot, bananas ? Plant::Banana : Plant::Cane, size,
+                     scenery.rng.range(0.0f, kPi), leafTint(scenery.rng));
     }
 }
 
@@ -93,13 +99,16 @@ void plantVerge(Scenery& scenery, Spot edge, Roadside roadside) {
     Rng& rng = scenery.rng;
     for (const Layer layer : {Layer::Grass1, Layer::Grass2}) {
         const auto foot = plantable(scenery, edge.moved(0, 0, rng.range(-2.0f, 2.0f)), rng.range(1.6f, 6.0f));
-        if (foot) addFlatPlant(scenery.mesh(layer, *foot), *foot, Plant::Grass, Vec2(1.7f, 0.85f) * rng.range(0.7f, 1.3f), rng.range(0.0f, kPi), leafTint(rng));
+        if (foot)
+            addFlatPlant(scenery.mesh(layer, *foot), *foot, Plant::Grass, Vec2(1.7f, 0.85f) * rng.range(0.7f, 1.3f),
+                         rng.range(0.0f, kPi), leafTint(rng));
     }
     if (!rng.chance(0.05f + landOf(roadside).woods * (roadside == Roadside::Valley ? 0.25f : 0.75f))) return;
     const float size = rng.range(2.2f, 4.6f);
     if (const auto foot = plantable(scenery, edge, size + rng.range(0.8f, 5.0f))) {
         const Plant picture = rng.chance(0.12f) && foot->y < 100 ? Plant::Banana : Plant::Bush;
-        addFlatPlant(scenery.mesh(Layer::Plants, *foot), *foot - kUp * 0.2f, picture, {size * 1.35f, size}, rng.range(0.0f, kPi), leafTint(rng));
+        addFlatPlant(scenery.mesh(Layer::Plants, *foot), *foot - kUp * 0.2f, picture, {size * 1.35f, size},
+                     rng.range(0.0f, kPi), leafTint(rng));
     }
 }
 
@@ -116,7 +125,8 @@ void plantBesideWay(Scenery& scenery, Way way, const Path& centre) {
         } else if (section.pavement == 0 || roadside == Roadside::Village) {
             plantVerge(scenery, edge, roadside);
         } else if (roadside == Roadside::Park && rng.chance(0.2f)) {
-            if (const auto foot = plantable(scenery, edge, rng.range(4.0f, 16.0f))) addShadeTree({scenery, {*foot}}, rng.range(7.0f, 11.0f));
+            if (const auto foot = plantable(scenery, edge, rng.range(4.0f, 16.0f)))
+                addShadeTree({scenery, {*foot}}, rng.range(7.0f, 11.0f));
         }
     });
 }
@@ -127,14 +137,16 @@ void plantStreet(Scenery& scenery, Way way, const Path& centre) {
         const Roadside roadside = scenery.network.roadside(way, station);
         const bool leafy = roadside == Roadside::Houses || roadside == Roadside::Towers || roadside == Roadside::Lawn;
         const float chance = (leafy ? 0.55f : 0.14f) + (scenery.dense ? 0.25f : 0);
-        if (roadside == Roadside::Beach || isTaken(scenery.network, way, station, 22) || !scenery.rng.chance(chance)) return;
+        if (roadside == Roadside::Beach || isTaken(scenery.network, way, station, 22) || !scenery.rng.chance(chance))
+            return;
         addShadeTree({scenery, spot.moved(section.kerb() + 0.75f, kKerbHeight, 0)}, scenery.rng.range(6.0f, 8.0f));
     });
     if (section.kind != RoadKind::Avenue || way.backwards) return;
     // Two palms between each pair of the median's lamps.
     alongPath(scenery, centre, 36, [&](Spot, float station) {
         for (const float along : {-11.0f, 11.0f}) {
-            addPalmTree({scenery, centre.at(station + along).moved(0, kKerbHeight, 0)}, scenery.rng.range(8.0f, 10.0f), 0.01f);
+            addPalmTree({scenery, centre.at(station + along).moved(0, kKerbHeight, 0)}, scenery.rng.range(8.0f, 10.0f),
+                        0.01f);
         }
     });
 }

@@ -5,9 +5,7 @@ namespace {
 
 using Atlas::Plant;
 
-Vec3 levelDirection(float radians) {
-    return {std::sin(radians), 0, std::cos(radians)};
-}
+Vec3 levelDirection(float radians) { return {std::sin(radians), 0, std::cos(radians)}; }
 
 /// Foliage is lit as if it faced the sky, and shaded by its vertices: a card then looks the same from both sides.
 void addCard(MeshBuilder& mesh, const std::array<Vec3, 4>& corners, const Rect& area, Color bottom, Color top) {
@@ -27,7 +25,9 @@ void addFrond(MeshBuilder& mesh, Vec3 crown, float bearing, float rise, float le
     const Rect whole = Atlas::areaOf(Plant::Frond);
     const Vec3 out = levelDirection(bearing);
     const Vec3 side = levelDirection(bearing + kPi / 2) * length * 0.2f;
-    const auto spine = [&](float t) { return crown + (out * t * (1 - 0.25f * std::abs(rise)) + kUp * (rise * t - 0.62f * t * t)) * length; };
+    const auto spine = [&](float t) {
+        return crown + (out * t * (1 - 0.25f * std::abs(rise)) + kUp * (rise * t - 0.62f * t * t)) * length;
+    };
     // The leaflets hang from the rib on both sides, so a frond has body from any angle.
     const Vec3 hang = -kUp * length * 0.13f;
     for (int i = 0; i < kSteps; ++i) {
@@ -65,13 +65,15 @@ void addLeafyTree(MeshBuilder& mesh, Rng& rng, Vec3 foot, float height, float sp
         const float bearing = turn + 2 * kPi * i / kBoughs;
         const Vec3 out = levelDirection(bearing);
         const Vec3 across = levelDirection(bearing + kPi / 2);
-        const Vec3 clump = foot + out * (top ? 0 : spread * 0.27f) + kUp * height * (top ? 0.8f : rng.range(0.6f, 0.72f));
+        const Vec3 clump =
+            foot + out * (top ? 0 : spread * 0.27f) + kUp * height * (top ? 0.8f : rng.range(0.6f, 0.72f));
         if (i % 2 == 0) addStem(mesh, fork, clump, girth * 0.6f, girth * 0.25f, kBark * 0.7f, 3);
         const float radius = spread * rng.range(0.27f, 0.33f);
         const Vec3 up = normalized(kUp - out * 0.35f) * radius * 0.85f;
         const Color light = tint * (top ? 1.0f : rng.range(0.82f, 1.0f));
         for (const Vec3& side : {across * radius, out * radius}) {
-            addCard(mesh, {clump - side - up, clump - side + up, clump + side + up, clump + side - up}, Atlas::areaOf(leaves), light * 0.62f, light);
+            addCard(mesh, {clump - side - up, clump - side + up, clump + side + up, clump + side - up},
+                    Atlas::areaOf(leaves), light * 0.62f, light);
         }
     }
 }
@@ -90,7 +92,8 @@ void addPalm(MeshBuilder& mesh, Rng& rng, Vec3 foot, float height, float lean) {
     const Color tint = lerp(Color::white(), Color::hex(0xe4e8a8), rng.value());
     for (int i = 0; i < kFronds; ++i) {
         constexpr float kGoldenAngle = 2.4f;
-        addFrond(mesh, trunk(1), i * kGoldenAngle + height, lerp(0.05f, 1.15f, float(i) / kFronds), rng.range(3.3f, 4.1f), tint);
+        addFrond(mesh, trunk(1), i * kGoldenAngle + height, lerp(0.05f, 1.15f, float(i) / kFronds),
+                 rng.range(3.3f, 4.1f), tint);
     }
 }
 

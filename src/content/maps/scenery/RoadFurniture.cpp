@@ -26,7 +26,8 @@ void addStreetPole(Site site) {
     constexpr float kHeight = 9.4f;
     site.post({}, kHeight, 0.16f, kPoleConcrete);
     site.plain(Color::hex(0x5d5348)).box({0, kHeight - 0.4f, 0}, {0.09f, 0.09f, 1.8f});
-    if (site.rng.chance(0.15f)) site.plain(Color::grey(0.55f)).cylinder({0.35f, 7, 0}, {0.35f, 7.9f, 0}, 0.28f, 0.28f, 6);
+    if (site.rng.chance(0.15f))
+        site.plain(Color::grey(0.55f)).cylinder({0.35f, 7, 0}, {0.35f, 7.9f, 0}, 0.28f, 0.28f, 6);
     addLampArm(site, 7.2f, 2.9f, kSodium);
 }
 
@@ -41,10 +42,16 @@ void addMedianLamps(Scenery& scenery, const Path& centre) {
 
 void addGuardRail(Scenery& scenery, const Path& line) {
     constexpr float kPostSpacing = 4;
-    sweep(scenery, line, {{0.02f, 0.42f, kGalvanised * 0.7f}, {-0.05f, 0.56f, kGalvanised}, {0.02f, 0.76f, kGalvanised * 1.15f},
-                          {0.05f, 0.42f, kGalvanised * 0.7f}}, {Layer::Props, Scenery::Solid::Obstacles, plainArea()});
+    sweep(scenery, line,
+          {{0.02f, 0.42f, kGalvanised * 0.7f},
+           {-0.05f, 0.56f, kGalvanised},
+           {0.02f, 0.76f, kGalvanised * 1.15f},
+           {0.05f, 0.42f, kGalvanised * 0.7f}},
+          {Layer::Props, Scenery::Solid::Obstacles, plainArea()});
     alongPath(scenery, line, kPostSpacing, [&](Spot spot, float) {
-        Site(scenery, spot).plain(kGalvanised * 0.6f).cylinder({0.12f, -0.3f, 0}, {0.12f, 0.7f, 0}, 0.07f, 0.07f, 3, false);
+        Site(scenery, spot)
+            .plain(kGalvanised * 0.6f)
+            .cylinder({0.12f, -0.3f, 0}, {0.12f, 0.7f, 0}, 0.07f, 0.07f, 3, false);
     });
 }
 
@@ -54,14 +61,16 @@ void addFence(Scenery& scenery, const Path& line, Atlas::Plant picture, float he
     for (Vec3& foot : feet) {
         if (scenery.tile.holds(foot)) foot.y = scenery.land.height(planOf(foot));
     }
-    sweep(scenery, Path(feet), {{0, -0.1f, Color::white()}, {0.01f, height, Color::white()}}, {Layer::Plants, {}, Atlas::areaOf(picture)});
+    sweep(scenery, Path(feet), {{0, -0.1f, Color::white()}, {0.01f, height, Color::white()}},
+          {Layer::Plants, {}, Atlas::areaOf(picture)});
 }
 
 /// Stands beside the way and faces its traffic. A round or diamond plate is a disc of many or four sides.
 void addTrafficSign(Scenery& scenery, Way way, float station, Prop picture, int sides) {
     constexpr float kHeight = 2.5f;
     const RoadClass& section = scenery.network.section(way);
-    const Spot foot = scenery.network.at(way, station).moved(section.kerb() + (section.pavement > 0 ? 0.5f : 1.2f), 0, 0);
+    const Spot foot =
+        scenery.network.at(way, station).moved(section.kerb() + (section.pavement > 0 ? 0.5f : 1.2f), 0, 0);
     if (!scenery.tile.holds(foot.position) || scenery.land.isBridge(foot.position)) return;
     Site site(scenery, foot.turnedBack());
     const float radius = sides == 4 ? 0.62f : 0.45f;
@@ -108,11 +117,15 @@ void furnishCountryRoad(Scenery& scenery, Way way, const Path& centre) {
     const auto needsRail = [&](float station) {
         const Roadside roadside = network.roadside(way, station);
         const bool outsideOfBend = centre.turnBetween(station - 30, station + 30) < -16;
-        return isOpen(station) && (roadside == Roadside::Valley || roadside == Roadside::Beach || outsideOfBend || section.median > 0);
+        return isOpen(station) &&
+               (roadside == Roadside::Valley || roadside == Roadside::Beach || outsideOfBend || section.median > 0);
     };
-    const auto needsFence = [&](float station) { return isOpen(station) && network.roadside(way, station) == Roadside::Pasture; };
+    const auto needsFence = [&](float station) {
+        return isOpen(station) && network.roadside(way, station) == Roadside::Pasture;
+    };
     for (const Path& run : runsOf(centre, needsRail)) addGuardRail(scenery, run.offset(section.kerb() + 0.55f));
-    for (const Path& run : runsOf(centre, needsFence)) addFence(scenery, run.offset(section.kerb() + 5.5f), Atlas::Plant::WireFence, 1.4f);
+    for (const Path& run : runsOf(centre, needsFence))
+        addFence(scenery, run.offset(section.kerb() + 5.5f), Atlas::Plant::WireFence, 1.4f);
     addBendSigns(scenery, way, centre);
     for (float station = 60; station < centre.length() - 60; station += 1100) {
         addTrafficSign(scenery, way, station, section.median > 0 ? Prop::Limit90 : Prop::Limit60, 12);
@@ -137,7 +150,9 @@ void furnishStreet(Scenery& scenery, Way way, const Path& centre) {
 } // namespace
 
 bool isTaken(const RoadNetwork& network, Way way, float station, float reach) {
-    const auto isNear = [&](const auto& thing) { return thing.way == way && std::abs(thing.station - station) < reach; };
+    const auto isNear = [&](const auto& thing) {
+        return thing.way == way && std::abs(thing.station - station) < reach;
+    };
     return std::ranges::any_of(network.stops, isNear) || std::ranges::any_of(network.landmarks, isNear);
 }
 

@@ -11,7 +11,8 @@ constexpr float kPaintLift = 0.012f;
 constexpr float kCrossingLength = 3.5f;
 
 void paintLine(Scenery& scenery, const Path& path, float offset, Color color, float width = kLineWidth) {
-    sweep(scenery, path, {{offset - width / 2, kPaintLift, color}, {offset + width / 2, kPaintLift, color}}, {Layer::Paint});
+    sweep(scenery, path, {{offset - width / 2, kPaintLift, color}, {offset + width / 2, kPaintLift, color}},
+          {Layer::Paint});
 }
 
 void paintDashes(Scenery& scenery, const Path& path, float offset, Color color, float dash, float period) {
@@ -25,7 +26,8 @@ void paintCentreLine(Scenery& scenery, const Path& centre, const RoadClass& sect
     constexpr float kSight = 70;
     const auto isBlind = [&](float station) {
         const bool nearEnd = station < 25 || station > centre.length() - 25;
-        const float bends = std::abs(centre.turnBetween(station - kSight, station)) + std::abs(centre.turnBetween(station, station + kSight));
+        const float bends = std::abs(centre.turnBetween(station - kSight, station)) +
+                            std::abs(centre.turnBetween(station, station + kSight));
         return nearEnd || bends > (section.kind == RoadKind::Highway ? 7 : 20);
     };
     for (const Path& run : runsOf(centre, isBlind)) {
@@ -70,7 +72,8 @@ void paintWay(Scenery& scenery, Way way) {
         else
             paintDashes(scenery, centre, offset, kWhitePaint, 3.5f, section.pavement > 0 ? 9 : 13);
     }
-    if (section.median > 0) paintLine(scenery, centre, section.median / 2 + 0.1f, section.pavement > 0 ? kWhitePaint : kYellowPaint);
+    if (section.median > 0)
+        paintLine(scenery, centre, section.median / 2 + 0.1f, section.pavement > 0 ? kWhitePaint : kYellowPaint);
     if (section.median == 0 && !section.oneWay && !way.backwards) paintCentreLine(scenery, centre, section);
     if (hasCrossing(scenery.network, way)) paintCrossing(scenery, way);
 }
@@ -84,7 +87,8 @@ void paintBay(Scenery& scenery, const Stop& stop) {
     paintLine(scenery, bay, outer, kYellowPaint);
     paintDashes(scenery, bay, outer - kWidth, kYellowPaint, 1.2f, 2);
     for (const float from : {0.0f, bay.length() - 0.25f}) {
-        paintLine(scenery, Path({bay.at(from).position, bay.at(from + 0.25f).position}), outer - kWidth / 2, kYellowPaint, kWidth);
+        paintLine(scenery, Path({bay.at(from).position, bay.at(from + 0.25f).position}), outer - kWidth / 2,
+                  kYellowPaint, kWidth);
     }
 }
 

@@ -37,21 +37,30 @@ void addCarriageway(Scenery& scenery, const Path& centre, const RoadClass& secti
 /// `kerb` is the edge of the asphalt, here and below.
 void addPavement(Scenery& scenery, const Path& kerb, float width, Layer surface) {
     constexpr Color kKerbStone = Color::hex(0xe6e4de);
-    sweep(scenery, kerb, {{0, 0, kKerbStone * 0.62f}, {0.05f, kKerbHeight, kKerbStone * 0.85f},
-                          {kKerbWidth, kKerbHeight, kKerbStone}}, {Layer::Props, Solid::Paved, plainArea()});
-    sweep(scenery, kerb, {{kKerbWidth, kKerbHeight, Color::white()}, {width, kKerbHeight, Color::grey(0.9f)},
-                          {width + 0.25f, -0.5f, Color::grey(0.6f)}}, {surface, Solid::Paved});
+    sweep(scenery, kerb,
+          {{0, 0, kKerbStone * 0.62f}, {0.05f, kKerbHeight, kKerbStone * 0.85f}, {kKerbWidth, kKerbHeight, kKerbStone}},
+          {Layer::Props, Solid::Paved, plainArea()});
+    sweep(scenery, kerb,
+          {{kKerbWidth, kKerbHeight, Color::white()},
+           {width, kKerbHeight, Color::grey(0.9f)},
+           {width + 0.25f, -0.5f, Color::grey(0.6f)}},
+          {surface, Solid::Paved});
 }
 
 void addVerge(Scenery& scenery, const Path& kerb) {
-    sweep(scenery, kerb, {{0, 0, kGravel}, {0.6f, -0.02f, kGravel}, {1.5f, -0.05f, kGrassColor}, {4, -0.45f, kGrassColor}},
+    sweep(scenery, kerb,
+          {{0, 0, kGravel}, {0.6f, -0.02f, kGravel}, {1.5f, -0.05f, kGrassColor}, {4, -0.45f, kGrassColor}},
           {Layer::Ground, Solid::Soil});
 }
 
 void addBridgeSide(Scenery& scenery, const Path& kerb) {
     constexpr float kPierSpacing = 22;
-    sweep(scenery, kerb, {{0, 0, kConcrete * 0.7f}, {0.15f, 0.95f, kConcrete}, {0.45f, 0.95f, kConcrete},
-                          {0.45f, -1.3f, kConcrete * 0.8f}, {-8, -1.3f, kConcrete * 0.4f}},
+    sweep(scenery, kerb,
+          {{0, 0, kConcrete * 0.7f},
+           {0.15f, 0.95f, kConcrete},
+           {0.45f, 0.95f, kConcrete},
+           {0.45f, -1.3f, kConcrete * 0.8f},
+           {-8, -1.3f, kConcrete * 0.4f}},
           {Layer::Props, Solid::Obstacles, Atlas::areaOf(Atlas::Prop::Concrete)});
     alongPath(scenery, kerb, kPierSpacing, [&](Spot spot, float) {
         Site(scenery, spot).made(Atlas::Prop::Concrete, kConcrete).box({-1.5f, -7, 0}, {1.6f, 12, 1.2f});
@@ -67,22 +76,32 @@ void addRoadEdge(Scenery& scenery, Way way, const Path& centre) {
         for (const Path& run : runsOf(centre, std::not_fn(onBridge))) addVerge(scenery, run.offset(section.kerb()));
         return;
     }
-    for (const Path& run : runsOf(centre, byBeach)) addPavement(scenery, run.offset(section.kerb()), section.pavement, Layer::Promenade);
-    for (const Path& run : runsOf(centre, std::not_fn(byBeach))) addPavement(scenery, run.offset(section.kerb()), section.pavement, Layer::Paving);
+    for (const Path& run : runsOf(centre, byBeach))
+        addPavement(scenery, run.offset(section.kerb()), section.pavement, Layer::Promenade);
+    for (const Path& run : runsOf(centre, std::not_fn(byBeach)))
+        addPavement(scenery, run.offset(section.kerb()), section.pavement, Layer::Paving);
 }
 
 /// The right-hand half of it: a raised strip in town, a concrete barrier outside.
 void addMedian(Scenery& scenery, const Path& centre, const RoadClass& section) {
     if (section.pavement == 0) {
-        sweep(scenery, centre, {{0, 0.85f, kConcrete}, {0.1f, 0.85f, kConcrete}, {0.18f, 0.3f, kConcrete * 0.9f}, {0.36f, 0, kConcrete * 0.65f}},
+        sweep(scenery, centre,
+              {{0, 0.85f, kConcrete},
+               {0.1f, 0.85f, kConcrete},
+               {0.18f, 0.3f, kConcrete * 0.9f},
+               {0.36f, 0, kConcrete * 0.65f}},
               {Layer::Props, Solid::Obstacles, Atlas::areaOf(Atlas::Prop::Concrete)});
         return;
     }
     const float edge = section.median / 2 - 0.15f;
     const bool grassy = section.kind == RoadKind::Avenue;
     const Color top = grassy ? kGrassColor : Color::white();
-    sweep(scenery, centre, {{0, kKerbHeight, top}, {edge - kKerbWidth, kKerbHeight, top}}, {grassy ? Layer::Ground : Layer::Paving, Solid::Paved});
-    sweep(scenery, centre, {{edge - kKerbWidth, kKerbHeight, kConcrete}, {edge - 0.05f, kKerbHeight, kConcrete}, {edge, 0, kConcrete * 0.65f}},
+    sweep(scenery, centre, {{0, kKerbHeight, top}, {edge - kKerbWidth, kKerbHeight, top}},
+          {grassy ? Layer::Ground : Layer::Paving, Solid::Paved});
+    sweep(scenery, centre,
+          {{edge - kKerbWidth, kKerbHeight, kConcrete},
+           {edge - 0.05f, kKerbHeight, kConcrete},
+           {edge, 0, kConcrete * 0.65f}},
           {Layer::Props, Solid::Paved, plainArea()});
     if (!scenery.tile.holds(centre.start().position)) return;
     Site nose(scenery, centre.start());
@@ -95,11 +114,13 @@ void addTrack(Scenery& scenery, const Path& centre, const RoadClass& section) {
     constexpr Color kRust = Color::hex(0x5a4234);
     constexpr Color kSteel = Color::hex(0xb9bcc0);
     const Color white = Color::white();
-    sweep(scenery, centre, {{0, kBed, white}, {section.laneWidth, kBed, white}, {section.laneWidth + 0.9f, -0.4f, white * 0.8f}},
+    sweep(scenery, centre,
+          {{0, kBed, white}, {section.laneWidth, kBed, white}, {section.laneWidth + 0.9f, -0.4f, white * 0.8f}},
           {Layer::Track, Solid::Soil});
     for (const float side : {-kHalfGauge, kHalfGauge}) {
         const float x = section.laneOffset(0) + side;
-        sweep(scenery, centre, {{x - 0.05f, kBed, kRust}, {x, Sites::kRailHeight, kSteel}, {x + 0.05f, kBed, kRust}}, {Layer::Props, {}, plainArea()});
+        sweep(scenery, centre, {{x - 0.05f, kBed, kRust}, {x, Sites::kRailHeight, kSteel}, {x + 0.05f, kBed, kRust}},
+              {Layer::Props, {}, plainArea()});
     }
 }
 

@@ -24,18 +24,22 @@ void addWires(Scenery& scenery, Spot from, Spot to) {
             const float t = float(step) / kSteps;
             return lerp(from.at(0, hook.y, hook.x), to.at(0, hook.y, hook.x), t) - kUp * 2.2f * t * (1 - t);
         };
-        for (int step = 0; step < kSteps; ++step) mesh.cylinder(at(step), at(step + 1), kThickness, kThickness, 3, false);
+        for (int step = 0; step < kSteps; ++step)
+            mesh.cylinder(at(step), at(step + 1), kThickness, kThickness, 3, false);
     }
 }
 
 void addParasol(Site site) {
     site.post({}, 2.1f, 0.03f, Color::white());
-    site.made(Prop::Awning, Color::hex(site.rng.pick(kHolidayColors))).cylinder({0, 1.95f, 0}, {0.1f, 2.45f, 0}, 1.35f, 0.02f, 8);
-    site.plain(Color::hex(site.rng.pick(kHolidayColors))).box({0.8f, 0.15f, -0.6f}, {0.7f, 0.12f, 1.7f}, fromEuler({-10, site.rng.range(-25.0f, 25.0f), 0}));
+    site.made(Prop::Awning, Color::hex(site.rng.pick(kHolidayColors)))
+        .cylinder({0, 1.95f, 0}, {0.1f, 2.45f, 0}, 1.35f, 0.02f, 8);
+    site.plain(Color::hex(site.rng.pick(kHolidayColors)))
+        .box({0.8f, 0.15f, -0.6f}, {0.7f, 0.12f, 1.7f}, fromEuler({-10, site.rng.range(-25.0f, 25.0f), 0}));
 }
 
 void addKiosk(Site site) {
-    site.made(Prop::Planks, Color::hex(site.rng.pick(kHolidayColors))).cylinder({0, -0.6f, 0}, {0, 1.1f, 0}, 1.9f, 1.9f, 8);
+    site.made(Prop::Planks, Color::hex(site.rng.pick(kHolidayColors)))
+        .cylinder({0, -0.6f, 0}, {0, 1.1f, 0}, 1.9f, 1.9f, 8);
     site.plain(Color::hex(0x4a3a2c)).cylinder({0, 1, 0}, {0, 2.6f, 0}, 1.1f, 1.1f, 6, false);
     site.made(Prop::Thatch).cylinder({0, 2.4f, 0}, {0, 4.3f, 0}, 3.4f, 0.1f, 8);
     site.lamp({0, 2.2f, 2}, 7, Color::hex(0xffd9a0), 0);
@@ -43,9 +47,11 @@ void addKiosk(Site site) {
 
 void addBoat(Site site) {
     const auto rib = [](float z, float beam, float sheer) {
-        return MeshBuilder::Ring{{-beam, sheer, z}, {beam, sheer, z}, {beam * 0.6f, -0.3f, z}, {-beam * 0.6f, -0.3f, z}};
+        return MeshBuilder::Ring{
+            {-beam, sheer, z}, {beam, sheer, z}, {beam * 0.6f, -0.3f, z}, {-beam * 0.6f, -0.3f, z}};
     };
-    const MeshBuilder::Ring ribs[] = {rib(-4.1f, 0.01f, 0.7f), rib(-4, 1.1f, 0.7f), rib(0, 1.4f, 0.7f), rib(2.8f, 1, 0.95f), rib(4.8f, 0.02f, 1.35f)};
+    const MeshBuilder::Ring ribs[] = {rib(-4.1f, 0.01f, 0.7f), rib(-4, 1.1f, 0.7f), rib(0, 1.4f, 0.7f),
+                                      rib(2.8f, 1, 0.95f), rib(4.8f, 0.02f, 1.35f)};
     site.plain(Color::hex(site.rng.pick(kHolidayColors))).loft(ribs, true);
     site.plain(Color::white()).box({0, 1.35f, -1.6f}, {1.6f, 1.4f, 2.2f});
     site.plain(Color::hex(0x24384a)).box({0, 1.6f, -1.6f}, {1.64f, 0.4f, 1.8f});
@@ -55,8 +61,10 @@ void addBoat(Site site) {
 void addCow(Site site) {
     const Color hide = site.rng.chance(0.7f) ? Color::hex(0xece6da) : Color::hex(0x7a4e30);
     site.plain(hide).ellipsoid({0, 1.05f, 0}, {0.4f, 0.45f, 0.95f}, 6, 4);
-    site.plain(hide * 0.85f).cylinder({0, 1.2f, 0.7f}, {0, site.rng.chance(0.6f) ? 0.25f : 1.35f, 1.5f}, 0.27f, 0.13f, 5);
-    for (int leg = 0; leg < 4; ++leg) site.post({leg % 2 ? 0.22f : -0.22f, 0.2f, leg / 2 ? 0.55f : -0.6f}, 0.8f, 0.075f, hide * 0.8f);
+    site.plain(hide * 0.85f)
+        .cylinder({0, 1.2f, 0.7f}, {0, site.rng.chance(0.6f) ? 0.25f : 1.35f, 1.5f}, 0.27f, 0.13f, 5);
+    for (int leg = 0; leg < 4; ++leg)
+        site.post({leg % 2 ? 0.22f : -0.22f, 0.2f, leg / 2 ? 0.55f : -0.6f}, 0.8f, 0.075f, hide * 0.8f);
 }
 
 /// A site on the ground beyond the edge of a road, if the place there passes a test.
@@ -65,16 +73,20 @@ template <class Test> std::optional<Site> siteBeyond(Scenery& scenery, Spot edge
     if (!scenery.tile.holds(atHeight(point, 0))) return std::nullopt;
     const Landscape::Place place = scenery.land.at(point);
     if (!suits(place)) return std::nullopt;
-    return Site(scenery, {atHeight(point, std::max(place.height, 0.0f)), fromEuler({0, scenery.rng.range(0.0f, 360.0f), 0}) * kForward});
+    return Site(scenery, {atHeight(point, std::max(place.height, 0.0f)),
+                          fromEuler({0, scenery.rng.range(0.0f, 360.0f), 0}) * kForward});
 }
 
 void dressBeach(Scenery& scenery, Spot edge, bool inTown) {
     Rng& rng = scenery.rng;
     const auto onSand = [](const Landscape::Place& place) { return place.sand && place.height > 0.6f; };
     const auto afloat = [](const Landscape::Place& place) { return place.height < -1; };
-    if (const auto site = siteBeyond(scenery, edge, rng.range(13.0f, 30.0f), onSand); site && rng.chance(inTown ? 0.6f : 0.1f)) addParasol(*site);
+    if (const auto site = siteBeyond(scenery, edge, rng.range(13.0f, 30.0f), onSand);
+        site && rng.chance(inTown ? 0.6f : 0.1f))
+        addParasol(*site);
     if (const auto site = siteBeyond(scenery, edge, 9, onSand); site && inTown && rng.chance(0.07f)) addKiosk(*site);
-    if (const auto site = siteBeyond(scenery, edge, rng.range(65.0f, 130.0f), afloat); site && rng.chance(0.07f)) addBoat(*site);
+    if (const auto site = siteBeyond(scenery, edge, rng.range(65.0f, 130.0f), afloat); site && rng.chance(0.07f))
+        addBoat(*site);
 }
 
 void dressWay(Scenery& scenery, Way way) {
@@ -85,7 +97,9 @@ void dressWay(Scenery& scenery, Way way) {
         const Spot edge = spot.moved(section.outerEdge(), 0, 0);
         if (roadside == Roadside::Beach) dressBeach(scenery, edge, section.pavement > 0);
         if (roadside == Roadside::Pasture && rng.chance(0.14f)) {
-            const auto grazing = [](const Landscape::Place& place) { return place.woods < 0.3f && place.shore.distance > 15 && place.road.clearance > 8; };
+            const auto grazing = [](const Landscape::Place& place) {
+                return place.woods < 0.3f && place.shore.distance > 15 && place.road.clearance > 8;
+            };
             if (const auto site = siteBeyond(scenery, edge, rng.range(9.0f, 40.0f), grazing)) addCow(*site);
         }
         if (section.pavement > 0 && rng.chance(0.07f) && !isTaken(scenery.network, way, station, 20)) {
@@ -101,9 +115,15 @@ void addAmbience(Scenery& scenery, Way way) {
     constexpr float kSpacing = 260;
     alongPath(scenery, scenery.network.centre(way), kSpacing, [&](Spot spot, float station) {
         const Roadside roadside = scenery.network.roadside(way, station);
-        const char* clip = roadside == Roadside::Beach ? "ambience/sea" : landOf(roadside).builtUp ? "ambience/town" : nullptr;
+        const char* clip = roadside == Roadside::Beach ? "ambience/sea"
+                           : landOf(roadside).builtUp  ? "ambience/town"
+                                                       : nullptr;
         scenery.addFixture("Ambience", spot.moved(25, 2, 0), [clip](Object& object) {
-            Fixtures::ambience(object, clip ? clip : QENCONTROL::EhNoite ? "ambience/night" : "ambience/countryside", 45);
+            Fixtures::ambience(object,
+                               clip                  ? clip
+                               : QENCONTROL::EhNoite ? "ambience/night"
+                                                     : "ambience/countryside",
+                               45);
         });
     });
 }

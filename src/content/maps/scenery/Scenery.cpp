@@ -63,9 +63,7 @@ int Scenery::plotCell(Vec3 point) const {
     return cell.y * kPlotSide + cell.x;
 }
 
-bool Scenery::isFree(Vec3 point) const {
-    return tile.holds(point) && !reserved_[plotCell(point)];
-}
+bool Scenery::isFree(Vec3 point) const { return tile.holds(point) && !reserved_[plotCell(point)]; }
 
 bool Scenery::isFree(Spot front, Vec2 size) const {
     // Neighbours share a wall, and so the cells along it.

@@ -36,9 +36,7 @@ Look lookOf(Layer layer) {
 
 } // namespace
 
-TexturePtr sceneryTexture(const std::string& name) {
-    return Resources::load<Texture>("scenery/" + name);
-}
+TexturePtr sceneryTexture(const std::string& name) { return Resources::load<Texture>("scenery/" + name); }
 
 MaterialPtr sceneryMaterial(Layer layer, const std::string& mapId) {
     const Look look = lookOf(layer);
@@ -53,8 +51,6 @@ MaterialPtr sceneryMaterial(Layer layer, const std::string& mapId) {
     });
 }
 
-void lightWindows(bool lit) {
-    sceneryMaterial(Layer::Facades)->emissionColor = lit ? Color::white() : Color::black();
-}
+void lightWindows(bool lit) { sceneryMaterial(Layer::Facades)->emissionColor = lit ? Color::white() : Color::black(); }
 
 } // namespace vantor

@@ -6,12 +6,25 @@ namespace vantor {
 
 /// The meshes that a chunk of scenery is merged into, each one draw.
 enum class Layer {
-    Ground, CoarseGround, Asphalt, Paving, Promenade, Track, Paint, Shadows, Props, Facades, Roofs, Signs,
-    Plants,      ///< Palms, street trees, hedges and fences, whatever the terrain options say.
-    Trees,       ///< The woods, with full crowns by the road...
-    FlatTrees,   ///< ...or all as pictures.
-    Grass1, Grass2,
-    LampGlow, LampPools, ///< Shown at night and in rain.
+    Ground,
+    CoarseGround,
+    Asphalt,
+    Paving,
+    Promenade,
+    Track,
+    Paint,
+    Shadows,
+    Props,
+    Facades,
+    Roofs,
+    Signs,
+    Plants,    ///< Palms, street trees, hedges and fences, whatever the terrain options say.
+    Trees,     ///< The woods, with full crowns by the road...
+    FlatTrees, ///< ...or all as pictures.
+    Grass1,
+    Grass2,
+    LampGlow,
+    LampPools, ///< Shown at night and in rain.
     Count
 };
 

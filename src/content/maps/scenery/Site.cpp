@@ -58,7 +58,8 @@ void Site::obstacle(Vec3 centre, Vec3 size) {
 
 void Site::post(Vec3 foot, float height, float radius, Color color) {
     constexpr float kFooting = 0.4f;
-    plain(color).cylinder(foot - kUp * kFooting, foot + kUp * height, radius, radius * 0.75f, radius < 0.08f ? 4 : 6, false);
+    plain(color).cylinder(foot - kUp * kFooting, foot + kUp * height, radius, radius * 0.75f, radius < 0.08f ? 4 : 6,
+                          false);
 }
 
 void Site::board(Layer layer, const Rect& area, Vec3 centre, Vec2 size) {
@@ -67,7 +68,8 @@ void Site::board(Layer layer, const Rect& area, Vec3 centre, Vec2 size) {
     MeshBuilder& front = mesh(layer);
     front.uvArea = area;
     front.quad(centre + across - up, centre + across + up, centre - across + up, centre - across - up);
-    plain(Color::grey(0.45f)).quad(centre - across - up, centre - across + up, centre + across + up, centre + across - up);
+    plain(Color::grey(0.45f))
+        .quad(centre - across - up, centre - across + up, centre + across + up, centre + across - up);
 }
 
 void Site::sign(const std::string& text, Vec3 centre, Vec2 size) {

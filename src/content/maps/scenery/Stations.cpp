@@ -21,7 +21,8 @@ void addBench(Site& site, float x) {
     const Color wood = Color::hex(0xb98652);
     site.made(Prop::Planks, wood).box({x, kSeatHeight - 0.03f, z}, {Sites::kBenchLength, 0.06f, 0.42f});
     site.made(Prop::Planks, wood).box({x, 0.8f, z - 0.26f}, {Sites::kBenchLength, 0.22f, 0.05f});
-    for (const float side : {-1.2f, 1.2f}) site.plain(Color::grey(0.25f)).box({x + side, 0.42f, z - 0.2f}, {0.08f, 0.84f, 0.2f});
+    for (const float side : {-1.2f, 1.2f})
+        site.plain(Color::grey(0.25f)).box({x + side, 0.42f, z - 0.2f}, {0.08f, 0.84f, 0.2f});
 }
 
 void addShelter(Site site) {
@@ -69,7 +70,10 @@ void addTerminal(Site& site, const Station& station) {
     Masonry::flatRoof(site, hall, top, kTransitBlue);
     for (const float x : {-44.8f, 44.8f}) {
         const Masonry::Block shops{8 * Masonry::kBay, 10, -7, x};
-        Masonry::flatRoof(site, shops, Masonry::storey(site, shops, 0, {x < 0 ? Facade::Shops1 : Facade::Shops3, Facade::Plaster, 4.1f, 0}, walls), walls);
+        Masonry::flatRoof(
+            site, shops,
+            Masonry::storey(site, shops, 0, {x < 0 ? Facade::Shops1 : Facade::Shops3, Facade::Plaster, 4.1f, 0}, walls),
+            walls);
     }
     site.sign(station.name, {0, kCanopyHeight + 2.5f, 8.4f}, {8.8f, 3.3f});
     for (const float x : {-24.0f, 18.0f, 55.9f}) {
@@ -92,7 +96,8 @@ void addGarage(Site& site, const Station& station) {
     }
     site.sign(station.name, {0, 7.6f, -21.6f}, {7.2f, 2.7f});
     const Masonry::Block office{4 * Masonry::kBay, 9, -6, -46};
-    Masonry::flatRoof(site, office, Masonry::storey(site, office, 0, {Facade::HouseFront, Facade::HouseWindows}, walls), kTransitBlue);
+    Masonry::flatRoof(site, office, Masonry::storey(site, office, 0, {Facade::HouseFront, Facade::HouseWindows}, walls),
+                      kTransitBlue);
     site.plain(Color::white()).cylinder({40, 1.6f, -12}, {48, 1.6f, -12}, 1.5f, 1.5f, 10);
     site.obstacle({44, 1.6f, -12}, {8, 3, 3});
     site.scenery.addFixture("Idling", site.spot.moved(0, 1, -11), Fixtures::idlingBus);
@@ -108,7 +113,8 @@ void addStation(Scenery& scenery, const Station& station) {
     scenery.reserve(site.spot.moved(0, 0, 1), {130, station.garage ? 42 : 26});
     // A garden fills the island between the loop and the road.
     constexpr float kIsland = 26;
-    for (float x = -66; x <= 66; x += 12) addPalmTree(site.moved(x, -0.2f, kIsland - 3), site.rng.range(8.0f, 11.0f), 0.02f);
+    for (float x = -66; x <= 66; x += 12)
+        addPalmTree(site.moved(x, -0.2f, kIsland - 3), site.rng.range(8.0f, 11.0f), 0.02f);
     scenery.reserve(site.spot.moved(0, 0, kIsland + 30), {160, 34});
 }
 
@@ -128,7 +134,8 @@ void addTollBooths(Site site, const RoadClass& section) {
         Masonry::storey(site, booth, 0.2f, {Facade::OfficeGlass, Facade::OfficeGlass, 2.5f}, Color::white());
         Masonry::flatRoof(site, booth, 2.5f, kTransitBlue);
         site.obstacle({x, 1, -4}, {1.1f, 2, 15});
-        across.plain(Color::hex(0x30d060)).box({-x - section.laneWidth / 2, kCanopyHeight + 0.4f, 7.55f}, {0.7f, 0.6f, 0.1f});
+        across.plain(Color::hex(0x30d060))
+            .box({-x - section.laneWidth / 2, kCanopyHeight + 0.4f, 7.55f}, {0.7f, 0.6f, 0.1f});
     }
 }
 

@@ -30,13 +30,16 @@ void sweep(Scenery& scenery, const Path& path, const std::vector<ProfilePoint>& 
             const ProfilePoint& b = profile[i];
             const float width = length(Vec2(b.x - a.x, b.y - a.y));
             if (width == 0) continue;
-            const std::array corners{near.at(a.x, a.y, 0), far.at(a.x, a.y, 0), far.at(b.x, b.y, 0), near.at(b.x, b.y, 0)};
-            std::array uvs = cornersOf({Vec2(across, path.station(step - 1)) / repeat, Vec2(across + width, path.station(step)) / repeat});
+            const std::array corners{near.at(a.x, a.y, 0), far.at(a.x, a.y, 0), far.at(b.x, b.y, 0),
+                                     near.at(b.x, b.y, 0)};
+            std::array uvs = cornersOf(
+                {Vec2(across, path.station(step - 1)) / repeat, Vec2(across + width, path.station(step)) / repeat});
             if (style.picture) {
                 const std::array upright = cornersOf(*style.picture);
                 uvs = {upright[3], upright[0], upright[1], upright[2]};
             }
-            for (size_t corner = 0; fixedToMap && corner < uvs.size(); ++corner) uvs[corner] = scenery.groundUv(corners[corner], repeat);
+            for (size_t corner = 0; fixedToMap && corner < uvs.size(); ++corner)
+                uvs[corner] = scenery.groundUv(corners[corner], repeat);
             addQuad(mesh, corners, uvs, {a.color, a.color, b.color, b.color});
             across += width;
         }
@@ -47,7 +50,8 @@ void sweep(Scenery& scenery, const Path& path, const std::vector<ProfilePoint>& 
             const ProfilePoint& a = profile[from];
             const ProfilePoint& b = profile[to];
             if (to + 1 < profile.size() && a.y == b.y && b.y == profile[to + 1].y) continue;
-            scenery.solid(*style.solid).quad(near.at(a.x, a.y, 0), far.at(a.x, a.y, 0), far.at(b.x, b.y, 0), near.at(b.x, b.y, 0));
+            scenery.solid(*style.solid)
+                .quad(near.at(a.x, a.y, 0), far.at(a.x, a.y, 0), far.at(b.x, b.y, 0), near.at(b.x, b.y, 0));
             from = to;
         }
     }

@@ -44,7 +44,8 @@ Object& addMainCamera() {
 
 void addStopPosters() {
     auto& posters = Object::create("Posters").add<anunciosQenPontos>();
-    for (int i = 0; i < Atlas::kPosters; ++i) posters.texturasPontoAqui.push_back(sceneryTexture("posters/" + std::to_string(i)));
+    for (int i = 0; i < Atlas::kPosters; ++i)
+        posters.texturasPontoAqui.push_back(sceneryTexture("posters/" + std::to_string(i)));
 }
 
 } // namespace

@@ -32,7 +32,8 @@ void placeExhibits(Object& yard) {
     constexpr float kFirst = (kExhibitYardSize - kExhibitPlotSize) / 2;
     int index = 0;
     for (const auto& [name, build] : exhibits) {
-        Object& plot = yard.addChild(name, Vec3(kFirst, 0, kFirst) - Vec3(index % kPlotsARow, 0, index / kPlotsARow) * kExhibitPlotSize);
+        Object& plot = yard.addChild(name, Vec3(kFirst, 0, kFirst) -
+                                               Vec3(index % kPlotsARow, 0, index / kPlotsARow) * kExhibitPlotSize);
         addNamePlate(plot, name);
         build(plot);
         ++index;

@@ -69,7 +69,8 @@ Object& addStartPoint(Object& parent, const std::string& name, const Spot& spot)
 }
 
 std::function<void(Object& root)> prepareTileContents(const MapPlan& plan, const MapVariant& variant, TileCoord tile) {
-    return [scenery = makeScenery(plan, variant.dense, tile), features = findTileFeatures(plan.network, variant.name, tile)](Object& root) {
+    return [scenery = makeScenery(plan, variant.dense, tile),
+            features = findTileFeatures(plan.network, variant.name, tile)](Object& root) {
         scenery.place(root);
         addRoadUsers(root, features);
     };

@@ -47,7 +47,8 @@ void buildRain(Object& root, float density) {
     weather.chuvaPesada = addRain(root, "Heavy", 3200 * density, "ambience/rain_heavy", weather);
 
     auto& glass = root.add<QenChuvaVidrosJogadorUltra>();
-    for (int i = 0; i < Atlas::kRainFilmFrames; ++i) glass._texture.push_back(sceneryTexture("rain-film/" + std::to_string(i)));
+    for (int i = 0; i < Atlas::kRainFilmFrames; ++i)
+        glass._texture.push_back(sceneryTexture("rain-film/" + std::to_string(i)));
     glass._mat = makeMaterial(Shader::Blended, Color::white(), glass._texture.front());
     glass._mat->twoSided = true;
     root.add<QenChuvaMaterialsManager>().texturaChuvaTipo1 = glass._texture.front();
@@ -57,7 +58,9 @@ void buildRain(Object& root, float density) {
 
 void registerWeather() {
     for (const auto& rain : {std::pair("objChuvaLeve", 1.0f), std::pair("objChuvaPesada", 1.6f)}) {
-        Resources::add<Template>(rain.first, [rain] { return makeTemplate(rain.first, [rain](Object& root) { buildRain(root, rain.second); }); });
+        Resources::add<Template>(rain.first, [rain] {
+            return makeTemplate(rain.first, [rain](Object& root) { buildRain(root, rain.second); });
+        });
     }
 }
 
