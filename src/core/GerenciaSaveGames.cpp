@@ -4,6 +4,7 @@
 #include "mods/CarregaBusNoInicio.h"
 #include "platform/files/IniFile.h"
 #include "platform/files/Log.h"
+#include "platform/files/Text.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/MessageBox.h"
@@ -23,7 +24,9 @@ constexpr float kDropHeight = 0.5f;
 Wait oneStep() { return realSeconds(Time::physicsStep()); }
 
 bool staysInItsFolder(const std::string& name) {
-    return name.empty() || Files::confine(GerenciaSaveGames::folder(), name);
+    const std::string path = "/" + replaceAll(name, "\\", "/") + "/";
+    const bool absolute = !name.empty() && path.starts_with("//");
+    return !absolute && !contains(path, "/../");
 }
 
 // Saving

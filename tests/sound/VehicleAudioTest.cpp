@@ -7,6 +7,8 @@
 #include "platform/vehicle/rig/RigBuilder.h"
 #include "sound/VehicleAudioQen.h"
 #include "support/EngineTest.h"
+#include "support/Ground.h"
+#include "support/TestRigs.h"
 
 #include <set>
 
@@ -36,12 +38,9 @@ class VehicleAudioTest : public EngineTest {
 protected:
     VehicleAudioTest() {
         buildWhole([this] {
-            ground = addBox(Object::create("Ground"), {4000, 1, 4000}, {0, -0.5f, 0});
-            Object& root = Object::create("Bus");
-            addBox(root, {2.5f, 2.7f, 12}, {0, 1.75f, 0});
-            const RigLayout layout{
-                .sections = {{.object = root, .axles = {{.z = 3, .steered = true}, {.z = -3, .driven = true}}}}};
-            addRigBodies(layout);
+            ground = addGround();
+            const RigLayout layout = makeTestRig(RigShape::CityBus);
+            Object& root = *layout.sections.front().object;
             vehicle = addClassicRig(layout).controllers.front();
             audio = root.add<VehicleAudioQen>();
             fitClassicRigSounds(*audio, {});
@@ -74,7 +73,7 @@ protected:
         return addBox(Object::create("Obstacle"), size, place + kForward * vehicle->object().position().z);
     }
 
-    Ref<BoxCollider> ground;
+    Ref<Collider> ground;
     Ref<ClassicVehicle> vehicle;
     Ref<VehicleAudioQen> audio;
 };
