@@ -1,5 +1,6 @@
 #include "content/core/Examples.h"
 
+#include "content/maps/scenes/Exhibits.h"
 #include "content/sounds/TrafficSounds.h"
 #include "core/examples/CliqueBotao.h"
 #include "core/examples/animControllers.h"
@@ -8,6 +9,7 @@
 #include "platform/geometry/MeshBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Resources.h"
 #include "sound/QenSomMotorNovo.h"
 
 namespace vantor {
@@ -51,9 +53,7 @@ Object& addGenerator(Object& parent, Vec3 position, Color paint) {
     return trailer;
 }
 
-} // namespace
-
-void addCoreExamples(Object& parent) {
+void addExamples(Object& parent) {
     parent.addChild("Persistente").add<qenPersistente>();
     parent.addChild("animControllers").add<animControllers>();
 
@@ -66,6 +66,13 @@ void addCoreExamples(Object& parent) {
     idling.add<CliqueBotao>();
     fitLorryEngine(idling.add<QenSomMotorNovo>(), 800, false);
     fitLorryEngine(addGenerator(parent, {-2, 0, 0}, Color::hex(0x2f7d4f)).add<QenSomMotorNovoBKP>(), 1500, true);
+}
+
+} // namespace
+
+void registerCoreExamples() {
+    Resources::add<Template>("onibus/zokDesativado", [] { return Resources::load<Template>("busExteriors/zok"); });
+    addExhibit("Scripts", addExamples);
 }
 
 } // namespace vantor

@@ -2,10 +2,8 @@
 
 namespace vantor {
 
-class Object;
-
-/// Adds the example scripts, and two running generators that show the self-contained engine sound, in a row 12 m long
-/// on the ground at `parent`.
-void addCoreExamples(Object& parent);
+/// Gives the example scripts, and two running generators that show the self-contained engine sound, a plot on the
+/// map "Tests for mods".
+void registerCoreExamples();
 
 } // namespace vantor
