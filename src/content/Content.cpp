@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/buses/Buses.h"
+#include "content/core/Examples.h"
 #include "content/core/Preload.h"
 #include "core/qenRootPreload.h"
 #include "platform/scene/Scenes.h"
@@ -9,6 +10,7 @@ namespace vantor {
 
 void registerContent() {
     registerPreloadScene();
+    registerCoreExamples();
     Scenes::add("menuInicial", [] {
         addGameServices();
         Scenes::loadAdditive(qenRootPreload::kSceneName);
