@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <span>
+#include <initializer_list>
 #include <string_view>
 
 #include "bus/controller/BusLamps.h"
@@ -140,9 +139,9 @@ protected:
         bool mayFindSlow = true;
         bool mayFindFast = true;
     };
-    struct Command {
+    template <class Controller> struct Command {
         std::string_view action;
-        std::function<void()> run;
+        void (Controller::*run)();
     };
 
     // Where the two controllers differ.
@@ -173,8 +172,20 @@ protected:
     bool slowTickIsDue();
     float contadorSegundosTicTac = 0;
 
-    /// Runs the first command whose action was released in this frame.
-    static bool runFirstReleased(std::span<const Command> commands);
+    /// Runs the first command whose action was released in this frame. False when there is none.
+    template <class Controller> bool runFirstReleased(std::initializer_list<Command<Controller>> commands) {
+        for (const auto& command : commands) {
+            if (!wasReleased(command.action)) continue;
+            (static_cast<Controller*>(this)->*command.run)();
+            return true;
+        }
+        return false;
+    }
+    static bool wasReleased(std::string_view action);
+    /// Power, beams and blinkers.
+    bool processDrivingActions();
+    /// Hazard lights, interior lights and the parking brake.
+    bool processStopActions();
     void processClassicGearActions();
 
     void light(const BusLamp& lamp, bool on, Color color = corBranco);
@@ -192,6 +203,8 @@ protected:
     bool turnstileIsSounding() const;
     /// False when the bell has to stay silent.
     bool ringBell();
+    /// 0 for silence. The next sound step starts the wanted one.
+    void chooseFanSound(int level);
     void processBodySounds();
 
     /// 0..1; a gauge with no range stays at rest.

@@ -203,6 +203,7 @@ private:
     void CobradorAvisaQueDesceuTodoMundo();
     // CockpitInput.cpp
     void ProcessaInput();
+    void processSwitchActions(bool modifierHeld);
     void processClick();
     void togglePassengerWindows();
     void runClickedPart(std::string_view name);

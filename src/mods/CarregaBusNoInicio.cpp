@@ -115,8 +115,9 @@ void CarregaBusNoInicio::wireAndPlace() {
 void CarregaBusNoInicio::wireCamera(QENControlesBus& bus) {
     MouseOrbitCamera& camera = *scriptMouseOrbit;
     camera.Target = busJogavel;
-    camera.PosicaoCamF1 = findObject("CamPos/CabecaMotorista/containerCamF1/Motorista");
-    camera.PosicaoCamF2 = findObject("CamPos/Tras");
+    const auto anchors = busJogavel->findDescendant("CamPos");
+    camera.PosicaoCamF1 = anchors ? anchors->findChild("CabecaMotorista/containerCamF1/Motorista") : nullptr;
+    camera.PosicaoCamF2 = anchors ? anchors->findChild("Tras") : nullptr;
     camera.scriptQenControlesBus = bus;
 
     // The middle mirror looks into the saloon, which the driver's own model need not have.

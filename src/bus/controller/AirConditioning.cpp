@@ -6,7 +6,6 @@
 #include "core/QENCONTROL.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Time.h"
-#include "sound/LoopControl.h"
 
 namespace vantor {
 
@@ -33,13 +32,9 @@ void QENControlesBus::DesligaArCondicionadoAgora() {
     setFanLevel(0);
 }
 
-// The sound step starts the wanted fan again.
 void QENControlesBus::setFanLevel(int level) {
     arCondicionadoNivelVentilador = level;
-    ehPraTocarArCondicionado1 = level == 1;
-    ehPraTocarArCondicionado2 = level == 2;
-    stopSound(ASsomArCondicionado1);
-    stopSound(ASsomArCondicionado2);
+    chooseFanSound(level);
 }
 
 void QENControlesBus::stepTargetTemperature(int degrees) {

@@ -19,27 +19,20 @@ void QENControlesBus::ProcessaInput() {
     if (!QENCONTROL::allowGameInput || terceirizarAnimacoes) return;
     if (allowMouseClicks && Input::pressed(Key::MouseLeft)) processClick();
 
-    using Actions = QenInputConstants;
-    const Command commands[] = {
-        {Actions::strTurnOnElectric, [this] { ClicouLigaDesligaOnibus(); }},
-        {Actions::strHighBeam, [this] { ClicouFarolAlto(); }},
-        {Actions::strLowBeam, [this] { ClicouFarolBaixo(); }},
-        {Actions::strLeftBlinker, [this] { ClicouSetaEsquerda(); }},
-        {Actions::strRightBlinker, [this] { ClicouSetaDireita(); }},
-        {Actions::strTurnOffBlinkers, [this] { DesligaTodasAsSetas(); }},
-        {Actions::strWipers, [&] { modifierHeld ? ClicouLimpadoresRapidos() : ClicouLimpadores(); }},
-        {Actions::strEmergencyLights, [this] { ClicouPiscaAlerta(); }},
-        {Actions::strInternalLights1, [this] { ClicouLuzInterna1(); }},
-        {Actions::strInternalLights2, [this] { ClicouLuzInterna2(); }},
-        {Actions::strInternalLights3, [this] { ClicouLuzInterna3(); }},
-        {Actions::strHandbrake, [this] { ClicouFreioDeMao(); }},
-        {Actions::strOpenWindows, [this] { togglePassengerWindows(); }},
-        {Actions::strOpenDriverWindow, [this] { ClicouAbrirJanelasAWD(); }},
-        {Actions::strOpenEmergencyExit, [this] { ClicouAbrirTampoesAEM1(); }},
-        {Actions::strParasol, [this] { ClicouAbrirParasolASU(); }},
-    };
-    runFirstReleased(commands);
+    processSwitchActions(modifierHeld);
     processClassicGearActions();
+}
+
+/// At most one a frame.
+void QENControlesBus::processSwitchActions(bool modifierHeld) {
+    using Actions = QenInputConstants;
+    using Bus = QENControlesBus;
+    const auto wipers = modifierHeld ? &Bus::ClicouLimpadoresRapidos : &Bus::ClicouLimpadores;
+    if (processDrivingActions() || runFirstReleased<Bus>({{Actions::strWipers, wipers}}) || processStopActions()) return;
+    runFirstReleased<Bus>({{Actions::strOpenWindows, &Bus::togglePassengerWindows},
+        {Actions::strOpenDriverWindow, &Bus::ClicouAbrirJanelasAWD},
+        {Actions::strOpenEmergencyExit, &Bus::ClicouAbrirTampoesAEM1},
+        {Actions::strParasol, &Bus::ClicouAbrirParasolASU}});
 }
 
 void QENControlesBus::processClick() {

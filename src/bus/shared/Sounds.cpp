@@ -60,6 +60,13 @@ void BusController::TocaFreioPisada() {
 
 void BusController::TocaBarulheiraBump() { contadorBarulheiraBump = Random::range(1.3f, 3.5f); }
 
+void BusController::chooseFanSound(int level) {
+    ehPraTocarArCondicionado1 = level == 1;
+    ehPraTocarArCondicionado2 = level == 2;
+    stopSound(ASsomArCondicionado1);
+    stopSound(ASsomArCondicionado2);
+}
+
 void BusController::processBodySounds() {
     constexpr int kChattyCrowd = 7;
     if (temSomFreioRaspando) processBrakeSqueal();

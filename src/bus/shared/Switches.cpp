@@ -6,21 +6,32 @@
 
 namespace vantor {
 
-bool BusController::runFirstReleased(std::span<const Command> commands) {
-    for (const Command& command : commands) {
-        if (!Input::released(command.action)) continue;
-        command.run();
-        return true;
-    }
-    return false;
+using Actions = QenInputConstants;
+
+bool BusController::wasReleased(std::string_view action) { return Input::released(action); }
+
+bool BusController::processDrivingActions() {
+    return runFirstReleased<BusController>({{Actions::strTurnOnElectric, &BusController::ClicouLigaDesligaOnibus},
+        {Actions::strHighBeam, &BusController::ClicouFarolAlto},
+        {Actions::strLowBeam, &BusController::ClicouFarolBaixo},
+        {Actions::strLeftBlinker, &BusController::ClicouSetaEsquerda},
+        {Actions::strRightBlinker, &BusController::ClicouSetaDireita},
+        {Actions::strTurnOffBlinkers, &BusController::DesligaTodasAsSetas}});
+}
+
+bool BusController::processStopActions() {
+    return runFirstReleased<BusController>({{Actions::strEmergencyLights, &BusController::ClicouPiscaAlerta},
+        {Actions::strInternalLights1, &BusController::ClicouLuzInterna1},
+        {Actions::strInternalLights2, &BusController::ClicouLuzInterna2},
+        {Actions::strInternalLights3, &BusController::ClicouLuzInterna3},
+        {Actions::strHandbrake, &BusController::ClicouFreioDeMao}});
 }
 
 void BusController::processClassicGearActions() {
     if (isModular()) return;
-    const Command commands[] = {{QenInputConstants::strAutomaticNeutral, [this] { ClicouMarchaN(); }},
-                                {QenInputConstants::strAutomaticDrive, [this] { ClicouMarchaD(); }},
-                                {QenInputConstants::strAutomaticReverse, [this] { ClicouMarchaR(); }}};
-    runFirstReleased(commands);
+    runFirstReleased<BusController>({{Actions::strAutomaticNeutral, &BusController::ClicouMarchaN},
+        {Actions::strAutomaticDrive, &BusController::ClicouMarchaD},
+        {Actions::strAutomaticReverse, &BusController::ClicouMarchaR}});
 }
 
 void BusController::ClicouFarolBaixo() {

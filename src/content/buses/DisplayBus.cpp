@@ -1,7 +1,5 @@
 #include "content/buses/DisplayBus.h"
 
-#include <algorithm>
-
 #include "content/buses/BusKit.h"
 #include "platform/files/Text.h"
 #include "platform/render/Renderer.h"
@@ -15,15 +13,6 @@ namespace {
 constexpr const char* kRearSection = "rear section";
 constexpr std::string_view kNamePrefix = "display ";
 
-/// Of a part that has several looks, only the one at rest; and nothing that needs a trip to show anything.
-bool isShown(const BusPart& part) {
-    if (part.finish == Finish::Rain || part.finish == Finish::Screen) return false;
-    if (part.finish == Finish::Sign || part.finish == Finish::Card) return part.name.starts_with("front");
-    if (contains(part.name, "AWIPX")) return part.name.ends_with(" 0");
-    constexpr const char* kMoved[] = {"XON", "AGB", "PPSDX", "PRPMX"};
-    return std::ranges::none_of(kMoved, [&](const char* code) { return contains(part.name, code); });
-}
-
 const char* signPictureFor(const BusPart& part) {
     if (contains(part.name, "TDL1")) return "signs/lonaLinha";
     return contains(part.name, "TDL2") ? "signs/lonaDestino" : "signs/1";
@@ -32,7 +21,7 @@ const char* signPictureFor(const BusPart& part) {
 void addSection(Object& parent, const BusKit& kit, int index) {
     const BusSection& section = kit.model().sections[index];
     for (const BusPart& part : section.parts) {
-        if (!isShown(part)) continue;
+        if (!part.isSeenAtRest()) continue;
         Object& object = kit.addPart(parent, part, index, part.name);
         if (part.finish == Finish::Sign || part.finish == Finish::Card) {
             object.get<Renderer>()->setMaterial(makeMaterial(Shader::Unlit, {}, busTexture(signPictureFor(part))));

@@ -1,8 +1,17 @@
 #include <algorithm>
 
 #include "content/buses/model/BusModelSteps.h"
+#include "platform/files/Text.h"
 
 namespace vantor::coachwork {
+
+bool BusPart::isSeenAtRest() const {
+    if (finish == Finish::Rain || finish == Finish::Screen) return false;
+    if (finish == Finish::Sign || finish == Finish::Card) return name.starts_with("front");
+    if (contains(name, "AWIPX")) return name.ends_with(" 0");
+    constexpr const char* kMoved[] = {"XON", "AGB", "PPSDX", "PRPMX"};
+    return std::ranges::none_of(kMoved, [&](const char* code) { return contains(name, code); });
+}
 
 Shape& BusSection::part(const std::string& name, Finish finish, Placement placement, const Spot& spot) {
     const auto found = std::ranges::find(parts, name, &BusPart::name);

@@ -37,6 +37,9 @@ struct BusPart {
     Placement placement = Placement::Both;
     Spot spot;   ///< The part's pivot.
     Shape shape; ///< Around that pivot.
+
+    /// Of a control with several looks only one is, and nothing that needs a trip to show anything.
+    bool isSeenAtRest() const;
 };
 
 struct BusWheel {

@@ -48,7 +48,10 @@ Object& addMirror(const BusChassis& chassis, BusMirror mirror, const char* part,
     return holder;
 }
 
-void addNeedleMarkers(const BusChassis& chassis, BusController& controller) {
+} // namespace
+
+void addSteeringAndNeedleMarkers(const BusChassis& chassis, BusController& controller) {
+    controller.volanteRotacionadoEulerAngles = chassis.root.findDescendant("anim_steering_wheel")->localEuler();
     for (const auto& [name, sweep] : chassis.kit.model().needleSweeps) {
         Object& needle = *chassis.root.findDescendant(name);
         const auto marker = [&, &name = name](const char* suffix, float degrees) -> Object& {
@@ -61,8 +64,6 @@ void addNeedleMarkers(const BusChassis& chassis, BusController& controller) {
         (speed ? controller.pntVelocidadeMax : controller.pntRPMMax) = marker("_max", sweep);
     }
 }
-
-} // namespace
 
 void addDriverView(const BusChassis& chassis, BusController& controller) {
     const BusModel& model = chassis.kit.model();
@@ -77,8 +78,7 @@ void addDriverView(const BusChassis& chassis, BusController& controller) {
         addMirror(chassis, BusMirror::Right, "mirror MIR2", "retrovisorDir", model.rightMirrorCamera);
     controller.camEspMeio =
         addMirror(chassis, BusMirror::Middle, "mirror MIR3", "retrovisorMeio", model.middleMirrorCamera);
-    addNeedleMarkers(chassis, controller);
-    controller.volanteRotacionadoEulerAngles = chassis.root.findDescendant("anim_steering_wheel")->localEuler();
+    addSteeringAndNeedleMarkers(chassis, controller);
 
     Object& driver = addChildAt(chassis.root, "driver", model.driverSeat);
     driver.setTag("Motorista");

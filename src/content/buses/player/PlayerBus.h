@@ -33,7 +33,8 @@ RigLayout addBusBodies(const BusChassis& chassis, BusController& controller);
 /// Those, and both rigs with the component that keeps one of them.
 void addBusRigs(const BusChassis& chassis, QENControlesBus& controller);
 void addBusLights(const BusChassis& chassis, BusController& controller);
-/// The camera's anchors, the mirror cameras, the needles' markers and the driver.
+void addSteeringAndNeedleMarkers(const BusChassis& chassis, BusController& controller);
+/// Those, the camera's anchors, the mirror cameras and the driver.
 void addDriverView(const BusChassis& chassis, BusController& controller);
 void addDoorsAndPlaces(const BusChassis& chassis, QENControlesBus& controller);
 BusSoundPlan soundPlanOf(const BusDescription& bus);
