@@ -1,0 +1,88 @@
+#include "bus/signs/TrocaItinerario.h"
+#include "content/buses/BusKit.h"
+#include "content/maps/description/MapDescription.h"
+#include "core/QenPrefs.h"
+#include "mods/skins/carregaSkin.h"
+#include "platform/files/Picture.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Resources.h"
+#include "support/BusTest.h"
+
+namespace vantor {
+namespace {
+
+class SignsAndLiveries : public BusTest {
+protected:
+    /// A test tells its pictures apart by their width.
+    void writePicture(const std::string& path, int width) { data.write(path, Picture(width, 2).encodePng()); }
+    static int widthOn(const Ref<Renderer>& mesh) {
+        const TexturePtr& texture = mesh->sharedMaterial()->texture;
+        return texture ? texture->picture().width : 0;
+    }
+    void chooseSign(int slot) {
+        QenPrefs::SetInt("letreiro", slot);
+        rebuildDestinationSigns(bus->object());
+        engine.advance(2.4f);
+    }
+};
+
+TEST_F(SignsAndLiveries, EveryLineHasItsSigns) {
+    for (const MapDescription& map : mapDescriptions()) {
+        for (const MapVariant& variant : map.variants) {
+            for (const LineDescription& line : map.lines) {
+                EXPECT_TRUE(Resources::load<Texture>("imgsLetreiros/" + variant.name + "/" + line.name + "/1")) << line.name;
+            }
+        }
+    }
+}
+
+TEST_F(SignsAndLiveries, ACustomSignNeedsAllThreePhasesAndGoesWithItsSlot) {
+    QenPrefs::SetString("mapa", "Litoral");
+    QenPrefs::SetString("entrypoint", "5511_ida");
+    for (const char* file : {"0/1", "0/2", "0/3", "1/1", "1/2"}) writePicture("dest/" + std::string(file) + ".png", 5);
+    data.write("dest/1/3.png", "not a picture");
+    loadReadyToGo("PAR1200");
+    const auto front = bus->scriptLetreiro->meshsLetreiros[0];
+    chooseSign(-1);
+    const int builtIn = widthOn(front);
+    EXPECT_GT(builtIn, 100);
+    chooseSign(1);
+    EXPECT_EQ(widthOn(front), builtIn);
+    chooseSign(0);
+    EXPECT_EQ(widthOn(front), 5);
+    chooseSign(1);
+    EXPECT_EQ(widthOn(front), 0);
+
+    QenPrefs::SetString("mapa", "../imgsLetreiros/Litoral");
+    chooseSign(-1);
+    EXPECT_EQ(widthOn(front), 0);
+    tap("Turn on Electric");
+    EXPECT_FALSE(shown(front));
+}
+
+TEST_F(SignsAndLiveries, AFolderLiveryIsReadAgainAndABadOneChangesNothing) {
+    QenPrefs::SetString("bus", "tgv");
+    QenPrefs::SetInt("usarSkinEmbutida", 0);
+    QenPrefs::SetString("skinDaPasta", "mine.png");
+    writePicture("skins/tgv/mine.png", 7);
+    load("tgv");
+    const auto livery = bus->object().get<carregaSkin>();
+    EXPECT_EQ(widthOn(livery->pecasPraMudarSkin[0]), 7);
+    EXPECT_EQ(livery->pecasPraMudarSkinT1[0]->sharedMaterial()->texture, busTexture("tgv/skins/t1_default"));
+
+    writePicture("skins/tgv/mine.png", 9);
+    livery->AlteraSkinDoBusao();
+    EXPECT_EQ(widthOn(livery->pecasPraMudarSkin[0]), 9);
+
+    writePicture("private.png", 11);
+    data.write("skins/tgv/broken.png", "not a picture");
+    for (const char* file : {"broken.png", "missing.png", "../../private.png", ""}) {
+        livery->arquivoDaSkinNoAparelho = file;
+        livery->AlteraSkinDoBusao();
+        EXPECT_EQ(widthOn(livery->pecasPraMudarSkin[0]), 9) << file;
+    }
+}
+
+} // namespace
+} // namespace vantor
