@@ -39,13 +39,15 @@ protected:
         const std::string& gauges = described.cab.gauges;
         EXPECT_EQ(bus->PNSPD.transform && bus->PNRPM.transform, gauges == "rotated");
         EXPECT_EQ(bus->pntVelocidadeMax && bus->pntRPMMeio, gauges == "markers");
-        EXPECT_EQ(bus->ponteirosVelocidadePPSD.size() + bus->ponteirosRPMPPRPM.size(), gauges == "frames" ? 126u + 37 : 0);
+        EXPECT_EQ(bus->ponteirosVelocidadePPSD.size() + bus->ponteirosRPMPPRPM.size(),
+                  gauges == "frames" ? 126u + 37 : 0);
         int buttons = 0;
         for (const auto& row : bus->twoStateButtons()) buttons += row.button.animar;
         EXPECT_EQ(buttons, 8 + int(described.doors.size()));
-        for (bool moves : {bus->janelasAWBK.animar, bus->janelasAWFR.animar, bus->janelasAWD.animar, bus->tampoesAEM1.animar,
-                           bus->parasolASU.animar, bus->animarChaveDeSetaABLK, bus->animarChaveIgnicaoAKEY,
-                           bus->animarCambioAutomatico, bus->animarLimpadoresNovoAWIP, bus->temVidrosChuva}) {
+        for (bool moves :
+             {bus->janelasAWBK.animar, bus->janelasAWFR.animar, bus->janelasAWD.animar, bus->tampoesAEM1.animar,
+              bus->parasolASU.animar, bus->animarChaveDeSetaABLK, bus->animarChaveIgnicaoAKEY,
+              bus->animarCambioAutomatico, bus->animarLimpadoresNovoAWIP, bus->temVidrosChuva}) {
             EXPECT_TRUE(moves);
         }
         EXPECT_TRUE(bus->transformVolante[Completo] && bus->transformVolante[F1] && bus->camEspDir);
@@ -54,7 +56,8 @@ protected:
         EXPECT_EQ(bus->animarCatracaATU1, described.saloon.turnstileAt > 0);
         EXPECT_EQ(bus->scriptLetreiro->usarLetreiroDigital, !described.rollerSigns);
         EXPECT_EQ(bus->scriptLetreiro->usarLetreiroLonaSoDestino, described.rollerSigns);
-        for (const auto& body : bus->object().get<carregaSkin>()->pecasPraMudarSkin) EXPECT_TRUE(body->sharedMaterial()->texture);
+        for (const auto& body : bus->object().get<carregaSkin>()->pecasPraMudarSkin)
+            EXPECT_TRUE(body->sharedMaterial()->texture);
     }
 
     void expectPathsLaid(const QENCadaPortaBus& door) {
@@ -64,7 +67,8 @@ protected:
         }
         if (!door.ehSaida) return;
         int joins = 0;
-        for (const auto& point : door.object().getAllInChildren<PathBus>()) joins += point->object().hasTag(PathBus::kExitTag);
+        for (const auto& point : door.object().getAllInChildren<PathBus>())
+            joins += point->object().hasTag(PathBus::kExitTag);
         EXPECT_GT(joins, 0);
     }
 
@@ -125,9 +129,9 @@ TEST_P(BuiltInBuses, HasModelsForTheShowroomAndForTraffic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, BuiltInBuses,
-                         testing::Values("PAR1200", "ID770", "visstaHI", "Nsenior", "visstaLO", "zok", "vip2", "Mi2U11", "t07",
-                                         "riob58", "urplus", "Mond08", "t14", "vip4", "tgv", "Mi2M", "MiBRTS", "vip14p",
-                                         "vip12p", "Mi3UDA", "MiBRTUDA", "JPickup"),
+                         testing::Values("PAR1200", "ID770", "visstaHI", "Nsenior", "visstaLO", "zok", "vip2", "Mi2U11",
+                                         "t07", "riob58", "urplus", "Mond08", "t14", "vip4", "tgv", "Mi2M", "MiBRTS",
+                                         "vip14p", "vip12p", "Mi3UDA", "MiBRTUDA", "JPickup"),
                          [](const auto& each) { return each.param; });
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "content/buses/BusExamples.h"
 #include "bus/legacy/QENControlesBusLegacyShader.h"
+#include "content/buses/BusExamples.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Find.h"
@@ -25,11 +25,13 @@ TEST_F(Lights, PowerDimsThePanelAndTheLowBeamBrightensItAndLightsTheTail) {
 
 TEST_F(Lights, NothingGlowsWithoutPowerAndTheSwitchesStayOffWhenItReturns) {
     loadReadyToGo("PAR1200");
-    for (const char* action : {"Low Beam", "High Beam", "Internal Lights 1", "Emergency Lights", "Handbrake"}) tap(action);
+    for (const char* action : {"Low Beam", "High Beam", "Internal Lights 1", "Emergency Lights", "Handbrake"})
+        tap(action);
     bus->LigaParadaSolicitada(true);
     tap("Turn on Electric");
     engine.advance(0.6f);
-    for (const BusLampName& row : kBusLampNames) EXPECT_FALSE(glows(*bus.*row.lamp)) << (row.name ? row.name : row.code);
+    for (const BusLampName& row : kBusLampNames)
+        EXPECT_FALSE(glows(*bus.*row.lamp)) << (row.name ? row.name : row.code);
     EXPECT_FALSE(bus->objluzFarolBaixo[Completo]->active());
     EXPECT_TRUE(bus->motorLigado);
 

@@ -31,7 +31,8 @@ TEST_F(SignsAndLiveries, EveryLineHasItsSigns) {
     for (const MapDescription& map : mapDescriptions()) {
         for (const MapVariant& variant : map.variants) {
             for (const LineDescription& line : map.lines) {
-                EXPECT_TRUE(Resources::load<Texture>("imgsLetreiros/" + variant.name + "/" + line.name + "/1")) << line.name;
+                EXPECT_TRUE(Resources::load<Texture>("imgsLetreiros/" + variant.name + "/" + line.name + "/1"))
+                    << line.name;
             }
         }
     }

@@ -28,11 +28,12 @@ void QENControlesBus::processSwitchActions(bool modifierHeld) {
     using Actions = QenInputConstants;
     using Bus = QENControlesBus;
     const auto wipers = modifierHeld ? &Bus::ClicouLimpadoresRapidos : &Bus::ClicouLimpadores;
-    if (processDrivingActions() || runFirstReleased<Bus>({{Actions::strWipers, wipers}}) || processStopActions()) return;
+    if (processDrivingActions() || runFirstReleased<Bus>({{Actions::strWipers, wipers}}) || processStopActions())
+        return;
     runFirstReleased<Bus>({{Actions::strOpenWindows, &Bus::togglePassengerWindows},
-        {Actions::strOpenDriverWindow, &Bus::ClicouAbrirJanelasAWD},
-        {Actions::strOpenEmergencyExit, &Bus::ClicouAbrirTampoesAEM1},
-        {Actions::strParasol, &Bus::ClicouAbrirParasolASU}});
+                           {Actions::strOpenDriverWindow, &Bus::ClicouAbrirJanelasAWD},
+                           {Actions::strOpenEmergencyExit, &Bus::ClicouAbrirTampoesAEM1},
+                           {Actions::strParasol, &Bus::ClicouAbrirParasolASU}});
 }
 
 void QENControlesBus::processClick() {

@@ -30,7 +30,8 @@ void Twin::onCreate() {
     usarParticulas = QenPrefs::isOn("particulasJogador", false);
     if (!usarParticulas && fumacaEscapamento) fumacaEscapamento->object().destroy();
     readMirrorSettings();
-    const float mirrorDistance = QenPrefs::GetFloat("distanciaVisivel", 300) * (QenPrefs::isOn("otimizarEspelhos", false) ? 0.5f : 0.7f);
+    const float mirrorDistance =
+        QenPrefs::GetFloat("distanciaVisivel", 300) * (QenPrefs::isOn("otimizarEspelhos", false) ? 0.5f : 0.7f);
     AtualizaEspelhosMobile(mirrorDistance, mirrorDistance);
     AtualizaVariaveisDosObjetos();
     const auto head = posicaoCamF1 ? posicaoCamF1->parent() : nullptr;

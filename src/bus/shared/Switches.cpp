@@ -12,26 +12,26 @@ bool BusController::wasReleased(std::string_view action) { return Input::release
 
 bool BusController::processDrivingActions() {
     return runFirstReleased<BusController>({{Actions::strTurnOnElectric, &BusController::ClicouLigaDesligaOnibus},
-        {Actions::strHighBeam, &BusController::ClicouFarolAlto},
-        {Actions::strLowBeam, &BusController::ClicouFarolBaixo},
-        {Actions::strLeftBlinker, &BusController::ClicouSetaEsquerda},
-        {Actions::strRightBlinker, &BusController::ClicouSetaDireita},
-        {Actions::strTurnOffBlinkers, &BusController::DesligaTodasAsSetas}});
+                                            {Actions::strHighBeam, &BusController::ClicouFarolAlto},
+                                            {Actions::strLowBeam, &BusController::ClicouFarolBaixo},
+                                            {Actions::strLeftBlinker, &BusController::ClicouSetaEsquerda},
+                                            {Actions::strRightBlinker, &BusController::ClicouSetaDireita},
+                                            {Actions::strTurnOffBlinkers, &BusController::DesligaTodasAsSetas}});
 }
 
 bool BusController::processStopActions() {
     return runFirstReleased<BusController>({{Actions::strEmergencyLights, &BusController::ClicouPiscaAlerta},
-        {Actions::strInternalLights1, &BusController::ClicouLuzInterna1},
-        {Actions::strInternalLights2, &BusController::ClicouLuzInterna2},
-        {Actions::strInternalLights3, &BusController::ClicouLuzInterna3},
-        {Actions::strHandbrake, &BusController::ClicouFreioDeMao}});
+                                            {Actions::strInternalLights1, &BusController::ClicouLuzInterna1},
+                                            {Actions::strInternalLights2, &BusController::ClicouLuzInterna2},
+                                            {Actions::strInternalLights3, &BusController::ClicouLuzInterna3},
+                                            {Actions::strHandbrake, &BusController::ClicouFreioDeMao}});
 }
 
 void BusController::processClassicGearActions() {
     if (isModular()) return;
     runFirstReleased<BusController>({{Actions::strAutomaticNeutral, &BusController::ClicouMarchaN},
-        {Actions::strAutomaticDrive, &BusController::ClicouMarchaD},
-        {Actions::strAutomaticReverse, &BusController::ClicouMarchaR}});
+                                     {Actions::strAutomaticDrive, &BusController::ClicouMarchaD},
+                                     {Actions::strAutomaticReverse, &BusController::ClicouMarchaR}});
 }
 
 void BusController::ClicouFarolBaixo() {

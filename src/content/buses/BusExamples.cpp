@@ -25,7 +25,8 @@ constexpr const char* kTwinCode = "vip2"; ///< Its needles turn between markers,
 /// The older controller moves no parts, so each is left in its rest look.
 void keepRestLooks(const BusChassis& chassis) {
     for (const coachwork::BusPart& part : chassis.kit.model().sections[0].parts) {
-        if (part.placement == coachwork::Placement::Loose && !part.isSeenAtRest()) chassis.looseParts[0]->findChild(part.name)->destroyNow();
+        if (part.placement == coachwork::Placement::Loose && !part.isSeenAtRest())
+            chassis.looseParts[0]->findChild(part.name)->destroyNow();
     }
     chassis.root.findDescendant("meshF1")->destroyNow();
     for (const char* light : {"WLL1", "WLL2", "WRR1", "WRR2"}) chassis.root.findDescendant(light)->destroyNow();
@@ -46,7 +47,8 @@ void addOlderSignAndLivery(Object& root) {
     sign.destinosLetreiro = {{{busTexture("signs/1"), busTexture("signs/2"), busTexture("signs/3")}}};
     carregaSkinPC& livery = root.add<carregaSkinPC>();
     livery.pecasPraMudarSkin = {root.findDescendant("body SK1")->get<Renderer>()};
-    for (const char* name : {"/skins/default", "/skins/branca"}) livery.texturasEmbutidas.push_back(busTexture(kTwinCode + std::string(name)));
+    for (const char* name : {"/skins/default", "/skins/branca"})
+        livery.texturasEmbutidas.push_back(busTexture(kTwinCode + std::string(name)));
 }
 
 void buildTwin(Object& root, const BusKit& kit) {
@@ -73,7 +75,8 @@ void buildTwin(Object& root, const BusKit& kit) {
 void buildTrailer(Object& root, const BusKit& kit) {
     constexpr Vec3 kSize{1.9f, 1.5f, 3.4f};
     constexpr Vec3 kMiddle{0, 1.5f, 0};
-    const coachwork::Shape box = coachwork::solids::cushion(kSize, 0.14f).moved(kMiddle).painted(0xe9eaec).shadedBelow(0.7f, 1.5f, 0.6f);
+    const coachwork::Shape box =
+        coachwork::solids::cushion(kSize, 0.14f).moved(kMiddle).painted(0xe9eaec).shadedBelow(0.7f, 1.5f, 0.6f);
     addRenderer(root, box.toMesh(), makeMaterial(Shader::Lit, {}, busTexture("trim")));
     addBox(root, kSize, kMiddle);
     root.add<RigidBody>();

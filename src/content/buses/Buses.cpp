@@ -3,9 +3,11 @@
 #include "bus/QENControlesBus.h"
 #include "bus/parts/cobradorFala.h"
 #include "bus/parts/spawnMotorista.h"
+#include "content/buses/BusExamples.h"
 #include "content/buses/BusMirrors.h"
 #include "content/buses/DisplayBus.h"
 #include "content/buses/player/PlayerBus.h"
+#include "content/maps/scenes/Exhibits.h"
 #include "content/sounds/BusSoundSet.h"
 #include "controls/gps/LineRendererGPS.h"
 #include "platform/audio/AudioSource.h"
@@ -50,6 +52,7 @@ void buildConductor(Object& root) {
 
 void registerBuses() {
     Scenes::addProvider(busScene);
+    addExhibit("Older bus controller", addBusExamples);
     addTemplateFolder("busModels/", displayBusTemplate);
     addTemplateFolder("busExteriors/", exteriorBusTemplate);
     Resources::add<Template>("DicCacheMods", modCachesTemplate);

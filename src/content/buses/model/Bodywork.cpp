@@ -214,7 +214,7 @@ private:
         Shape pane = cutPane(viewOf(left), outline(0));
         if (full_) out_.part("rain ZTWN", Finish::Rain, Placement::Loose) += wet(pane);
         if (full_ && slides) {
-            const bool inFront = bay.rear > 0;
+            const bool inFront = bay.rear + bay.front > bus_.z(bus_.saloon.cabLength) + bus_.z(bus_.body.length);
             const float transom = lerp(glazing.sill, glazing.top, 0.62f);
             addSash(inFront ? "AWFR" : "AWBK", pane, left, {bay.rear + pillar, bay.front - pillar},
                     {transom, glazing.top});

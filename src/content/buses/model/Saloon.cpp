@@ -147,13 +147,13 @@ private:
     }
 
     void addCeilingLamps() {
-        constexpr const char* kCircuits[] = {"lights_int_internal1", "lights_int_internal2", "lights_int_internal1",
-                                             "lights_int_internal3"};
+        constexpr const char* kCircuits[] = {"lights_int_internal1", "lights_int_internal2", "lights_int_internal3"};
         const float x = bus_.coach ? 0.3f : 0.62f;
         int index = 0;
         for (float z = front_ - 0.7f; z > rear_ + 0.7f; z -= 1.25f) {
             const Shape lamp = plate(1.05f, 0.09f).placed({{x, ceiling_ - 0.012f, z}, {-90, 90, 0}});
-            out_.lamp(kCircuits[index++ % 4]) += lamp.onBothSides().painted(tint::white, trimAtlas::ceilingLamp);
+            out_.lamp(kCircuits[index++ % std::size(kCircuits)]) +=
+                lamp.onBothSides().painted(tint::white, trimAtlas::ceilingLamp);
         }
         const Spot sign{{0, ceiling_ - 0.1f, front_ - 0.05f}};
         out_.furniture() += cushion({0.56f, 0.18f, 0.07f}, 0.02f).placed(sign).painted(tint::plastic);
