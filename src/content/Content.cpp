@@ -10,6 +10,7 @@ namespace vantor {
 
 void registerContent() {
     registerPreloadScene();
+    registerBuses();
     registerCoreExamples();
     Scenes::add("menuInicial", [] {
         addGameServices();

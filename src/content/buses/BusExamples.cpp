@@ -8,6 +8,7 @@
 #include "content/buses/model/Solids.h"
 #include "content/buses/player/PlayerBus.h"
 #include "content/sounds/BusSoundSet.h"
+#include "content/sounds/Clips.h"
 #include "mods/skins/carregaSkinPC.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -66,6 +67,7 @@ void buildTwin(Object& root, const BusKit& kit) {
     twin.fumacaEscapamento->object().setActive(false);
     giveUnlitTextures(twin);
     fitBusClips(twin, soundPlanOf(kit.bus()));
+    twin.somDasSetas = bankClip("bus/blinker_loop");
     addSteeringAndNeedleMarkers(chassis, twin);
     twin.ConfiguraBusaoTemp();
     twin.pecaVolante[Completo]->add<tempGiraVolante>();
