@@ -14,6 +14,7 @@
 #include "platform/render/Light.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Scenes.h"
+#include "platform/vehicle/modular/ModularDeviceInput.h"
 #include "platform/vehicle/rig/RigBuilder.h"
 #include "support/Ground.h"
 #include "support/TestRigs.h"
@@ -49,6 +50,7 @@ void buildBus(bool classic, bool manual) {
     bus.scriptCarroTipo = tipoControleCarro::Modular;
     addModularRig(layout).driven->gearbox.type = manual ? GearboxType::Manual : GearboxType::Automatic;
     root.add<ModularInputQen>();
+    root.add<ModularDeviceInput>().setEnabled(false);
 }
 
 void addRoutes() {

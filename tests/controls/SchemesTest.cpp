@@ -1,14 +1,30 @@
 #include "controls/HudTest.h"
 #include "controls/canvas/Steering.h"
-#include "core/QENCONTROL.h"
 #include "platform/vehicle/modular/ModularDeviceInput.h"
 
-#include <SDL2/SDL_joystick.h>
+#include <SDL2/SDL.h>
 
 namespace vantor {
 namespace {
 
 using Controls = QenMobileControls;
+
+/// A wheel whose pedals rest at full scale, as real ones do.
+class VirtualWheel {
+public:
+    enum Axis { kSteering, kClutch, kThrottle, kBrake, kAxisCount };
+
+    VirtualWheel() {
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+        device_ = SDL_JoystickOpen(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_WHEEL, kAxisCount, 20, 0));
+        for (const Axis pedal : {kClutch, kThrottle, kBrake}) set(pedal, 1);
+    }
+    void set(Axis axis, float value) { SDL_JoystickSetVirtualAxis(device_, axis, Sint16(value * SDL_JOYSTICK_AXIS_MAX)); }
+
+private:
+    SDL_Joystick* device_;
+};
 
 class Schemes : public HudTest {
 protected:
@@ -85,6 +101,32 @@ TEST_F(Schemes, TheMouseLetsGoWhileAModifierIsHeld) {
     frames(1);
     EXPECT_EQ(Controls::inputAcelerador, 0);
     EXPECT_EQ(Controls::inputVolante, 0);
+}
+
+TEST_F(Schemes, AGenericWheel) {
+    VirtualWheel wheel;
+    startWith(ControlId::kGenericWheel, Rig::Classic);
+    EXPECT_EQ(Controls::inputFreio, 0);
+    wheel.set(VirtualWheel::kThrottle, -1);
+    wheel.set(VirtualWheel::kSteering, 0.5f);
+    expectDrivesOffToTheRight();
+}
+
+TEST_F(Schemes, AVendorWheelDrivesUnderTheParkingBrakeUntilAnotherSchemeIsChosen) {
+    VirtualWheel wheel;
+    startWith(ControlId::kThrustmasterWheel);
+    ASSERT_TRUE(busObject().get<ModularDeviceInput>()->enabled());
+    EXPECT_TRUE(bus().motorLigado);
+    wheel.set(VirtualWheel::kThrottle, -1);
+    wheel.set(VirtualWheel::kSteering, 0.5f);
+    expectDrivesOffToTheRight();
+    type(Key::Period);
+    engine.advance(6);
+    EXPECT_LT(bus().speedkmh, 0.5f);
+    type(Key::F1);
+    click("Keyboard");
+    frames(4);
+    EXPECT_EQ(inputItem(InputData::Throttle), 0);
 }
 
 TEST_F(Schemes, AVendorWheelThatIsMissingFallsBackToTheNamedAxes) {
