@@ -3,6 +3,7 @@
 #include "content/buses/Buses.h"
 #include "content/core/Examples.h"
 #include "content/core/Preload.h"
+#include "content/maps/MapScenes.h"
 #include "core/qenRootPreload.h"
 #include "platform/scene/Scenes.h"
 
@@ -12,6 +13,7 @@ void registerContent() {
     registerPreloadScene();
     registerBuses();
     registerCoreExamples();
+    registerMaps();
     Scenes::add("menuInicial", [] {
         addGameServices();
         Scenes::loadAdditive(qenRootPreload::kSceneName);

@@ -13,14 +13,16 @@ namespace {
 using Cameras = HudTest;
 using enum ZipoCamera;
 
-Object& camera() {
-    return Camera::main()->object();
-}
+Object& camera() { return Camera::main()->object(); }
 
 TEST_F(Cameras, TheModesCycleAndANewTripStartsOutside) {
     startTrip();
-    for (const auto& [key, mode] : {std::pair{Key::C, camInterna}, {Key::C, camSalao}, {Key::C, camExternaGiro}, {Key::F4, camExternaLivre},
-                                    {Key::F3, camBotoesPainel}, {Key::Tab, camInterna}}) {
+    for (const auto& [key, mode] : {std::pair{Key::C, camInterna},
+                                    {Key::C, camSalao},
+                                    {Key::C, camExternaGiro},
+                                    {Key::F4, camExternaLivre},
+                                    {Key::F3, camBotoesPainel},
+                                    {Key::Tab, camInterna}}) {
         type(key);
         EXPECT_EQ(MouseOrbitCamera::QEN_SelCamera, mode);
         EXPECT_EQ(QENCONTROL::ehCameraInterna, mode == camInterna || mode == camBotoesPainel);
@@ -79,7 +81,11 @@ TEST_F(Cameras, TheVehicleSwitcherWrapsAndToleratesAnEmptyList) {
     type(Key::Backspace);
     for (const char* name : {"a", "b"}) {
         switcher.ListaDeOnibus.emplace_back(Object::create(name));
-        switcher.ListaDeOnibus.back()->addChild("CamPos").addChild("CabecaMotorista").addChild("containerCamF1").addChild("Motorista");
+        switcher.ListaDeOnibus.back()
+            ->addChild("CamPos")
+            .addChild("CabecaMotorista")
+            .addChild("containerCamF1")
+            .addChild("Motorista");
     }
     for (const char* expected : {"a", "b", "a"}) {
         type(Key::Backspace);

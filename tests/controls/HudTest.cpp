@@ -1,8 +1,8 @@
+#include "controls/HudTest.h"
 #include "bus/doors/QENCtrlPortasPeds.h"
 #include "bus/signs/TrocaItinerario.h"
 #include "content/core/Preload.h"
 #include "content/hud/DrivingHud.h"
-#include "controls/HudTest.h"
 #include "controls/bridges/ModularInputQen.h"
 #include "controls/bridges/VehicleStandardInputQen.h"
 #include "controls/gps/LineRendererGPS.h"
@@ -16,6 +16,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/vehicle/modular/ModularDeviceInput.h"
 #include "platform/vehicle/rig/RigBuilder.h"
+#include "sound/VehicleAudioQen.h"
 #include "support/Ground.h"
 #include "support/TestRigs.h"
 #include "world/tiles/FloatingOrigin.h"
@@ -44,6 +45,7 @@ void buildBus(bool classic, bool manual) {
     root.add<TrocaItinerario>();
     if (classic) {
         addClassicRig(layout);
+        root.add<VehicleAudioQen>();
         root.add<VehicleStandardInputQen>();
         return;
     }
@@ -122,12 +124,8 @@ void HudTest::selectDrive() {
     type(Key::M);
 }
 
-bool HudTest::shown(std::string_view name) const {
-    return bool(findObject(name));
-}
+bool HudTest::shown(std::string_view name) const { return bool(findObject(name)); }
 
-int HudTest::inputItem(int item) const {
-    return busObject().get<ModularVehicle>()->data.get(Channel::Input, item);
-}
+int HudTest::inputItem(int item) const { return busObject().get<ModularVehicle>()->data.get(Channel::Input, item); }
 
 } // namespace vantor

@@ -20,7 +20,9 @@ public:
         device_ = SDL_JoystickOpen(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_WHEEL, kAxisCount, 20, 0));
         for (const Axis pedal : {kClutch, kThrottle, kBrake}) set(pedal, 1);
     }
-    void set(Axis axis, float value) { SDL_JoystickSetVirtualAxis(device_, axis, Sint16(value * SDL_JOYSTICK_AXIS_MAX)); }
+    void set(Axis axis, float value) {
+        SDL_JoystickSetVirtualAxis(device_, axis, Sint16(value * SDL_JOYSTICK_AXIS_MAX));
+    }
 
 private:
     SDL_Joystick* device_;
@@ -59,9 +61,10 @@ TEST_F(Schemes, TheScreenWheelAndAPedalWorkUnderTwoFingers) {
     startWith(ControlId::kScreenWheel, Rig::Classic);
     const Vec2 hub = whereIs("Volante");
     touch(1, whereIs("Acelerador"));
-    for (float angle = 0; angle <= 180; angle += 30) touch(0, hub + 100.0f * Vec2(std::sin(angle * kDegToRad), std::cos(angle * kDegToRad)));
+    for (float angle = 0; angle <= 150; angle += 30)
+        touch(0, hub + 100.0f * Vec2(std::sin(angle * kDegToRad), std::cos(angle * kDegToRad)));
     expectDrivesOffToTheRight();
-    EXPECT_NEAR(Controls::inputVolante, 0.5f, 0.09f);
+    EXPECT_NEAR(Controls::inputVolante, 150.0f / 360, 0.01f);
     lift(0);
     engine.advance(1);
     EXPECT_EQ(Controls::inputVolante, 0);

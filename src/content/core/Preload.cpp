@@ -1,5 +1,6 @@
 #include "content/core/Preload.h"
 
+#include "content/hud/InterfaceServices.h"
 #include "core/QenPrefs.h"
 #include "core/VantorPaths.h"
 #include "core/qenRootPreload.h"
@@ -18,6 +19,7 @@ void addGameServices() {
 void registerPreloadScene() {
     Scenes::add(qenRootPreload::kSceneName, [] {
         Object::create("rootPreload").add<qenRootPreload>();
+        addInterfaceServices();
         instantiate(Resources::load<Template>("DicCacheMods"));
     });
 }

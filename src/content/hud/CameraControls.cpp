@@ -60,9 +60,9 @@ void addArrows(const Hud& hud, bool forCab) {
                                 Place::at(Anchor::kTopRight, {kKeysRight, kSecondRow}, {kKeysWidth, kSecondRowHeight}));
     Ui::makeRow(row, Hud::kKeyGap);
     for (auto [direction, icon] : kArrows) {
-        // In the cab, "up" pitches the head forward: the arrows show where the view goes.
-        if (forCab && direction == ArrowDirection::kUp) icon = "keyboard_arrow_down";
-        if (forCab && direction == ArrowDirection::kDown) icon = "keyboard_arrow_up";
+        // In the cab, "up" pitches the head forward, and the arrows should show where the view goes.
+        const bool vertical = direction == ArrowDirection::kUp || direction == ArrowDirection::kDown;
+        if (forCab && vertical) direction = ArrowDirection::kUp + ArrowDirection::kDown - direction;
         auto& arrow = hud.addHeldKey<ctrlGenericoSetasDirecionais>(row, {name + std::to_string(direction), icon});
         arrow.direcaoSeta = direction;
         arrow.mostrarSoNaCamInterna = forCab;

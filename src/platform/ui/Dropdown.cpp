@@ -63,7 +63,6 @@ void Dropdown::open() {
     const Rect field{pixels.min / canvas->scale(), pixels.max / canvas->scale()};
     Image& panel = Ui::addPanel(popup, "List", placeList(field, canvas->area(), options_.size()));
     panel.cornerRadius = Theme::kControlRadius;
-    panel.color.a = 1;
     ScrollList& list = Ui::addScrollList(panel.object(), "Options", Place::fill(kListPadding), 0);
     for (int i = 0; i < std::ssize(options_); ++i) {
         const auto choose = [this, i] {

@@ -43,7 +43,7 @@ OverlayBatch::Point UiPainter::point(Vec2 local, const Rect& area, const Paint& 
 
 UiPainter::Points UiPainter::edge(const RoundedRect& shape, float grow, const Paint& paint, float alpha) const {
     const float radius = cornerRadius(shape);
-    const int steps = radius > 0 ? int(std::sqrt(radius * frame_.canvasScale) * 1.2f) + 2 : 0;
+    const int steps = radius > 0 ? int(std::sqrt(radius * frame_.canvasScale) * 0.9f) + 1 : 0;
     const float grownRadius = radius > 0 ? std::max(radius + grow, 0.0f) : 0;
     const Vec2 toCorner = shape.rect.size() / 2.0f + grow - grownRadius;
 
