@@ -3,6 +3,7 @@
 #include "content/buses/Buses.h"
 #include "content/core/Examples.h"
 #include "content/core/Preload.h"
+#include "content/hud/CameraExamples.h"
 #include "content/maps/MapScenes.h"
 #include "core/qenRootPreload.h"
 #include "platform/scene/Scenes.h"
@@ -13,6 +14,7 @@ void registerContent() {
     registerPreloadScene();
     registerBuses();
     registerCoreExamples();
+    registerCameraExamples();
     registerMaps();
     Scenes::add("menuInicial", [] {
         addGameServices();

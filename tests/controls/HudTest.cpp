@@ -32,6 +32,7 @@ void buildBus(bool classic, bool manual) {
     const RigLayout layout = makeTestRig(RigShape::CityBus);
     Object& root = *layout.sections.front().object;
     root.setName("zok");
+    root.setTag("Player");
     auto& bus = root.add<QENControlesBus>();
     bus.corpoRigido = root.get<RigidBody>();
     bus.ehCambioManual = manual;
