@@ -2,6 +2,8 @@
 
 #include "content/maps/network/Routes.h"
 #include "content/maps/scenes/DrivingScene.h"
+#include "content/maps/scenery/Fixtures.h"
+#include "content/maps/scenes/TestScenes.h"
 #include "content/maps/scenes/TileScene.h"
 #include "content/maps/scenes/Weather.h"
 #include "controls/gps/LineRendererGPS.h"
@@ -105,6 +107,8 @@ ScenePreparer findMapScene(const std::string& name) {
 void registerMaps() {
     Scenes::addProvider(findMapScene);
     registerWeather();
+    registerTestScenes();
+    Fixtures::registerTemplates();
 }
 
 } // namespace vantor

@@ -1,6 +1,9 @@
 #include "content/maps/scenery/Fixtures.h"
 
-#include "content/maps/scenery/Site.h"
+#include "content/maps/scenery/Plants.h"
+#include "content/buses/DisplayBus.h"
+#include "platform/physics/Collider.h"
+#include "world/props/TreePlacers.h"
 #include "content/sounds/Clips.h"
 #include "core/QENCONTROL.h"
 #include "platform/render/ParticleSystem.h"
@@ -18,6 +21,8 @@ namespace vantor {
 namespace {
 
 constexpr float kReadableWithin = 160;
+constexpr const char* kBlossomTemplate = "scenery/blossom-tree";
+constexpr const char* kBrokenBusTemplate = "scenery/broken-bus";
 
 MeshPtr posterMesh() {
     MeshBuilder mesh;
@@ -39,11 +44,67 @@ MeshPtr messageCells(int rows, int columns) {
     return mesh.finish();
 }
 
+Object& addPlume(Object& object, float scale) {
+    object.add<QenDestroyParticulas>();
+    Object& plume = object.addChild("Plume", {}, {-90, 0, 0});
+    auto& puffs = plume.add<ParticleSystem>();
+    puffs.setMaterial(makeMaterial(Shader::Blended, Color::white(), sceneryTexture("puff")));
+    puffs.rate = 2;
+    puffs.lifetime = 9;
+    puffs.speed = 2.2f * scale;
+    puffs.acceleration = {0.35f, 0, 0.1f};
+    puffs.startSize = 2 * scale;
+    puffs.endSize = 9 * scale;
+    puffs.startColor = Color::grey(0.9f).withAlpha(0.7f);
+    return plume;
+}
+
+TemplatePtr treeTemplate(Atlas::Plant leaves) {
+    constexpr float kHeight = 9;
+    Rng rng(static_cast<int>(leaves));
+    MeshBuilder tree;
+    // Two crowns in one make it fuller than a street tree.
+    for (const float spread : {1.1f, 0.8f}) addLeafyTree(tree, rng, {}, kHeight, kHeight * spread, leaves, Color::white());
+    return makeTemplate("Tree", [mesh = tree.finish()](Object& root) { addRenderer(root, mesh, sceneryMaterial(Layer::Plants)); });
+}
+
+TemplatePtr brokenBusTemplate() {
+    return makeTemplate("BrokenBus", [](Object& root) {
+        BROKEN
+        addBox(root, {2.6f, 3.4f, 13}, {0, 1.9f, 0});
+        addPlume(root.addChild("Engine", {0, 1.2f, -6.5f}), 0.4f);
+    });
+}
+
 } // namespace
 
-void Fixtures::poster(Object& object) {
-    const MaterialPtr material = makeMaterial(Shader::SelfLit, Color::grey(0.85f), sceneryTexture("posters/0"));
+void Fixtures::registerTemplates() {
+    Resources::add<Template>(kTreeTemplate, [] { return treeTemplate(Atlas::Plant::Leaves); });
+    Resources::add<Template>(kBlossomTemplate, [] { return treeTemplate(Atlas::Plant::Blossom); });
+    Resources::add<Template>(kBrokenBusTemplate, brokenBusTemplate);
+}
+
+void Fixtures::gardenTrees(Object& object) {
+    auto& upgrader = object.addChild("Upgrader").add<QenArvoreSubstituidor>();
+    upgrader.arvores1Medias = {Resources::load<Template>(kTreeTemplate)};
+    upgrader.arvores2Medias = {Resources::load<Template>(kBlossomTemplate)};
+    for (int i = -2; i <= 2; ++i) {
+        const bool blossom = i % 2 != 0;
+        MeshBuilder flat;
+        addFlatPlant(flat, {}, blossom ? Atlas::Plant::YellowTree : Atlas::Plant::RoundTree, {10, 9}, 0.5f, Color::white(), 3);
+        Object& tree = object.addChild("FlatTree", {i * 27.0f, 0, 0});
+        tree.setTag(blossom ? "Arvores2Medias" : "Arvores1Medias");
+        addRenderer(tree, flat.finish(), sceneryMaterial(Layer::Plants));
+    }
+}
+
+void Fixtures::poster(Object& object, const std::string& texture) {
+    const MaterialPtr material = makeMaterial(Shader::SelfLit, Color::grey(0.85f), sceneryTexture(texture));
     addRenderer(object, Resources::cached<Mesh>("scenery/poster", posterMesh), material).maxDistance = kReadableWithin;
+}
+
+void Fixtures::stopPoster(Object& object) {
+    poster(object, "posters/0");
     object.add<scriptTrocaTexPonto>();
 }
 
@@ -73,17 +134,7 @@ void Fixtures::idlingBus(Object& object) {
 
 void Fixtures::smoke(Object& object) {
     object.add<SchornsteinRauch>();
-    object.add<QenDestroyParticulas>();
-    Object& plume = object.addChild("Plume", {}, {-90, 0, 0});
-    auto& puffs = plume.add<ParticleSystem>();
-    puffs.setMaterial(makeMaterial(Shader::Blended, Color::white(), sceneryTexture("puff")));
-    puffs.rate = 2;
-    puffs.lifetime = 9;
-    puffs.speed = 2.2f;
-    puffs.acceleration = {0.35f, 0, 0.1f};
-    puffs.startSize = 2;
-    puffs.endSize = 9;
-    puffs.startColor = Color::grey(0.9f).withAlpha(0.7f);
+    Object& plume = addPlume(object, 1);
     auto& nearby = object.add<AtivaDesativaFilhoLonge>();
     nearby.filhoPraDesativar = plume;
     nearby.distanciaPraMostrar = 700;
@@ -91,7 +142,7 @@ void Fixtures::smoke(Object& object) {
 
 void Fixtures::brokenBus(Object& object) {
     Object& bus = object.addChild("BrokenBus");
-    bus.add<InstanciaObjAsync>().resourcePath = "scenery/broken-bus";
+    bus.add<InstanciaObjAsync>().resourcePath = kBrokenBusTemplate;
     auto& chance = object.add<QenBusaoQuebrado>();
     chance.objPraAtivar = bus;
     chance.chanceDeAparecerEm100 = 20;

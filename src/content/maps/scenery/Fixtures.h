@@ -13,7 +13,16 @@ class Object;
 /// Each faces its object's +z.
 namespace Fixtures {
 
-void poster(Object& object);
+inline constexpr const char* kTreeTemplate = "scenery/tree";
+
+/// The templates that fixtures load by path.
+void registerTemplates();
+
+void poster(Object& object, const std::string& texture);
+/// A poster that takes its turn from the map's list.
+void stopPoster(Object& object);
+/// A row of flat trees along x, which the setting "arvores3D" turns into modelled ones.
+void gardenTrees(Object& object);
 void loudspeakers(Object& object);
 void clock(Object& object);
 void idlingBus(Object& object);

@@ -37,7 +37,7 @@ void addShelter(Site site) {
     // The poster and the flag face the coming bus.
     Site side(site.scenery, site.spot.moved(2.35f, 0, -2.5f).turnedLeft());
     side.plain(Color::grey(0.3f)).box({0, 1.3f, 0}, {1.3f, 2.1f, 0.1f});
-    site.scenery.addFixture("Poster", side.spot.moved(0, 1.35f, 0.06f), Fixtures::poster);
+    site.scenery.addFixture("Poster", side.spot.moved(0, 1.35f, 0.06f), Fixtures::stopPoster);
     Site flag(site.scenery, site.spot.moved(5.5f, 0, -0.45f).turnedLeft());
     flag.post({0, 0, -0.06f}, 3, 0.05f, Color::grey(0.7f));
     flag.board(Layer::Props, Atlas::areaOf(Prop::BusStop), {0, 2.75f, 0}, {0.7f, 0.7f});
@@ -115,6 +115,7 @@ void addStation(Scenery& scenery, const Station& station) {
     constexpr float kIsland = 26;
     for (float x = -66; x <= 66; x += 12)
         addPalmTree(site.moved(x, -0.2f, kIsland - 3), site.rng.range(8.0f, 11.0f), 0.02f);
+    scenery.addFixture("Garden", site.spot.moved(0, -0.25f, kIsland + 6), Fixtures::gardenTrees);
     scenery.reserve(site.spot.moved(0, 0, kIsland + 30), {160, 34});
 }
 

@@ -15,6 +15,8 @@
 #include "world/tiles/FloatingOrigin.h"
 #include "world/tiles/FloatingOriginMove.h"
 
+#include <tuple>
+
 namespace vantor {
 namespace {
 
@@ -50,21 +52,24 @@ void addStopPosters() {
 
 } // namespace
 
+std::pair<Ref<Light>, Ref<Light>> addSunAndMoon() {
+    Light& sun = addSkyLight("Sun", {48, -128, 0}, Color::hex(0xfff2dc), 1);
+    Light& moon = addSkyLight("Moon", {55, 40, 0}, Color::hex(0x6478a8), 0);
+    moon.setEnabled(false);
+    return {sun, moon};
+}
+
 Object& addDrivingScene() {
     Object& camera = addMainCamera();
     auto& control = camera.add<QENCONTROL>();
     camera.add<FloatingOrigin>();
 
-    Light& sun = addSkyLight("Sun", {48, -128, 0}, Color::hex(0xfff2dc), 1);
-    Light& moon = addSkyLight("Moon", {55, 40, 0}, Color::hex(0x6478a8), 0);
-    moon.setEnabled(false);
-    control.lampadaSol = sun;
-    control.lampadaLua = moon;
+    std::tie(control.lampadaSol, control.lampadaLua) = addSunAndMoon();
 
     Object::create("FloatingOriginMove").add<FloatingOriginMove>();
     instantiate(Resources::load<Template>("DicCacheMods"));
     addStopPosters();
-    addDrivingHud(camera, sun.object());
+    addDrivingHud(camera, control.lampadaSol->object());
     return camera;
 }
 

@@ -1,0 +1,127 @@
+#include "content/maps/MapPlan.h"
+#include "content/maps/TileFeatures.h"
+#include "content/maps/network/Routes.h"
+#include "content/maps/scenery/FinishedScenery.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Object.h"
+#include "support/EngineTest.h"
+
+#include <algorithm>
+#include <map>
+
+namespace vantor {
+namespace {
+
+const MapDescription& mapCalled(const std::string& id) {
+    return *std::ranges::find(mapDescriptions(), id, &MapDescription::id);
+}
+
+std::string where(Vec3 point) {
+    return fmt::format("at ({:.0f}, {:.0f})", point.x, point.z);
+}
+
+class EveryMap : public EngineTest, public testing::WithParamInterface<const char*> {
+protected:
+    const MapPlanPtr plan = mapPlanOf(mapCalled(GetParam()));
+    const RoadNetwork& network = plan->network;
+};
+
+TEST_P(EveryMap, EveryLaneLeadsOnAlsoAcrossSeams) {
+    std::vector<Vec3> starts;
+    std::vector<Vec3> looseEnds;
+    for (const TileCoord tile : network.tiles) {
+        for (const Lane& lane : findTileFeatures(network, "", tile).lanes) {
+            starts.push_back(lane.path.start().position + tile.centre());
+            if (lane.next.empty()) looseEnds.push_back(lane.path.end().position + tile.centre());
+        }
+    }
+    for (const Vec3& end : looseEnds) {
+        EXPECT_TRUE(std::ranges::any_of(starts, [&](Vec3 start) { return distance(start, end) < 0.05f; })) << where(end);
+    }
+}
+
+TEST_P(EveryMap, RoutesRunFromTheirStartToALastStopWithNoTurnOrHillTooHardForACoach) {
+    for (const LineDescription& line : plan->description.lines) {
+        if (line.to.empty()) continue;
+        const Path route = routeOf(network, line);
+        EXPECT_LT(distance(route.start().position, network.startOf(network.stationNamed(line.from)).position), 2) << line.name;
+        EXPECT_TRUE(std::ranges::any_of(network.stops, [&](const Stop& stop) {
+            return stop.kind == StopKind::Arrival && distance(network.at(stop.way, stop.station).position, route.end().position) < 10;
+        })) << line.name;
+        for (float station = 0; station < route.length(); station += 5) {
+            const Vec3 here = route.at(station).position;
+            ASSERT_LT(std::abs(route.turnBetween(station, station + 10)), 60) << line.name << where(here);
+            ASSERT_LT(std::abs(route.at(station + 10).position.y - here.y), 1.2f) << line.name << where(here);
+        }
+    }
+}
+
+/// Looks down on each side of every lane, and along it at the height of a bumper.
+void expectClearLanes(const TileFeatures& features) {
+    constexpr float kHalfBus = 1.35f;
+    for (const Lane& lane : features.lanes) {
+        for (float station = 1; station < lane.path.length() - 1; station += 7) {
+            const Spot spot = lane.path.at(station);
+            // The last step before a seam may belong to the neighbour.
+            if (std::max(std::abs(spot.position.x), std::abs(spot.position.z)) > kTileSize / 2 - 10) continue;
+            const std::string place = where(spot.position + features.tile.centre());
+            for (const float side : {-kHalfBus, kHalfBus}) {
+                const auto ground = Physics::raycast({spot.at(side, 4.5f, 0), -kUp}, 6);
+                ASSERT_TRUE(ground) << "no road " << place;
+                ASSERT_EQ(ground->collider->object().name(), "Paved") << place;
+                ASSERT_NEAR(ground->point.y, spot.position.y, 0.08f) << place;
+                const Vec3 from = spot.at(side, 0.6f, 0);
+                const Vec3 to = lane.path.at(station + 7).at(side, 0.6f, 0);
+                ASSERT_FALSE(Physics::raycast({from, normalized(to - from)}, distance(from, to))) << "blocked " << place;
+            }
+        }
+    }
+}
+
+TEST_P(EveryMap, LanesLieOnTheAsphaltWithNothingInThem) {
+    for (const TileCoord tile : network.tiles) {
+        Object& root = Object::create("Tile");
+        buildWhole([&] { makeScenery(*plan, false, tile).place(root); });
+        expectClearLanes(findTileFeatures(network, "", tile));
+        root.destroyNow();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryMap,
+                         testing::Values("litoral", "valverde", "polo-industrial", "longeee", "tests-for-mods", "empty-test", "rt28",
+                                         "rt29", "rt30", "rt31", "rt32", "curvas-1", "curvas-2", "curvas-3"));
+
+TEST(Litoral, TheLandAgreesAcrossEverySeam) {
+    const MapPlanPtr plan = mapPlanOf(mapCalled("litoral"));
+    std::map<std::pair<float, float>, float> heights;
+    for (const TileCoord tile : plan->network.tiles) {
+        const Scenery scenery(*plan, false, tile);
+        for (float along = -kTileSize / 2; along < kTileSize / 2; along += 25) {
+            for (const Vec2& edge : {Vec2(along, kTileSize / 2), Vec2(kTileSize / 2, along), Vec2(along, -kTileSize / 2), Vec2(-kTileSize / 2, along)}) {
+                const Vec2 point = planOf(tile.centre()) + edge;
+                const float height = scenery.land.height(point);
+                ASSERT_NEAR(heights.try_emplace({point.x, point.y}, height).first->second, height, 0.01f) << where(atHeight(point, 0));
+            }
+        }
+    }
+}
+
+TEST(RoadNetwork, SaysWhatIsWrongWithADescription) {
+    const auto complaint = [](const std::function<void(MapDescription&)>& spoil) -> std::string {
+        MapDescription map = mapCalled("rt28");
+        spoil(map);
+        try {
+            routeOf(buildRoadNetwork(map), map.lines[0]);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return {};
+    };
+    EXPECT_EQ(complaint([](auto& map) { map.stations[0].road = "Rua X"; }), "no road is called \"Rua X\"");
+    EXPECT_EQ(complaint([](auto& map) { map.lines[0].to = "Lua"; }), "no station is called \"Lua\"");
+    EXPECT_NE(complaint([](auto& map) { map.districts[0].block = 25; }).find("too close"), std::string::npos);
+}
+
+} // namespace
+
+} // namespace vantor
