@@ -36,7 +36,7 @@ TEST_P(EveryMap, EveryLaneLeadsOnAlsoAcrossSeams) {
         }
     }
     for (const Vec3& end : looseEnds) {
-        EXPECT_TRUE(std::ranges::any_of(starts, [&](Vec3 start) { return distance(start, end) < 0.05f; })) << where(end);
+        ASSERT_TRUE(std::ranges::any_of(starts, [&](Vec3 start) { return distance(start, end) < 0.05f; })) << where(end);
     }
 }
 

@@ -9,6 +9,15 @@
 namespace vantor {
 namespace {
 
+/// A junction belongs to one tile, with its lights and its turning lanes.
+void checkJunctions(const RoadNetwork& network) {
+    for (const Junction& junction : network.junctions) {
+        const TileCoord tile = TileCoord::holding(junction.centre);
+        if (std::ranges::all_of(junction.arms, [&](Way arm) { return tile.holds(network.at(arm, 2).position); })) continue;
+        throw std::runtime_error(fmt::format("the junction at ({:.0f}, {:.0f}) lies on a seam between tiles", junction.centre.x, junction.centre.z));
+    }
+}
+
 void addStations(const MapDescription& description, RoadNetwork& network) {
     // From the middle of the loop's straight.
     constexpr float kArrival = -32;
@@ -105,6 +114,7 @@ RoadNetwork buildRoadNetwork(const MapDescription& description) {
         for (const Vec3& point : road.centre.points()) tiles.insert(TileCoord::holding(point));
     }
     network.tiles.assign(tiles.begin(), tiles.end());
+    checkJunctions(network);
     addStations(description, network);
     addLandmarks(description, network);
     addKerbsideStops(network);

@@ -1,7 +1,6 @@
 #include "content/maps/scenery/Fixtures.h"
 
 #include "content/maps/scenery/Plants.h"
-#include "content/buses/DisplayBus.h"
 #include "platform/physics/Collider.h"
 #include "world/props/TreePlacers.h"
 #include "content/sounds/Clips.h"
@@ -70,7 +69,7 @@ TemplatePtr treeTemplate(Atlas::Plant leaves) {
 
 TemplatePtr brokenBusTemplate() {
     return makeTemplate("BrokenBus", [](Object& root) {
-        BROKEN
+        instantiateUnder(Resources::load<Template>("busExteriors/PAR1200"), root);
         addBox(root, {2.6f, 3.4f, 13}, {0, 1.9f, 0});
         addPlume(root.addChild("Engine", {0, 1.2f, -6.5f}), 0.4f);
     });

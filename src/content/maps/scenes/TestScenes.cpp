@@ -1,6 +1,5 @@
 #include "content/maps/scenes/TestScenes.h"
 
-#include "content/core/Examples.h"
 #include "content/maps/scenery/Fixtures.h"
 #include "content/maps/scenery/Site.h"
 #include "content/maps/scenes/Exhibits.h"
@@ -143,7 +142,6 @@ void registerTestScenes() {
     addExhibit("Gate: endless road", [](Object& plot) { addGate(plot, {}, kBlue).add<SceneGate>().scene = kEndlessRoadScene; });
     addExhibit("Gate: playground", [](Object& plot) { addGate(plot, {}, kGreen).add<SceneGate>().scene = kPlaygroundScene; });
     addExhibit("Gate: restart", [](Object& plot) { addGate(plot, {}, kYellow).add<recarregaCenaAtual>(); });
-    addExhibit("Example scripts", addCoreExamples);
     addExhibit("Distance switches", showDistanceSwitches);
     addExhibit("Trigger switches", showTriggerSwitches);
     addExhibit("Chances", showChances);
