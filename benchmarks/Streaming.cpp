@@ -1,9 +1,9 @@
+#include "app/Game.h"
 #include "content/maps/MapPlan.h"
 #include "content/maps/network/Routes.h"
 #include "content/maps/scenery/FinishedScenery.h"
 #include "core/QENCONTROL.h"
 #include "core/QenPrefs.h"
-#include "app/Game.h"
 #include "platform/engine/Host.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
@@ -63,7 +63,8 @@ void streamTiles(benchmark::State& state) {
         float worstFrame = 0;
         for (const char* lap : {"heap_mb_after_one_lap", "heap_mb_after_two_laps"}) {
             const float began = Time::now();
-            for (float travelled = 0; travelled < 2 * road.length(); travelled = (Time::now() - began) * kMetresASecond) {
+            for (float travelled = 0; travelled < 2 * road.length();
+                 travelled = (Time::now() - began) * kMetresASecond) {
                 Camera::main()->object().setPosition(road.at(pingPong(travelled, road.length())).position);
                 game.engine().step();
                 worstFrame = std::max(worstFrame, Engine::lastFrameCost().logicMs);

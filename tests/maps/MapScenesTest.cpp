@@ -1,10 +1,10 @@
+#include "app/Game.h"
 #include "bus/QENControlesBus.h"
 #include "content/maps/description/MapDescription.h"
 #include "content/maps/scenes/TestScenes.h"
 #include "controls/gps/StartPoints.h"
 #include "controls/gps/rootListaDeLinhas.h"
 #include "core/QenPrefs.h"
-#include "app/Game.h"
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Faults.h"
@@ -55,7 +55,8 @@ TEST_F(MapScenes, EveryLineStartsOnTheTileThatTheListNames) {
         start(map, "");
         const auto& list = *findComponent<rootListaDeLinhas>();
         std::map<std::string, std::vector<std::string>> linesByTile;
-        for (size_t i = 0; i < list.tdsAsLinhas.size(); ++i) linesByTile[list.tdsOsTilesDasLinhas[i]].push_back(list.tdsAsLinhas[i]);
+        for (size_t i = 0; i < list.tdsAsLinhas.size(); ++i)
+            linesByTile[list.tdsOsTilesDasLinhas[i]].push_back(list.tdsAsLinhas[i]);
         for (const auto& [tile, lines] : linesByTile) {
             const std::string scene = GerenciaTiles::sceneOf(tile);
             if (!Scenes::isLoaded(scene)) Scenes::loadAdditive(scene);

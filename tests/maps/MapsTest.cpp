@@ -16,9 +16,7 @@ const MapDescription& mapCalled(const std::string& id) {
     return *std::ranges::find(mapDescriptions(), id, &MapDescription::id);
 }
 
-std::string where(Vec3 point) {
-    return fmt::format("at ({:.0f}, {:.0f})", point.x, point.z);
-}
+std::string where(Vec3 point) { return fmt::format("at ({:.0f}, {:.0f})", point.x, point.z); }
 
 class EveryMap : public EngineTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -36,7 +34,8 @@ TEST_P(EveryMap, EveryLaneLeadsOnAlsoAcrossSeams) {
         }
     }
     for (const Vec3& end : looseEnds) {
-        ASSERT_TRUE(std::ranges::any_of(starts, [&](Vec3 start) { return distance(start, end) < 0.05f; })) << where(end);
+        ASSERT_TRUE(std::ranges::any_of(starts, [&](Vec3 start) { return distance(start, end) < 0.05f; }))
+            << where(end);
     }
 }
 
@@ -44,9 +43,11 @@ TEST_P(EveryMap, RoutesRunFromTheirStartToALastStopWithNoTurnOrHillTooHardForACo
     for (const LineDescription& line : plan->description.lines) {
         if (line.to.empty()) continue;
         const Path route = routeOf(network, line);
-        EXPECT_LT(distance(route.start().position, network.startOf(network.stationNamed(line.from)).position), 2) << line.name;
+        EXPECT_LT(distance(route.start().position, network.startOf(network.stationNamed(line.from)).position), 2)
+            << line.name;
         EXPECT_TRUE(std::ranges::any_of(network.stops, [&](const Stop& stop) {
-            return stop.kind == StopKind::Arrival && distance(network.at(stop.way, stop.station).position, route.end().position) < 10;
+            return stop.kind == StopKind::Arrival &&
+                   distance(network.at(stop.way, stop.station).position, route.end().position) < 10;
         })) << line.name;
         for (float station = 0; station < route.length(); station += 5) {
             const Vec3 here = route.at(station).position;
@@ -72,7 +73,8 @@ void expectClearLanes(const TileFeatures& features) {
                 ASSERT_NEAR(ground->point.y, spot.position.y, 0.08f) << place;
                 const Vec3 from = spot.at(side, 0.6f, 0);
                 const Vec3 to = lane.path.at(station + 7).at(side, 0.6f, 0);
-                ASSERT_FALSE(Physics::raycast({from, normalized(to - from)}, distance(from, to))) << "blocked " << place;
+                ASSERT_FALSE(Physics::raycast({from, normalized(to - from)}, distance(from, to)))
+                    << "blocked " << place;
             }
         }
     }
@@ -88,8 +90,9 @@ TEST_P(EveryMap, LanesLieOnTheAsphaltWithNothingInThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryMap,
-                         testing::Values("litoral", "valverde", "polo-industrial", "longeee", "tests-for-mods", "empty-test", "rt28",
-                                         "rt29", "rt30", "rt31", "rt32", "curvas-1", "curvas-2", "curvas-3"));
+                         testing::Values("litoral", "valverde", "polo-industrial", "longeee", "tests-for-mods",
+                                         "empty-test", "rt28", "rt29", "rt30", "rt31", "rt32", "curvas-1", "curvas-2",
+                                         "curvas-3"));
 
 TEST(Litoral, TheLandAgreesAcrossEverySeam) {
     const MapPlanPtr plan = mapPlanOf(mapCalled("litoral"));
@@ -97,10 +100,12 @@ TEST(Litoral, TheLandAgreesAcrossEverySeam) {
     for (const TileCoord tile : plan->network.tiles) {
         const Scenery scenery(*plan, false, tile);
         for (float along = -kTileSize / 2; along < kTileSize / 2; along += 25) {
-            for (const Vec2& edge : {Vec2(along, kTileSize / 2), Vec2(kTileSize / 2, along), Vec2(along, -kTileSize / 2), Vec2(-kTileSize / 2, along)}) {
+            for (const Vec2& edge : {Vec2(along, kTileSize / 2), Vec2(kTileSize / 2, along),
+                                     Vec2(along, -kTileSize / 2), Vec2(-kTileSize / 2, along)}) {
                 const Vec2 point = planOf(tile.centre()) + edge;
                 const float height = scenery.land.height(point);
-                ASSERT_NEAR(heights.try_emplace({point.x, point.y}, height).first->second, height, 0.01f) << where(atHeight(point, 0));
+                ASSERT_NEAR(heights.try_emplace({point.x, point.y}, height).first->second, height, 0.01f)
+                    << where(atHeight(point, 0));
             }
         }
     }

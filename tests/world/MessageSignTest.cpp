@@ -25,7 +25,8 @@ protected:
         for (int cell = 0; cell < Sign::kMostCells; ++cell) {
             const Vec2 uv = sign.object().get<Renderer>()->mesh()->vertices[4 * cell].uv;
             if (cell == sign.panelColumns) text += '|';
-            text += Sign::DISPLAYABLE_CHARACTERS.at(roundToInt(uv.x / 0.0625f) + 16 * roundToInt((1 - uv.y) / 0.087890625f));
+            text += Sign::DISPLAYABLE_CHARACTERS.at(roundToInt(uv.x / 0.0625f) +
+                                                    16 * roundToInt((1 - uv.y) / 0.087890625f));
         }
         return text;
     }

@@ -36,10 +36,12 @@ std::vector<TexturePtr> textures(int count) {
 
 TEST_F(Scenery, TheLimitOfADistanceSwitchCountsAsFar) {
     Object& prop = Object::create("Prop");
-    make<QENAtivaCenarioPerto>([&](auto& near) {
-        near.objPraAtivar = prop;
-        near.distanciaPraChecar = 100;
-    }, {100, 0, 0});
+    make<QENAtivaCenarioPerto>(
+        [&](auto& near) {
+            near.objPraAtivar = prop;
+            near.distanciaPraChecar = 100;
+        },
+        {100, 0, 0});
     engine.advance(1);
     EXPECT_FALSE(prop.active());
     camera->setPosition({1, 0, 0});
@@ -67,7 +69,8 @@ TEST_F(Scenery, ChancesAreInclusiveAndTheBrokenBusShowsOnce) {
 
 TEST_F(Scenery, ADeferredCopyExistsOnlyWhileWantedHoweverEarlyItIsCancelled) {
     Resources::add<Template>("tower", [] { return named("Tower"); });
-    auto& deferred = make<InstanciaObjAsync>([](auto& placeholder) { placeholder.resourcePath = "tower"; }, {500, 0, 0});
+    auto& deferred =
+        make<InstanciaObjAsync>([](auto& placeholder) { placeholder.resourcePath = "tower"; }, {500, 0, 0});
     for (int wait = 0; wait < 4; ++wait) {
         deferred.InstantiateNow();
         frames(wait);
@@ -117,7 +120,9 @@ TEST_F(Scenery, TheWaterLevelPicksTheSurfaces) {
     for (const auto& [level, fates] : {std::pair(0, "-__"), {1, "-~~"}, {2, "~-~"}, {7, "-~~"}}) {
         QenPrefs::SetInt("agua", level);
         EXPECT_EQ(std::string({fateOf.operator()<QenDesativaAguaPC>(), fateOf.operator()<QenDesativaAguaSimples>(),
-                               fateOf.operator()<QenDesativaAguaSimples2>()}), fates) << level;
+                               fateOf.operator()<QenDesativaAguaSimples2>()}),
+                  fates)
+            << level;
     }
 }
 
@@ -202,7 +207,8 @@ TEST_F(Scenery, LampsFollowNightAndDistanceAndOutliveAMissingGlow) {
     const struct {
         float distance;
         bool shadows, real, glow;
-    } cases[] = {{150, true, true, true}, {300, false, true, true}, {700, false, false, true}, {701, false, false, false}};
+    } cases[] = {
+        {150, true, true, true}, {300, false, true, true}, {700, false, false, true}, {701, false, false, false}};
     for (const auto& c : cases) {
         camera->setPosition({c.distance, 0, 0});
         engine.advance(3.1f);

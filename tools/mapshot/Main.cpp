@@ -1,9 +1,9 @@
+#include "app/Game.h"
 #include "content/maps/MapPlan.h"
 #include "content/maps/scenery/FinishedScenery.h"
 #include "content/maps/scenes/DrivingScene.h"
 #include "core/QENCONTROL.h"
 #include "core/QenPrefs.h"
-#include "app/Game.h"
 #include "platform/files/Text.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -18,8 +18,9 @@
 namespace vantor {
 namespace {
 
-constexpr const char* kUsage = "mapshot MAP FOLDER [SETTING=VALUE]... X,Z,YAW[,HEIGHT,PITCH]...\n"
-                               "Takes pictures of a map from the lane nearest to each point that runs the way of YAW.\n";
+constexpr const char* kUsage =
+    "mapshot MAP FOLDER [SETTING=VALUE]... X,Z,YAW[,HEIGHT,PITCH]...\n"
+    "Takes pictures of a map from the lane nearest to each point that runs the way of YAW.\n";
 
 Spot laneNear(const RoadNetwork& network, Vec2 point, Vec3 facing) {
     Spot best{Vec3(1e9f)};
@@ -45,7 +46,8 @@ Object& addViewer() {
     return viewer;
 }
 
-void shoot(Engine& engine, Object& viewer, const MapPlan& plan, const MapVariant& variant, const std::string& view, const std::string& file) {
+void shoot(Engine& engine, Object& viewer, const MapPlan& plan, const MapVariant& variant, const std::string& view,
+           const std::string& file) {
     std::vector<float> numbers{0, 0, 0, 2.6f, 3};
     const std::vector<std::string> given = split(view, ',');
     for (size_t i = 0; i < given.size(); ++i) numbers.at(i) = parseFloat(given[i]).value();
@@ -68,7 +70,8 @@ void shoot(Engine& engine, Object& viewer, const MapPlan& plan, const MapVariant
     const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < kTimedFrames; ++i) engine.step(true);
     const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - started;
-    fmt::print("{} {}: {} draws, {} triangles, {:.1f} ms\n", file, view, Graphics::stats().draws, Graphics::stats().triangles, taken.count() / kTimedFrames);
+    fmt::print("{} {}: {} draws, {} triangles, {:.1f} ms\n", file, view, Graphics::stats().draws,
+               Graphics::stats().triangles, taken.count() / kTimedFrames);
 }
 
 int run(const std::vector<std::string>& arguments) {
@@ -76,15 +79,18 @@ int run(const std::vector<std::string>& arguments) {
         const auto variant = std::ranges::find(map.variants, arguments.at(0), &MapVariant::name);
         if (variant == map.variants.end()) continue;
         Game game(Edition::Road, {.dataFolder = arguments.at(1), .display = DisplayMode::OnDemand});
-        const auto firstView = std::ranges::find_if(arguments.begin() + 2, arguments.end(), [](const std::string& a) { return !contains(a, "="); });
+        const auto firstView = std::ranges::find_if(arguments.begin() + 2, arguments.end(),
+                                                    [](const std::string& a) { return !contains(a, "="); });
         QenPrefs::SetInt("distanciaVisivel", 200);
-        for (auto setting = arguments.begin() + 2; setting != firstView; ++setting) QenPrefs::SetString(split(*setting, '=')[0], split(*setting, '=')[1]);
+        for (auto setting = arguments.begin() + 2; setting != firstView; ++setting)
+            QenPrefs::SetString(split(*setting, '=')[0], split(*setting, '=')[1]);
         Scenes::add("Empty", [] {});
         Scenes::load("Empty");
         game.engine().step();
         Object& viewer = addViewer();
         for (auto view = firstView; view != arguments.end(); ++view) {
-            shoot(game.engine(), viewer, *mapPlanOf(map), *variant, *view, fmt::format("{}/{:02}.png", arguments[1], view - firstView));
+            shoot(game.engine(), viewer, *mapPlanOf(map), *variant, *view,
+                  fmt::format("{}/{:02}.png", arguments[1], view - firstView));
         }
         return 0;
     }

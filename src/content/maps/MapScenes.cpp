@@ -1,8 +1,8 @@
 #include "content/maps/MapScenes.h"
 
 #include "content/maps/network/Routes.h"
-#include "content/maps/scenes/DrivingScene.h"
 #include "content/maps/scenery/Fixtures.h"
+#include "content/maps/scenes/DrivingScene.h"
 #include "content/maps/scenes/TestScenes.h"
 #include "content/maps/scenes/TileScene.h"
 #include "content/maps/scenes/Weather.h"

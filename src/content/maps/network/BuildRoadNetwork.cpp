@@ -13,8 +13,10 @@ namespace {
 void checkJunctions(const RoadNetwork& network) {
     for (const Junction& junction : network.junctions) {
         const TileCoord tile = TileCoord::holding(junction.centre);
-        if (std::ranges::all_of(junction.arms, [&](Way arm) { return tile.holds(network.at(arm, 2).position); })) continue;
-        throw std::runtime_error(fmt::format("the junction at ({:.0f}, {:.0f}) lies on a seam between tiles", junction.centre.x, junction.centre.z));
+        if (std::ranges::all_of(junction.arms, [&](Way arm) { return tile.holds(network.at(arm, 2).position); }))
+            continue;
+        throw std::runtime_error(fmt::format("the junction at ({:.0f}, {:.0f}) lies on a seam between tiles",
+                                             junction.centre.x, junction.centre.z));
     }
 }
 

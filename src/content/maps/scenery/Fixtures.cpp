@@ -1,10 +1,9 @@
 #include "content/maps/scenery/Fixtures.h"
 
 #include "content/maps/scenery/Plants.h"
-#include "platform/physics/Collider.h"
-#include "world/props/TreePlacers.h"
 #include "content/sounds/Clips.h"
 #include "core/QENCONTROL.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Resources.h"
 #include "platform/ui/dotmatrix/DotMatrix.h"
@@ -14,6 +13,7 @@
 #include "world/activation/SettingSwitches.h"
 #include "world/props/SomTerminal.h"
 #include "world/props/StopPosters.h"
+#include "world/props/TreePlacers.h"
 #include "world/signs/PlacaEletronicaQenPDP.h"
 
 namespace vantor {
@@ -63,8 +63,10 @@ TemplatePtr treeTemplate(Atlas::Plant leaves) {
     Rng rng(static_cast<int>(leaves));
     MeshBuilder tree;
     // Two crowns in one make it fuller than a street tree.
-    for (const float spread : {1.1f, 0.8f}) addLeafyTree(tree, rng, {}, kHeight, kHeight * spread, leaves, Color::white());
-    return makeTemplate("Tree", [mesh = tree.finish()](Object& root) { addRenderer(root, mesh, sceneryMaterial(Layer::Plants)); });
+    for (const float spread : {1.1f, 0.8f})
+        addLeafyTree(tree, rng, {}, kHeight, kHeight * spread, leaves, Color::white());
+    return makeTemplate(
+        "Tree", [mesh = tree.finish()](Object& root) { addRenderer(root, mesh, sceneryMaterial(Layer::Plants)); });
 }
 
 TemplatePtr brokenBusTemplate() {
@@ -90,7 +92,8 @@ void Fixtures::gardenTrees(Object& object) {
     for (int i = -2; i <= 2; ++i) {
         const bool blossom = i % 2 != 0;
         MeshBuilder flat;
-        addFlatPlant(flat, {}, blossom ? Atlas::Plant::YellowTree : Atlas::Plant::RoundTree, {10, 9}, 0.5f, Color::white(), 3);
+        addFlatPlant(flat, {}, blossom ? Atlas::Plant::YellowTree : Atlas::Plant::RoundTree, {10, 9}, 0.5f,
+                     Color::white(), 3);
         Object& tree = object.addChild("FlatTree", {i * 27.0f, 0, 0});
         tree.setTag(blossom ? "Arvores2Medias" : "Arvores1Medias");
         addRenderer(tree, flat.finish(), sceneryMaterial(Layer::Plants));

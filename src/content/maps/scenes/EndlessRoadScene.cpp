@@ -23,7 +23,10 @@ constexpr int kPlotsDeep = 2;
 const MapDescription kNoMap{.id = "endless"};
 
 MapPlan straightRoad() {
-    Road road{.kind = RoadKind::Motorway, .centre = Path({{}, kForward * kPieceLength}).resampled(15), .stretches = {{0, Roadside::Lawn, Roadside::Lawn}}, .main = true};
+    Road road{.kind = RoadKind::Motorway,
+              .centre = Path({{}, kForward * kPieceLength}).resampled(15),
+              .stretches = {{0, Roadside::Lawn, Roadside::Lawn}},
+              .main = true};
     return {kNoMap, {.roads = {road}}};
 }
 
@@ -80,15 +83,15 @@ SceneBuilder prepareEndlessRoad() {
         lists.objPrediosNYCAqui = low;
         instantiate(piece);
         auto& starts = Object::create("Entrypoints").add<rootEntrypoints>();
-        starts.entrypointsFilhos.emplace_back(addStartPoint(starts.object(), "DEFAULT", {{lane, 0, kPieceLength * 0.8f}}));
-        addGate(Object::create("WayBack"), {lane, 0, kPieceLength * 0.6f}, Color::hex(0xf7c52e)).add<recarregaCenaAtual>();
+        starts.entrypointsFilhos.emplace_back(
+            addStartPoint(starts.object(), "DEFAULT", {{lane, 0, kPieceLength * 0.8f}}));
+        addGate(Object::create("WayBack"), {lane, 0, kPieceLength * 0.6f}, Color::hex(0xf7c52e))
+            .add<recarregaCenaAtual>();
     };
 }
 
 } // namespace
 
-void registerEndlessRoad() {
-    Scenes::addPrepared(kEndlessRoadScene, prepareEndlessRoad);
-}
+void registerEndlessRoad() { Scenes::addPrepared(kEndlessRoadScene, prepareEndlessRoad); }
 
 } // namespace vantor

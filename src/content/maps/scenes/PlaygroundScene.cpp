@@ -69,7 +69,8 @@ void addSunAndSky() {
 
 /// On a track of its own layer, since it no longer meets the ground.
 void addDrivenWheel(Object& yard) {
-    addSolidBox(yard, "WheelTrack", {-8, 0.05f, 20}, {2, 0.1f, 50}, Color::grey(0.3f)).setLayer(Drive_Wheel::kWheelLayer);
+    addSolidBox(yard, "WheelTrack", {-8, 0.05f, 20}, {2, 0.1f, 50}, Color::grey(0.3f))
+        .setLayer(Drive_Wheel::kWheelLayer);
     MeshBuilder tyre;
     tyre.uvArea = Atlas::areaOf(Atlas::Prop::Stripes);
     tyre.cylinder({-0.3f, 0, 0}, {0.3f, 0, 0}, 0.7f, 0.7f, 14);
@@ -125,8 +126,6 @@ void buildPlayground() {
 
 } // namespace
 
-void registerPlayground() {
-    Scenes::add(kPlaygroundScene, buildPlayground);
-}
+void registerPlayground() { Scenes::add(kPlaygroundScene, buildPlayground); }
 
 } // namespace vantor

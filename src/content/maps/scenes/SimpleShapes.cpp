@@ -21,7 +21,8 @@ Object& addGate(Object& parent, Vec3 position, Color color) {
     const Vec3 opening(7, 5.5f, 0.5f);
     Object& gate = parent.addChild("Gate", position);
     gate.setLayer(kIgnoreRaysLayer);
-    for (const float side : {-0.5f, 0.5f}) addPlainBox(gate, "Post", {side * opening.x, opening.y / 2, 0}, {0.5f, opening.y, 0.5f}, color);
+    for (const float side : {-0.5f, 0.5f})
+        addPlainBox(gate, "Post", {side * opening.x, opening.y / 2, 0}, {0.5f, opening.y, 0.5f}, color);
     addPlainBox(gate, "Beam", kUp * opening.y, {opening.x + 1, 0.6f, 0.6f}, color);
     addBoxTrigger(gate, opening, kUp * opening.y / 2.0f);
     return gate;

@@ -86,7 +86,8 @@ void showAnimatedTextures(Object& plot) {
     auto& flipbook = plot.add<TileTexture>();
     flipbook.mat = addScreen(4, "posters/0")->sharedMaterial();
     flipbook.speed = 1;
-    for (int i = 0; i < Atlas::kPosters; ++i) flipbook.texture.push_back(sceneryTexture("posters/" + std::to_string(i)));
+    for (int i = 0; i < Atlas::kPosters; ++i)
+        flipbook.texture.push_back(sceneryTexture("posters/" + std::to_string(i)));
 }
 
 void showSpline(Object& plot) {
@@ -128,10 +129,11 @@ void showClouds(Object& plot) {
 void showMarkers(Object& plot) {
     Object& block = addBlock(plot, 0, Color::grey());
     const auto addAll = [&]<class... Marker>() { (block.add<Marker>(), ...); };
-    addAll.operator()<AtivaDesativaRendererLonge, AtivaDesativaRendererLongeRUAS, AtivaDesativaRendererPerto, AtivaDesativaObjetoLonge,
-                      AtivaOuDesativaViaTriggerPREPARADOR, EnableComponents, DesativaCenarioOpcional, AplicaAplicadorShaderChuva,
-                      ColocaArvoreEmTalPonto, SolELua, EditInIsolation, EditorPreview, RuntimeInspectorSelectPlayer,
-                      ChuvaAcompanhaPlayer, desafioColisor, CityLights, URL_texture>();
+    addAll.
+    operator()<AtivaDesativaRendererLonge, AtivaDesativaRendererLongeRUAS, AtivaDesativaRendererPerto,
+               AtivaDesativaObjetoLonge, AtivaOuDesativaViaTriggerPREPARADOR, EnableComponents, DesativaCenarioOpcional,
+               AplicaAplicadorShaderChuva, ColocaArvoreEmTalPonto, SolELua, EditInIsolation, EditorPreview,
+               RuntimeInspectorSelectPlayer, ChuvaAcompanhaPlayer, desafioColisor, CityLights, URL_texture>();
 }
 
 } // namespace
@@ -139,8 +141,10 @@ void showMarkers(Object& plot) {
 void registerTestScenes() {
     registerEndlessRoad();
     registerPlayground();
-    addExhibit("Gate: endless road", [](Object& plot) { addGate(plot, {}, kBlue).add<SceneGate>().scene = kEndlessRoadScene; });
-    addExhibit("Gate: playground", [](Object& plot) { addGate(plot, {}, kGreen).add<SceneGate>().scene = kPlaygroundScene; });
+    addExhibit("Gate: endless road",
+               [](Object& plot) { addGate(plot, {}, kBlue).add<SceneGate>().scene = kEndlessRoadScene; });
+    addExhibit("Gate: playground",
+               [](Object& plot) { addGate(plot, {}, kGreen).add<SceneGate>().scene = kPlaygroundScene; });
     addExhibit("Gate: restart", [](Object& plot) { addGate(plot, {}, kYellow).add<recarregaCenaAtual>(); });
     addExhibit("Distance switches", showDistanceSwitches);
     addExhibit("Trigger switches", showTriggerSwitches);
