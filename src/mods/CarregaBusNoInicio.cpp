@@ -172,7 +172,9 @@ void CarregaBusNoInicio::InstanciaCeuDinamico() {
 
 void CarregaBusNoInicio::InstanciaChuvaAgora(int instanciarParticulasDaChuva) {
     if (instanciarParticulasDaChuva != 1) return;
-    instantiate(Resources::load<Template>(QENCONTROL::usarChuvaPesada ? "objChuvaPesada" : "objChuvaLeve"));
+    const auto rain =
+        instantiate(Resources::load<Template>(QENCONTROL::usarChuvaPesada ? "objChuvaPesada" : "objChuvaLeve"));
+    if (QENCONTROL::instance) QENCONTROL::instance->objetoDaChuva = rain;
 }
 
 } // namespace vantor

@@ -2,6 +2,7 @@
 
 #include "content/maps/scenes/Exhibits.h"
 #include "content/sounds/TrafficSounds.h"
+#include "core/QENCONTROL.h"
 #include "core/examples/CliqueBotao.h"
 #include "core/examples/animControllers.h"
 #include "core/examples/exemploAsyncQen.h"
@@ -10,7 +11,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Resources.h"
+#include "platform/ui/Parts.h"
 #include "sound/QenSomMotorNovo.h"
+#include "world/activation/DistanceSwitches.h"
 
 namespace vantor {
 namespace {
@@ -53,7 +56,30 @@ Object& addGenerator(Object& parent, Vec3 position, Color paint) {
     return trailer;
 }
 
+/// Buttons for the scene controller's spare operations, shown while the camera is near the plot.
+void addControllerButtons(Object& plot) {
+    using Action = void (*)(QENCONTROL&);
+    constexpr std::pair<const char*, Action> kButtons[] = {
+        {"Sombras", [](QENCONTROL& control) { control.AlteraQualidadeSombras(); }},
+        {"Chuva", [](QENCONTROL& control) { control.AtivaDesativaChuva(); }},
+        {"PC fraco", [](QENCONTROL& control) { control.PCMtoFraco(); }},
+        {"Mod 1", [](QENCONTROL& control) { control.CarregaModNumero("1"); }},
+        {"Menu inicial", [](QENCONTROL&) { QENCONTROL::AlternaLevel(); }},
+        {"Sair do jogo", [](QENCONTROL&) { QENCONTROL::SairDoJogo(); }},
+    };
+    Object& canvas = Ui::addCanvas("BotoesDeTeste");
+    Object& grid = Ui::addGrid(canvas, "Botoes", 3, Place::at(Anchor::kTop, {0, 170}, {420, 0}));
+    for (const auto& [text, action] : kButtons)
+        Ui::addButton(grid, text, {.text = text, .style = Ui::ButtonStyle::Glass}, Ui::line(),
+                      [action = action] { action(*QENCONTROL::instance); });
+    canvas.setActive(false);
+    auto& nearby = plot.add<QENAtivaCenarioPerto>();
+    nearby.objPraAtivar = canvas;
+    nearby.distanciaPraChecar = 1.5f * kExhibitPlotSize; // The outside camera trails the bus.
+}
+
 void addExamples(Object& parent) {
+    addControllerButtons(parent);
     parent.addChild("Persistente").add<qenPersistente>();
     parent.addChild("animControllers").add<animControllers>();
 

@@ -5,6 +5,7 @@
 #include "content/maps/scenery/SceneryMaterials.h"
 #include "controls/gps/LineRendererGPS.h"
 #include "core/QENCONTROL.h"
+#include "mods/CarregaBusao.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Effects.h"
@@ -62,6 +63,7 @@ std::pair<Ref<Light>, Ref<Light>> addSunAndMoon() {
 Object& addDrivingScene() {
     Object& camera = addMainCamera();
     auto& control = camera.add<QENCONTROL>();
+    camera.add<CarregaBusao>();
     camera.add<FloatingOrigin>();
 
     std::tie(control.lampadaSol, control.lampadaLua) = addSunAndMoon();
