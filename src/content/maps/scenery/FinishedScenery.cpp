@@ -56,7 +56,7 @@ FinishedScenery::FinishedScenery(Scenery& scenery) : fixtures_(std::move(scenery
             chunk.meshes[layer] = finishAt(builder, *origin);
             if (materials_[layer]) continue;
             materials_[layer] = sceneryMaterial(Layer(layer), scenery.description.id);
-            materials_[layer]->texture->prefetch();
+            if (const TexturePtr& texture = materials_[layer]->texture) texture->prefetch();
         }
         chunk.centre = origin.value_or(Vec3()) - scenery.tile.centre();
     }
