@@ -13,8 +13,8 @@ struct Foliage {
     Color shaded;
     Color sunlit;
 };
-constexpr Foliage kFresh{Color::hex(0x24481c), Color::hex(0x86b444)};
-constexpr Foliage kDeep{Color::hex(0x183820), Color::hex(0x5c9444)};
+constexpr Foliage kFresh{Color::hex(0x2a5020), Color::hex(0x98c44c)};
+constexpr Foliage kDeep{Color::hex(0x1e4226), Color::hex(0x6ca64c)};
 constexpr Foliage kPurple{Color::hex(0x38442c), Color::hex(0xc884d0)};
 constexpr Foliage kYellow{Color::hex(0x6c6c1c), Color::hex(0xffd838)};
 constexpr Foliage kGreyGreen{Color::hex(0x2c4a30), Color::hex(0x84a468)};
@@ -39,8 +39,8 @@ public:
         cell(Plant::Frond, [&] { frond(); });
         cell(Plant::Bark, [&] { bark(); });
         cell(Plant::Cane, [&] { blades(420, 3.2f, Color::hex(0x4c7428), Color::hex(0xa0c454), 40); });
-        cell(Plant::WireFence, [&] { fence(128, 7, 4, Color::hex(0x8a7860)); });
-        cell(Plant::Railing, [&] { fence(16, 5, 2, Color::hex(0xb4b4ac)); });
+        cell(Plant::WireFence, [&] { fence(); });
+        cell(Plant::PalmFromAbove, [&] { palmFromAbove(); });
         savePng("scenery/plants", withColorInTheGaps(sheet_.picture()));
     }
 
@@ -153,10 +153,18 @@ private:
         speckle(sheet_, rng_, {}, Vec2(kSide), 1500, 4, 0.2f);
     }
 
-    void fence(float postStep, float postWidth, int rails, Color color) {
-        for (int i = 0; i < rails; ++i)
-            fill(sheet_, color * 0.75f, {0, 30 + i * 190.0f / std::max(rails - 1, 1)}, {kSide, 5});
-        for (float x = 5; x < kSide; x += postStep) fill(sheet_, color, {x, 6}, {postWidth, kSide});
+    void fence() {
+        constexpr Color kWeathered = Color::hex(0xb8a890);
+        for (float y = 30; y < kSide; y += 63) fill(sheet_, kWeathered * 0.75f, {0, y}, {kSide, 5});
+        for (float x = 5; x < kSide; x += kSide / 2) fill(sheet_, kWeathered, {x, 6}, {7, kSide});
+    }
+
+    /// Only its outline is used, as a shadow.
+    void palmFromAbove() {
+        for (int i = 0; i < 11; ++i) {
+            const Vec2 reach = Vec2(std::cos(i * 2.4f), std::sin(i * 2.4f)) * rng_.range(85.0f, 112.0f);
+            blade(Vec2(kSide / 2), reach, 8, 24, kDeep.shaded, kDeep.shaded);
+        }
     }
 
     Painter sheet_{4 * int(kSide), 4 * int(kSide)};

@@ -26,7 +26,7 @@ Color ground(Vec2 at) {
 Color asphalt(Vec2 at) {
     const float crack = smoothRamp(0.008f, 0, std::abs(wobble(at, 5, 2) + wobble(at, 40, 2) * 0.1f)) *
                         smoothRamp(0.1f, 0.3f, wobble(at, 3, 3));
-    const float level = 0.41f + wobble(at, 4) * 0.03f + wobble(at, 17) * 0.025f + wobble(at, 110) * 0.035f +
+    const float level = 0.45f + wobble(at, 4) * 0.03f + wobble(at, 17) * 0.025f + wobble(at, 110) * 0.035f +
                         wobble(at, 400) * 0.11f - crack * 0.09f;
     return {level, level, level * 1.035f};
 }

@@ -22,7 +22,7 @@ Color colorOf(const Landscape::Place& place, Vec2 point, Vec3 normal) {
     Color color = lerp(kGrassColor, kDryGrass, smoothRamp(0.45f, 0.8f, patches));
     color = lerp(color, kWoodsFloor, place.woods * smoothRamp(2, 10, place.road.clearance));
     color = lerp(color, kRedEarth,
-                 smoothRamp(0.86f, 0.7f, normal.y) * smoothRamp(0.4f, 0.6f, patches) * (1 - place.woods / 2));
+                 smoothRamp(0.86f, 0.7f, normal.y) * smoothRamp(0.4f, 0.6f, patches) * (1 - place.woods * 0.85f));
     return place.shore.distance < 12 ? lerp(kMud, color, smoothRamp(0, 1.2f, overWater)) : color;
 }
 

@@ -4,7 +4,7 @@
 
 namespace vantor {
 
-inline constexpr Color kGrassColor = Color::hex(0x7c9c48);
+inline constexpr Color kGrassColor = Color::hex(0x84a84c);
 inline constexpr Color kSandColor = Color::hex(0xf4e3b8);
 
 /// The land of the whole tile: fine by the roads and coarse beyond.

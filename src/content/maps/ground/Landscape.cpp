@@ -202,7 +202,7 @@ Landscape::Place Landscape::at(Vec2 point) const {
     }
     if (place.shore.water) {
         const bool low = place.height < place.shore.water->level + kBeachWidth * kBeachSlope;
-        const bool byBeach = place.road.found() && place.road.roadside == Roadside::Beach && place.road.clearance > 3;
+        const bool byBeach = place.road.found() && place.road.roadside == Roadside::Beach && place.road.clearance > -5;
         place.sand = place.shore.water->level == 0 && (byBeach || (low && place.shore.distance < kBeachWidth / 2));
     }
     if (const NearWater river = nearestWater(point, true); river.water) {

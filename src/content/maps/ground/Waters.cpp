@@ -13,7 +13,7 @@ namespace {
 constexpr float kCell = 25;
 constexpr int kCells = int(kTileSize / kCell);
 
-Color colorAtDepth(float depth) { return lerp(Color::hex(0x8fe0cf), Color::hex(0x2a86a8), smoothRamp(0, 3.2f, depth)); }
+Color colorAtDepth(float depth) { return lerp(Color::hex(0x58d8c4), Color::hex(0x0c74a8), smoothRamp(-0.3f, 2.6f, depth)); }
 
 /// The cells of the tile where the land dips under the water. Runs of deep ones are merged.
 MeshPtr surfaceOf(const Scenery& scenery, const WaterDescription& water) {
@@ -36,7 +36,7 @@ MeshPtr surfaceOf(const Scenery& scenery, const WaterDescription& water) {
             for (size_t i = 0; i < cells.size(); ++i) {
                 corners[i] = atHeight(low + cells[i] * kCell, 0);
                 colors[i] = water.level == 0 && water.width == 0 ? colorAtDepth(-shoreAt(cells[i].x, cells[i].y) / 15)
-                                                                 : Color::hex(0x4f8f88);
+                                                                 : Color::hex(0x2f7c80);
             }
             addQuad(mesh, corners, cells, colors);
         }

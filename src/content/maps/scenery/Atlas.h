@@ -62,8 +62,8 @@ enum class Plant {
     Frond,
     Bark,
     Cane,
-    WireFence,
-    Railing
+    PalmFromAbove,
+    WireFence
 };
 constexpr Grid kPlants{4, 4, 256, 256};
 

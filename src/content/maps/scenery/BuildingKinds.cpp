@@ -65,7 +65,7 @@ void buildColonial(Site& site, Vec2 plot) {
     const Block block{plot.x, plot.y - 3};
     // A row has two colours of woodwork, four bays of each; a house keeps to one.
     const int firstBay = site.rng.range(0, 2) * Atlas::kBays / 2;
-    float top = storey(site, block, 0, {Facade::ColonialDoors, Facade::Plaster, 3.9f, firstBay}, color);
+    float top = storey(site, block, 0, {Facade::ColonialDoors, Facade::HouseWindows, 3.9f, firstBay}, color);
     if (site.rng.chance(0.55f))
         top = storey(site, block, top, {Facade::ColonialWindows, Facade::HouseWindows, 3.4f, firstBay}, color);
     pitchedRoof(site, block, top, 0.9f, Color::hex(site.rng.pick(kRoofTiles)), color);
@@ -96,6 +96,11 @@ void buildShop(Site& site, Vec2 plot) {
     const Color color = paint(site);
     const Block block{plot.x, plot.y - 2};
     float top = addShopFloor(site, block, color);
+    for (const float side : {-1.0f, 1.0f}) {
+        // A blank side wall that shows over the neighbour is good for an advert.
+        const Spot onWall = site.spot.moved(side * (plot.x / 2 + 0.05f), 0, -4);
+        if (site.rng.chance(0.3f)) Site(site.scenery, side > 0 ? onWall.turnedRight() : onWall.turnedLeft()).board(Layer::Props, Atlas::advertArea(site.rng.range(0, Atlas::kAdverts)), {0, 2.5f, 0}, {5, 2.5f});
+    }
     const Facade upstairs = site.rng.pick(std::array{Facade::HouseWindows, Facade::FlatWindows, Facade::Balconies});
     const int floors = site.rng.range(0, site.scenery.dense ? 5 : 3);
     for (int i = 0; i < floors; ++i) top = storey(site, block, top, {upstairs, Facade::HouseWindows}, color);

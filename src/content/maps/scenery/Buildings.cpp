@@ -60,8 +60,10 @@ void addBuildings(Scenery& scenery) {
     // The main roads get the corner plots.
     buildRows(true, 0);
     buildRows(false, 0);
-    buildRows(true, 27);
-    if (scenery.dense) buildRows(true, 54);
+    buildRows(true, 24);
+    buildRows(false, 24);
+    buildRows(true, 50);
+    if (scenery.dense) buildRows(true, 76);
 }
 
 } // namespace vantor

@@ -18,6 +18,19 @@ namespace {
 constexpr Surface kSoil{.friction = 0.6f, .grip = 0.7f, .groundType = 1};
 constexpr Surface kWalls{.friction = 0.15f};
 
+/// Dresses the scenery for the trip's weather, which is known only once the whole scene has been created.
+class SceneryMood : public Component {
+public:
+    std::vector<Ref<Renderer>> sunShadows;
+
+private:
+    void onStart() override {
+        setSceneryMood(QENCONTROL::EhNoite, QENCONTROL::TahChovendo);
+        const bool painted = !QENCONTROL::EhNoite && !QENCONTROL::TahChovendo && !QENCONTROL::usarSombras;
+        for (const Ref<Renderer>& shadows : sunShadows) shadows->setEnabled(painted);
+    }
+};
+
 MeshPtr finishAt(MeshBuilder& builder, Vec3 origin) {
     if (builder.empty()) return nullptr;
     builder.edit(0, [&](Vertex& vertex) { vertex.position -= origin; });
@@ -69,6 +82,7 @@ FinishedScenery::FinishedScenery(Scenery& scenery) : fixtures_(std::move(scenery
 void FinishedScenery::place(Object& root) const {
     Object& land = root.addChild("Scenery");
     auto& terrain = land.add<Terrain>();
+    auto& mood = land.add<SceneryMood>();
     for (const Chunk& chunk : chunks_) {
         Object& holder = land.addChild("Chunk", chunk.centre);
         std::array<Ref<Renderer>, size_t(Layer::Count)> renderers;
@@ -84,6 +98,7 @@ void FinishedScenery::place(Object& root) const {
                                   drawn(Layer::FlatTrees),
                                   chunk.trees,
                                   {drawn(Layer::Grass1), drawn(Layer::Grass2)}});
+        if (drawn(Layer::SunShadows)) mood.sunShadows.push_back(drawn(Layer::SunShadows));
         if (drawn(Layer::LampGlow) || drawn(Layer::LampPools))
             addLampSwitch(holder, drawn(Layer::LampGlow), drawn(Layer::LampPools));
     }
@@ -95,7 +110,7 @@ void FinishedScenery::place(Object& root) const {
     for (const Scenery::Fixture& fixture : fixtures_) {
         fixture.build(land.addChild(fixture.name, fixture.spot.position, {0, fixture.spot.yawDegrees(), 0}));
     }
-    lightWindows(QENCONTROL::EhNoite);
+    
 }
 
 FinishedScenery makeScenery(const MapPlan& plan, bool dense, TileCoord tile) {

@@ -48,6 +48,9 @@ float storey(Site& site, const Block& block, float base, const Storey& style, Co
         const bool shop = i == 0 && style.front >= Facade::Shops1 && style.front <= Facade::Shops4;
         wall(site, left, right, base, style.height, i == 0 ? style.front : style.sides, shop ? Color::white() : color,
              chosen ? style.firstBay : site.rng.range(0, Atlas::kBays));
+        // Between terraced neighbours, the shadows of the side walls would lie on top of each other.
+        const bool terraced = block.front == 0;
+        if (i == 0 || (!terraced && i != 2)) site.wallShadow(left, right, base, base + style.height);
         if (base == 0 && i != 2) wall(site, left, right, -kFootings, kFootings, Facade::Plaster, color * 0.7f, 0);
     }
     if (base == 0) site.obstacle(block.centre(1.5f), {block.width, 4, block.depth});

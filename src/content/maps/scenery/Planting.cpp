@@ -26,6 +26,7 @@ void addWoodsTree(Scenery& scenery, Scenery::Chunk& chunk, Vec3 foot, Plant pict
     if (!byRoad) return addFlatPlant(full, foot, picture, size, yaw, tint);
     addLeafyTree(full, rng, foot, size.y, size.x, picture == Plant::TallTree ? Plant::DarkLeaves : Plant::Leaves, tint);
     ++chunk.trees;
+    Site(scenery, {foot}).crownShadow(kUp * size.y * 0.65f, size.x * 1.1f, Plant::DarkLeaves);
 }
 
 void plantWild(Scenery& scenery, Scenery::Chunk& chunk, Vec3 foot, const Landscape::Place& place, float scale) {
@@ -36,9 +37,7 @@ void plantWild(Scenery& scenery, Scenery::Chunk& chunk, Vec3 foot, const Landsca
     if (roadside == Roadside::Eucalyptus && clearance < 60) {
         return addWoodsTree(scenery, chunk, foot, Plant::Eucalyptus, Vec2(11, 21) * rng.range(0.85f, 1.1f), false);
     }
-    // The view from a road over a valley stays open.
-    const bool outlook = roadside == Roadside::Valley && clearance < 24;
-    if (outlook || !rng.chance(0.025f + place.woods * (landOf(roadside).builtUp ? 0.6f : 0.95f))) return;
+    if ( !rng.chance(0.025f + place.woods * (landOf(roadside).builtUp ? 0.6f : 0.95f))) return;
     if (clearance < 30 && foot.y < 100 && rng.chance(0.07f)) {
         return addPalm(scenery.mesh(Layer::Plants, foot), rng, foot, rng.range(9.0f, 14.0f), 0.08f);
     }
@@ -48,6 +47,8 @@ void plantWild(Scenery& scenery, Scenery::Chunk& chunk, Vec3 foot, const Landsca
                           : draw < 0.5f  ? Plant::TallTree
                                          : Plant::RoundTree;
     const float height = std::min(rng.range(9.0f, 16.0f) * scale, 5 + clearance);
+    // The view from a road over a valley stays open.
+    if (roadside == Roadside::Valley && foot.y + height > place.road.height + 1) return;
     const bool green = picture == Plant::TallTree || picture == Plant::RoundTree;
     addWoodsTree(scenery, chunk, foot, picture, {height * rng.range(0.95f, 1.2f), height}, green && clearance < 14);
 }
@@ -95,6 +96,15 @@ void plantCrop(Scenery& scenery, Spot edge) {
     }
 }
 
+void plantBush(Scenery& scenery, Spot edge, float beyond) {
+    Rng& rng = scenery.rng;
+    const float size = rng.range(2.2f, 4.4f) + beyond / 6;
+    const auto foot = plantable(scenery, edge.moved(0, 0, rng.range(-2.0f, 2.0f)), size + beyond + rng.range(0.8f, 5.0f));
+    if (!foot) return;
+    const Plant picture = rng.chance(0.1f) && foot->y < 100 ? Plant::Banana : rng.chance(0.3f) ? Plant::DarkLeaves : Plant::Bush;
+    addFlatPlant(scenery.mesh(Layer::Plants, *foot), *foot - kUp * size * 0.15f, picture, {size * 1.4f, size}, rng.range(0.0f, kPi), leafTint(rng));
+}
+
 void plantVerge(Scenery& scenery, Spot edge, Roadside roadside) {
     Rng& rng = scenery.rng;
     for (const Layer layer : {Layer::Grass1, Layer::Grass2}) {
@@ -103,13 +113,9 @@ void plantVerge(Scenery& scenery, Spot edge, Roadside roadside) {
             addFlatPlant(scenery.mesh(layer, *foot), *foot, Plant::Grass, Vec2(1.7f, 0.85f) * rng.range(0.7f, 1.3f),
                          rng.range(0.0f, kPi), leafTint(rng));
     }
-    if (!rng.chance(0.05f + landOf(roadside).woods * (roadside == Roadside::Valley ? 0.25f : 0.75f))) return;
-    const float size = rng.range(2.2f, 4.6f);
-    if (const auto foot = plantable(scenery, edge, size + rng.range(0.8f, 5.0f))) {
-        const Plant picture = rng.chance(0.12f) && foot->y < 100 ? Plant::Banana : Plant::Bush;
-        addFlatPlant(scenery.mesh(Layer::Plants, *foot), *foot - kUp * 0.2f, picture, {size * 1.35f, size},
-                     rng.range(0.0f, kPi), leafTint(rng));
-    }
+    if (roadside != Roadside::Valley && rng.chance(0.05f + landOf(roadside).woods * 0.75f)) plantBush(scenery, edge, 0);
+    // Undergrowth hides the floor of the woods.
+    for (float beyond = 5; landOf(roadside).woods == 1 && beyond < 25; beyond += 8) plantBush(scenery, edge, beyond);
 }
 
 void plantBesideWay(Scenery& scenery, Way way, const Path& centre) {

@@ -102,12 +102,14 @@ void addShadeTree(Site site, float height) {
     const float draw = site.rng.value();
     const Plant leaves = draw < 0.1f ? Plant::Blossom : draw < 0.4f ? Plant::DarkLeaves : Plant::Leaves;
     addLeafyTree(site.mesh(Layer::Plants), site.rng, {}, height, spread, leaves, Color::white());
-    site.shadow({}, Vec2(spread * 1.25f), 0.5f);
+    site.shadow({}, Vec2(spread * 0.6f), 0.25f);
+    site.crownShadow(kUp * height * 0.62f, spread * 1.15f, Plant::Leaves);
 }
 
 void addPalmTree(Site site, float height, float lean) {
     addPalm(site.mesh(Layer::Plants), site.rng, {}, height, lean);
-    site.shadow({}, Vec2(5.5f), 0.3f);
+    site.crownShadow(kUp * height, 7, Plant::PalmFromAbove);
+    for (const float side : {-0.15f, 0.15f}) site.wallShadow({side, -side}, {-side, side}, 0, height - 1);
 }
 
 } // namespace vantor

@@ -9,7 +9,7 @@ namespace {
 
 using Atlas::Prop;
 
-constexpr Color kGalvanised = Color::hex(0xaeb4b8);
+constexpr Color kGalvanised = Color::hex(0xd0d6da);
 constexpr Color kPoleConcrete = Color::hex(0xb5b0a6);
 constexpr Color kSodium = Color::hex(0xffc884);
 constexpr Color kCoolWhite = Color::hex(0xfff0d8);
@@ -19,7 +19,7 @@ void addLampArm(Site& site, float height, float reach, Color light) {
     const Vec3 bulb(0, height + 0.6f, reach);
     site.plain(kGalvanised).cylinder({0, height - 0.4f, 0}, bulb, 0.045f, 0.035f, 3, false);
     site.plain(Color::grey(0.85f)).box(bulb + Vec3(0, 0.05f, sign(reach) * 0.25f), {0.3f, 0.13f, 0.8f});
-    site.lamp(bulb + Vec3(0, -0.1f, sign(reach) * 0.25f), 14, light, 0);
+    site.lamp(bulb + Vec3(0, -0.1f, sign(reach) * 0.25f), 17, light, 0);
 }
 
 void addStreetPole(Site site) {
@@ -28,6 +28,7 @@ void addStreetPole(Site site) {
     site.plain(Color::hex(0x5d5348)).box({0, kHeight - 0.4f, 0}, {0.09f, 0.09f, 1.8f});
     if (site.rng.chance(0.15f))
         site.plain(Color::grey(0.55f)).cylinder({0.35f, 7, 0}, {0.35f, 7.9f, 0}, 0.28f, 0.28f, 6);
+    for (const float side : {-0.11f, 0.11f}) site.wallShadow({side, side}, {-side, -side}, 0, kHeight);
     addLampArm(site, 7.2f, 2.9f, kSodium);
 }
 
@@ -35,8 +36,8 @@ void addMedianLamps(Scenery& scenery, const Path& centre) {
     alongPath(scenery, centre, 36, [&](Spot spot, float) {
         Site site(scenery, spot.moved(0, kKerbHeight, 0).turnedRight());
         site.post({}, 10, 0.13f, kGalvanised);
-        addLampArm(site, 10, 3.6f, kCoolWhite);
-        addLampArm(site, 10, -3.6f, kCoolWhite);
+        addLampArm(site, 10, 4.6f, kCoolWhite * 0.7f);
+        addLampArm(site, 10, -4.6f, kCoolWhite * 0.7f);
     });
 }
 
@@ -178,7 +179,7 @@ void addRoadFurniture(Scenery& scenery) {
         const RoadClass& section = scenery.network.section(way);
         const Path centre = scenery.network.centre(way);
         if (section.kind == RoadKind::Railway)
-            addFence(scenery, centre.offset(section.kerb() + 2.5f), Atlas::Plant::Railing, 1.9f);
+            addFence(scenery, centre.offset(section.kerb() + 2.5f), Atlas::Plant::WireFence, 1.8f);
         else if (section.pavement > 0)
             furnishStreet(scenery, way, centre);
         else

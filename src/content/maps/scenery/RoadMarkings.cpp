@@ -78,6 +78,23 @@ void paintWay(Scenery& scenery, Way way) {
     if (hasCrossing(scenery.network, way)) paintCrossing(scenery, way);
 }
 
+/// Where a road only changes its width, its lines run on through the junction.
+void paintTaper(Scenery& scenery, const Junction& junction) {
+    constexpr int kSteps = 8;
+    const RoadNetwork& network = scenery.network;
+    for (size_t arm = 0; arm < junction.arms.size(); ++arm) {
+        const Way in = junction.arms[arm].opposite();
+        const Way out = junction.armAfter(arm);
+        const auto join = [&](float from, float to) { return Path::joining(network.end(in).moved(from, 0, 0), network.start(out).moved(to, 0, 0), kSteps); };
+        const RoadClass& before = network.section(in);
+        const RoadClass& after = network.section(out);
+        paintLine(scenery, join(before.lanesEdge(), after.lanesEdge()), 0, kWhitePaint);
+        paintLine(scenery, join(before.median / 2, after.median / 2), kLineWidth, kYellowPaint);
+        if (before.lanes < 2 || after.lanes < 2) continue;
+        paintDashes(scenery, join(before.lanesEdge() - before.laneWidth, after.lanesEdge() - after.laneWidth), 0, kWhitePaint, 3, 8);
+    }
+}
+
 /// The yellow box that keeps a stop clear.
 void paintBay(Scenery& scenery, const Stop& stop) {
     constexpr float kHalfLength = 11;
@@ -97,6 +114,9 @@ void paintBay(Scenery& scenery, const Stop& stop) {
 void addRoadMarkings(Scenery& scenery) {
     for (Way way : scenery.ways) {
         if (scenery.network.section(way).kind != RoadKind::Railway) paintWay(scenery, way);
+    }
+    for (const Junction& junction : scenery.network.junctions) {
+        if (junction.arms.size() == 2 && scenery.tile.holds(junction.centre)) paintTaper(scenery, junction);
     }
     for (const Stop& stop : scenery.network.stops) {
         const bool here = scenery.tile.holds(scenery.network.at(stop.way, stop.station).position);

@@ -81,8 +81,8 @@ void dressBeach(Scenery& scenery, Spot edge, bool inTown) {
     Rng& rng = scenery.rng;
     const auto onSand = [](const Landscape::Place& place) { return place.sand && place.height > 0.6f; };
     const auto afloat = [](const Landscape::Place& place) { return place.height < -1; };
-    if (const auto site = siteBeyond(scenery, edge, rng.range(13.0f, 30.0f), onSand);
-        site && rng.chance(inTown ? 0.6f : 0.1f))
+    if (const auto site = siteBeyond(scenery, edge, rng.range(8.0f, 26.0f), onSand);
+        site && rng.chance(inTown ? 0.85f : 0.1f))
         addParasol(*site);
     if (const auto site = siteBeyond(scenery, edge, 9, onSand); site && inTown && rng.chance(0.07f)) addKiosk(*site);
     if (const auto site = siteBeyond(scenery, edge, rng.range(65.0f, 130.0f), afloat); site && rng.chance(0.07f))

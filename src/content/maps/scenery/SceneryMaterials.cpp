@@ -24,6 +24,7 @@ Look lookOf(Layer layer) {
     case Layer::Track: return {Shader::Lit, "track"};
     case Layer::Paint: return {Shader::Lit, "paint", 1};
     case Layer::Shadows: return {Shader::UnlitBlended, "props", 2};
+    case Layer::SunShadows: return {Shader::UnlitBlended, "plants", 2};
     case Layer::Props: return {Shader::Lit, "props"};
     case Layer::Facades: return {Shader::Lit, "facades"};
     case Layer::Roofs: return {Shader::Lit, "roof"};
@@ -51,6 +52,10 @@ MaterialPtr sceneryMaterial(Layer layer, const std::string& mapId) {
     });
 }
 
-void lightWindows(bool lit) { sceneryMaterial(Layer::Facades)->emissionColor = lit ? Color::white() : Color::black(); }
+void setSceneryMood(bool night, bool rain) { sceneryMaterial(Layer::Facades)->emissionColor = night ? Color::white() : Color::black();
+    Material& asphalt = *sceneryMaterial(Layer::Asphalt);
+    asphalt.shader = rain ? Shader::Glossy : Shader::Lit;
+    asphalt.color = Color::grey(rain ? 0.72f : 1);
+    asphalt.glossiness = 0.75f; }
 
 } // namespace vantor

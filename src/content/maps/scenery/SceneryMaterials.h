@@ -14,6 +14,7 @@ enum class Layer {
     Track,
     Paint,
     Shadows,
+    SunShadows, ///< Painted where the sun would cast them, for clear days without real shadows.
     Props,
     Facades,
     Roofs,
@@ -32,7 +33,10 @@ enum class Layer {
 MaterialPtr sceneryMaterial(Layer layer, const std::string& mapId = {});
 TexturePtr sceneryTexture(const std::string& name);
 
-/// Switches the lights behind windows and signs. Main thread.
-void lightWindows(bool lit);
+/// The way that the sun shines unless the player moves it.
+inline const Vec3 kSunEuler{48, -128, 0};
+
+/// Lights the windows at night and wets the roads in rain. Main thread.
+void setSceneryMood(bool night, bool rain);
 
 } // namespace vantor

@@ -105,6 +105,33 @@ void Site::shadow(Vec3 centre, Vec2 size, float strength) {
     decal(Layer::Shadows, Atlas::areaOf(Atlas::Prop::Shadow), centre, size, Color::white().withAlpha(strength));
 }
 
+Vec3 Site::shadowOf(Vec3 point) const {
+    const Vec3 sunlight = fromEuler(kSunEuler) * kForward;
+    Vec3 onGround = spot.at(point.x, point.y, point.z) - sunlight * (point.y / sunlight.y);
+    const Landscape::NearRoad road = scenery.land.nearestRoad(planOf(onGround));
+    if (road.found()) onGround.y = road.height + kKerbHeight + 0.02f;
+    return onGround;
+}
+
+void Site::addSunShadow(const std::array<Vec3, 4>& corners, const Rect& area) {
+    constexpr Color kShade = Color::hex(0x000818, 0.36f);
+    addQuad(scenery.mesh(Layer::SunShadows, spot.position), corners, cornersOf(area), {kShade, kShade, kShade, kShade});
+}
+
+void Site::wallShadow(Vec2 left, Vec2 right, float base, float top) {
+    const std::array corners{shadowOf(atHeight(left, top)), shadowOf(atHeight(left, base)), shadowOf(atHeight(right, base)), shadowOf(atHeight(right, top))};
+    // A face in the sun throws its shadow into its own building, where it would face down.
+    if (cross(corners[2] - corners[0], corners[3] - corners[1]).y <= 0) return;
+    const Vec2 opaque = Atlas::areaOf(Atlas::Plant::Bark).center();
+    addSunShadow(corners, {opaque, opaque});
+}
+
+void Site::crownShadow(Vec3 crown, float spread, Atlas::Plant leaves) {
+    const float half = spread / 2;
+    addSunShadow({shadowOf(crown + Vec3(-half, 0, -half)), shadowOf(crown + Vec3(-half, 0, half)), shadowOf(crown + Vec3(half, 0, half)), shadowOf(crown + Vec3(half, 0, -half))},
+                 Atlas::areaOf(leaves));
+}
+
 void Site::lamp(Vec3 bulb, float poolRadius, Color color, float poolHeight) {
     constexpr float kHalo = 1.3f;
     MeshBuilder& glow = mesh(Layer::LampGlow, color);

@@ -39,11 +39,19 @@ public:
     void pave(Layer layer, Vec3 centre, Vec2 size, Color color = {});
     /// A soft dark patch on the ground.
     void shadow(Vec3 centre, Vec2 size, float strength);
+    /// The sun's shadow of an upright face, from its left end to its right as seen from outside, if it casts one.
+    void wallShadow(Vec2 left, Vec2 right, float base, float top);
+    /// The dappled shadow of a crown of leaves.
+    void crownShadow(Vec3 crown, float spread, Atlas::Plant leaves);
     /// A lamp's halo and the pool of light under it, shown at night.
     void lamp(Vec3 bulb, float poolRadius, Color color, float poolHeight = kKerbHeight);
 
 private:
     void decal(Layer layer, const Rect& area, Vec3 centre, Vec2 size, Color color);
+
+    /// Where a point of the site throws its shadow, on the map.
+    Vec3 shadowOf(Vec3 point) const;
+    void addSunShadow(const std::array<Vec3, 4>& corners, const Rect& area);
 
     Mat4 frame_;
 };

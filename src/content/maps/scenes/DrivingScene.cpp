@@ -54,7 +54,7 @@ void addStopPosters() {
 } // namespace
 
 std::pair<Ref<Light>, Ref<Light>> addSunAndMoon() {
-    Light& sun = addSkyLight("Sun", {48, -128, 0}, Color::hex(0xfff2dc), 1);
+    Light& sun = addSkyLight("Sun", kSunEuler, Color::hex(0xfff4e0), 1.2f);
     Light& moon = addSkyLight("Moon", {55, 40, 0}, Color::hex(0x6478a8), 0);
     moon.setEnabled(false);
     return {sun, moon};
