@@ -66,9 +66,13 @@ void shoot(Engine& engine, Object& viewer, const MapPlan& plan, const MapVariant
     engine.advance(4);
     Graphics::captureToFile(file);
     engine.step(true);
-    constexpr int kTimedFrames = 8;
+    constexpr int kTimedFrames = 20;
     const auto started = std::chrono::steady_clock::now();
-    for (int i = 0; i < kTimedFrames; ++i) engine.step(true);
+    for (int i = 1; i <= kTimedFrames; ++i) {
+        // Reading the last frame back waits for the device to finish them all.
+        if (i == kTimedFrames) Graphics::capture([](const Picture&) {});
+        engine.step(true);
+    }
     const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - started;
     fmt::print("{} {}: {} draws, {} triangles, {:.1f} ms\n", file, view, Graphics::stats().draws,
                Graphics::stats().triangles, taken.count() / kTimedFrames);

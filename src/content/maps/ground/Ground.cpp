@@ -12,7 +12,7 @@ Color colorOf(const Landscape::Place& place, Vec2 point, Vec3 normal) {
     constexpr Color kDryGrass = Color::hex(0xa3ab58);
     constexpr Color kWoodsFloor = Color::hex(0x3f5f2c);
     constexpr Color kRedEarth = Color::hex(0xb0704a);
-    constexpr Color kWetSand = Color::hex(0xc4b08a);
+    constexpr Color kWetSand = Color::hex(0xb4a27e);
     constexpr Color kMud = Color::hex(0x7d7350);
     const float overWater = place.shore.water ? place.height - place.shore.water->level : INFINITY;
     if (place.sand) return lerp(kWetSand, kSandColor, smoothRamp(0.1f, 0.7f, overWater));

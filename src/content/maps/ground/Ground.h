@@ -5,7 +5,7 @@
 namespace vantor {
 
 inline constexpr Color kGrassColor = Color::hex(0x84a84c);
-inline constexpr Color kSandColor = Color::hex(0xf4e3b8);
+inline constexpr Color kSandColor = Color::hex(0xe2d2aa);
 
 /// The land of the whole tile: fine by the roads and coarse beyond.
 void addGround(Scenery& scenery);

@@ -29,7 +29,7 @@ void addShelter(Site site) {
     constexpr float kBack = -3.15f;
     site.plain(kTransitBlue).box({0, 2.62f, -2.1f}, {4.8f, 0.14f, 2.4f}, fromEuler({-5, 0, 0}));
     for (const float x : {-2.2f, 0.0f, 2.2f}) site.post({x, 0, kBack}, 2.55f, 0.06f, Color::grey(0.3f));
-    site.made(Prop::Sheeting, Color::hex(0xdfe8ee)).box({0, 1.45f, kBack - 0.05f}, {4.4f, 1.7f, 0.04f});
+    site.made(Prop::Sheeting, Color::hex(0xd8f0ff)).box({0, 1.45f, kBack - 0.05f}, {4.4f, 1.7f, 0.04f});
     addBench(site, 0);
     site.shadow({0, 0, -2.1f}, {6.5f, 3.6f}, 0.5f);
     site.lamp({0, 2.4f, -2.1f}, 5, kTubeLight * 0.7f, 0);
@@ -49,7 +49,11 @@ void addCanopy(Site& site, Vec3 centre, Vec2 size, Color edge) {
     const int panels = roundToInt(size.x / 7);
     for (int i = 0; i < panels; ++i) {
         const Vec3 panel = centre + kRight * size.x * ((i + 0.5f) / panels - 0.5f);
-        site.made(Prop::Sheeting, Color::white()).box(panel, {size.x / panels - 0.3f, 0.12f, size.y - 0.5f});
+        MeshBuilder& ceiling = site.made(Prop::Sheeting, Color::grey(0.8f));
+        const std::uint32_t first = ceiling.vertexCount();
+        ceiling.box(panel, {size.x / panels - 0.3f, 0.12f, size.y - 0.5f});
+        // Lit as if it faced up, for the light that the ground throws back at it.
+        ceiling.edit(first, [](Vertex& vertex) { vertex.normal = kUp; });
         if (i % 2 == 0) site.lamp(panel - kUp * 0.3f, 11, kTubeLight * 0.8f, 0);
     }
     site.shadow({centre.x, 0, centre.z}, size * Vec2(1.3f, 1.5f), 0.42f);
