@@ -244,7 +244,8 @@ private:
             painter->setColor(Color::hex(shop.letters) * level);
             painter->text(shop.name, {128, 15}, {.size = 21, .maxWidth = 226});
             painter->text(shop.trade, {128, 30}, {.size = 11, .bold = false});
-            painter->setGradient({0, 46}, painter == &day_ ? Color::hex(0x24282c) : kWarmLight * 0.6f, {0, kSide}, Color::hex(0x504c48));
+            painter->setGradient({0, 46}, painter == &day_ ? Color::hex(0x24282c) : kWarmLight * 0.6f, {0, kSide},
+                                 Color::hex(0x504c48));
             painter->rect({12, 46}, {232, 82});
         }
         // Shelves of goods behind the windows.

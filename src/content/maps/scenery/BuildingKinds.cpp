@@ -99,7 +99,9 @@ void buildShop(Site& site, Vec2 plot) {
     for (const float side : {-1.0f, 1.0f}) {
         // A blank side wall that shows over the neighbour is good for an advert.
         const Spot onWall = site.spot.moved(side * (plot.x / 2 + 0.05f), 0, -4);
-        if (site.rng.chance(0.3f)) Site(site.scenery, side > 0 ? onWall.turnedRight() : onWall.turnedLeft()).board(Layer::Props, Atlas::advertArea(site.rng.range(0, Atlas::kAdverts)), {0, 2.5f, 0}, {5, 2.5f});
+        if (site.rng.chance(0.3f))
+            Site(site.scenery, side > 0 ? onWall.turnedRight() : onWall.turnedLeft())
+                .board(Layer::Props, Atlas::advertArea(site.rng.range(0, Atlas::kAdverts)), {0, 2.5f, 0}, {5, 2.5f});
     }
     const Facade upstairs = site.rng.pick(std::array{Facade::HouseWindows, Facade::FlatWindows, Facade::Balconies});
     const int floors = site.rng.range(0, site.scenery.dense ? 5 : 3);

@@ -110,7 +110,6 @@ void FinishedScenery::place(Object& root) const {
     for (const Scenery::Fixture& fixture : fixtures_) {
         fixture.build(land.addChild(fixture.name, fixture.spot.position, {0, fixture.spot.yawDegrees(), 0}));
     }
-    
 }
 
 FinishedScenery makeScenery(const MapPlan& plan, bool dense, TileCoord tile) {

@@ -37,7 +37,7 @@ void plantWild(Scenery& scenery, Scenery::Chunk& chunk, Vec3 foot, const Landsca
     if (roadside == Roadside::Eucalyptus && clearance < 60) {
         return addWoodsTree(scenery, chunk, foot, Plant::Eucalyptus, Vec2(11, 21) * rng.range(0.85f, 1.1f), false);
     }
-    if ( !rng.chance(0.025f + place.woods * (landOf(roadside).builtUp ? 0.6f : 0.95f))) return;
+    if (!rng.chance(0.025f + place.woods * (landOf(roadside).builtUp ? 0.6f : 0.95f))) return;
     if (clearance < 30 && foot.y < 100 && rng.chance(0.07f)) {
         return addPalm(scenery.mesh(Layer::Plants, foot), rng, foot, rng.range(9.0f, 14.0f), 0.08f);
     }
@@ -99,10 +99,14 @@ void plantCrop(Scenery& scenery, Spot edge) {
 void plantBush(Scenery& scenery, Spot edge, float beyond) {
     Rng& rng = scenery.rng;
     const float size = rng.range(2.2f, 4.4f) + beyond / 6;
-    const auto foot = plantable(scenery, edge.moved(0, 0, rng.range(-2.0f, 2.0f)), size + beyond + rng.range(0.8f, 5.0f));
+    const auto foot =
+        plantable(scenery, edge.moved(0, 0, rng.range(-2.0f, 2.0f)), size + beyond + rng.range(0.8f, 5.0f));
     if (!foot) return;
-    const Plant picture = rng.chance(0.1f) && foot->y < 100 ? Plant::Banana : rng.chance(0.3f) ? Plant::DarkLeaves : Plant::Bush;
-    addFlatPlant(scenery.mesh(Layer::Plants, *foot), *foot - kUp * size * 0.15f, picture, {size * 1.4f, size}, rng.range(0.0f, kPi), leafTint(rng));
+    const Plant picture = rng.chance(0.1f) && foot->y < 100 ? Plant::Banana
+                          : rng.chance(0.3f)                ? Plant::DarkLeaves
+                                                            : Plant::Bush;
+    addFlatPlant(scenery.mesh(Layer::Plants, *foot), *foot - kUp * size * 0.15f, picture, {size * 1.4f, size},
+                 rng.range(0.0f, kPi), leafTint(rng));
 }
 
 void plantVerge(Scenery& scenery, Spot edge, Roadside roadside) {

@@ -85,13 +85,16 @@ void paintTaper(Scenery& scenery, const Junction& junction) {
     for (size_t arm = 0; arm < junction.arms.size(); ++arm) {
         const Way in = junction.arms[arm].opposite();
         const Way out = junction.armAfter(arm);
-        const auto join = [&](float from, float to) { return Path::joining(network.end(in).moved(from, 0, 0), network.start(out).moved(to, 0, 0), kSteps); };
+        const auto join = [&](float from, float to) {
+            return Path::joining(network.end(in).moved(from, 0, 0), network.start(out).moved(to, 0, 0), kSteps);
+        };
         const RoadClass& before = network.section(in);
         const RoadClass& after = network.section(out);
         paintLine(scenery, join(before.lanesEdge(), after.lanesEdge()), 0, kWhitePaint);
         paintLine(scenery, join(before.median / 2, after.median / 2), kLineWidth, kYellowPaint);
         if (before.lanes < 2 || after.lanes < 2) continue;
-        paintDashes(scenery, join(before.lanesEdge() - before.laneWidth, after.lanesEdge() - after.laneWidth), 0, kWhitePaint, 3, 8);
+        paintDashes(scenery, join(before.lanesEdge() - before.laneWidth, after.lanesEdge() - after.laneWidth), 0,
+                    kWhitePaint, 3, 8);
     }
 }
 

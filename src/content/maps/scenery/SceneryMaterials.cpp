@@ -52,10 +52,12 @@ MaterialPtr sceneryMaterial(Layer layer, const std::string& mapId) {
     });
 }
 
-void setSceneryMood(bool night, bool rain) { sceneryMaterial(Layer::Facades)->emissionColor = night ? Color::white() : Color::black();
+void setSceneryMood(bool night, bool rain) {
+    sceneryMaterial(Layer::Facades)->emissionColor = night ? Color::white() : Color::black();
     Material& asphalt = *sceneryMaterial(Layer::Asphalt);
     asphalt.shader = rain ? Shader::Glossy : Shader::Lit;
     asphalt.color = Color::grey(rain ? 0.72f : 1);
-    asphalt.glossiness = 0.75f; }
+    asphalt.glossiness = 0.75f;
+}
 
 } // namespace vantor

@@ -119,7 +119,8 @@ void Site::addSunShadow(const std::array<Vec3, 4>& corners, const Rect& area) {
 }
 
 void Site::wallShadow(Vec2 left, Vec2 right, float base, float top) {
-    const std::array corners{shadowOf(atHeight(left, top)), shadowOf(atHeight(left, base)), shadowOf(atHeight(right, base)), shadowOf(atHeight(right, top))};
+    const std::array corners{shadowOf(atHeight(left, top)), shadowOf(atHeight(left, base)),
+                             shadowOf(atHeight(right, base)), shadowOf(atHeight(right, top))};
     // A face in the sun throws its shadow into its own building, where it would face down.
     if (cross(corners[2] - corners[0], corners[3] - corners[1]).y <= 0) return;
     const Vec2 opaque = Atlas::areaOf(Atlas::Plant::Bark).center();
@@ -128,7 +129,8 @@ void Site::wallShadow(Vec2 left, Vec2 right, float base, float top) {
 
 void Site::crownShadow(Vec3 crown, float spread, Atlas::Plant leaves) {
     const float half = spread / 2;
-    addSunShadow({shadowOf(crown + Vec3(-half, 0, -half)), shadowOf(crown + Vec3(-half, 0, half)), shadowOf(crown + Vec3(half, 0, half)), shadowOf(crown + Vec3(half, 0, -half))},
+    addSunShadow({shadowOf(crown + Vec3(-half, 0, -half)), shadowOf(crown + Vec3(-half, 0, half)),
+                  shadowOf(crown + Vec3(half, 0, half)), shadowOf(crown + Vec3(half, 0, -half))},
                  Atlas::areaOf(leaves));
 }
 
