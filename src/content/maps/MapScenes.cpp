@@ -77,6 +77,7 @@ SceneBuilder prepareSmallMap(const MapPlanPtr& plan, const MapVariant& variant) 
 ScenePreparer findPart(const MapDescription& map, const MapVariant& variant, const std::string& suffix) {
     if (suffix.empty())
         return [&] { return map.tiled ? prepareTiledMap(mapPlanOf(map)) : prepareSmallMap(mapPlanOf(map), variant); };
+    if (suffix == "_ads_low") return [] { return addStopPosters; };
     if (!map.tiled) {
         if (suffix != "_det1") return {};
         return [&] { return prepareDetailScene(*mapPlanOf(map), variant, {}); };

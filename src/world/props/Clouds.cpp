@@ -50,7 +50,7 @@ void cloud_self::onStart() {
     cld_behav = object().getInParents<cloud_behav>();
     const Ref<ParticleSystem> prt_sys = object().get<ParticleSystem>();
     if (!prt_sys) return;
-    prt_sys->startSize = prt_sys->endSize = float(Random::range(900, 2500));
+    prt_sys->startSize = prt_sys->endSize = Random::range(900, 2500) * object().worldScale().x;
     prt_sys->roll = float(Random::range(1, 270));
 }
 

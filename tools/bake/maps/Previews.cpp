@@ -103,9 +103,7 @@ private:
     }
 
     void drawWater(const WaterDescription& water) {
-        // A sea is outlined only as far as the map's edge, but goes on beyond it.
-        constexpr float kOpenSea = 1550;
-        for (Vec2 point : water.points) trace(water.level == 0 && point.x > kOpenSea ? point * Vec2(20, 1) : point);
+        for (Vec2 point : water.points) trace(point);
         if (water.width > 0) return strokeTraced(kWater, std::max(2.0f, water.width * scale_));
         painter_.setColor(kWater);
         cairo_fill(painter_.cairo());

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kFineCells = 24;
 constexpr int kFarCells = 6;
+constexpr float kWellUnderRoad = -2.6f;
 
 Color colorOf(const Landscape::Place& place, Vec2 point, Vec3 normal) {
     constexpr Color kDryGrass = Color::hex(0xa3ab58);
@@ -44,6 +45,7 @@ public:
                 vertices_.push_back({position, normal, scenery.groundUv(position, repeatOf(Layer::Ground)),
                                      Color32::from(colorOf(*here, pointOf(x, z), normal))});
                 clearances_.push_back(here->road.clearance);
+                paved_.push_back(here->road.clearance < kWellUnderRoad && here->height > here->road.height - 0.5f);
             }
         }
     }
@@ -62,8 +64,10 @@ public:
         }
         const auto index = [&](int x, int z) { return first + z * (cells + 1) + x; };
         for (int z = 0; z < cells; ++z) {
-            for (int x = 0; x < cells; ++x)
+            for (int x = 0; x < cells; ++x) {
+                if (stride == 1 && isHidden(x, z)) continue;
                 addFace(mesh, index(x, z), index(x, z + 1), index(x + 1, z + 1), index(x + 1, z));
+            }
         }
         for (int i = 0; skirt && i < cells; ++i) {
             addSkirt(mesh, index(i, 0), index(i + 1, 0));
@@ -74,6 +78,13 @@ public:
     }
 
 private:
+    /// Ground under the road would fill much of the driver's view for nothing.
+    bool isHidden(int x, int z) const {
+        const int low = z * (cells_ + 1) + x;
+        const int high = low + cells_ + 1;
+        return paved_[low] && paved_[low + 1] && paved_[high] && paved_[high + 1];
+    }
+
     static void addFace(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
         mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
     }
@@ -92,6 +103,7 @@ private:
     int cells_;
     std::vector<Vertex> vertices_;
     std::vector<float> clearances_;
+    std::vector<bool> paved_;
 };
 
 Vec2 chunkCornerOf(Vec2 point) { return glm::floor(point / Scenery::kChunkSize) * Scenery::kChunkSize; }

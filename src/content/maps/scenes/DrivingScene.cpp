@@ -45,12 +45,6 @@ Object& addMainCamera() {
     return object;
 }
 
-void addStopPosters() {
-    auto& posters = Object::create("Posters").add<anunciosQenPontos>();
-    for (int i = 0; i < Atlas::kPosters; ++i)
-        posters.texturasPontoAqui.push_back(sceneryTexture("posters/" + std::to_string(i)));
-}
-
 } // namespace
 
 std::pair<Ref<Light>, Ref<Light>> addSunAndMoon() {
@@ -58,6 +52,12 @@ std::pair<Ref<Light>, Ref<Light>> addSunAndMoon() {
     Light& moon = addSkyLight("Moon", {55, 40, 0}, Color::hex(0x6478a8), 0);
     moon.setEnabled(false);
     return {sun, moon};
+}
+
+void addStopPosters() {
+    auto& posters = Object::create("Posters").add<anunciosQenPontos>();
+    for (int i = 0; i < Atlas::kPosters; ++i)
+        posters.texturasPontoAqui.push_back(sceneryTexture("posters/" + std::to_string(i)));
 }
 
 Object& addDrivingScene() {
@@ -70,7 +70,6 @@ Object& addDrivingScene() {
 
     Object::create("FloatingOriginMove").add<FloatingOriginMove>();
     instantiate(Resources::load<Template>("DicCacheMods"));
-    addStopPosters();
     addDrivingHud(camera, control.lampadaSol->object());
     return camera;
 }

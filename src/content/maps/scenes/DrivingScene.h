@@ -15,4 +15,7 @@ std::pair<Ref<Light>, Ref<Light>> addSunAndMoon();
 /// services that the tiles rely on. Call it first while a map scene is being built. Gives the camera's object.
 Object& addDrivingScene();
 
+/// A map's companion scene "_ads_low".
+void addStopPosters();
+
 } // namespace vantor

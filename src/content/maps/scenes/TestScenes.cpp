@@ -111,18 +111,19 @@ void showClouds(Object& plot) {
     const TemplatePtr cloud = makeTemplate("Cloud", [](Object& root) {
         auto& puffs = root.add<ParticleSystem>();
         puffs.setMaterial(makeMaterial(Shader::UnlitBlended, Color::white(), sceneryTexture("puff")));
-        puffs.rate = 0.2f;
+        puffs.rate = 0.5f;
         puffs.lifetime = 10;
         puffs.speed = 0;
         puffs.startColor = Color::white().withAlpha(0.5f);
-        root.add<cloud_self>();
+        // At full size a cloud is wider than anyone can see.
+        root.setLocalScale(Vec3(0.015f));
+        root.add<cloud_self>().speed = 0.01f;
     });
-    // A cloud is a kilometre or two wide, so the cluster is shrunk towards the yard by being few and high.
-    auto& cluster = plot.addChild("Cluster", {-400, 420, -400}).add<cloud_behav>();
+    auto& cluster = plot.addChild("Cluster", {-30, 25, -30}).add<cloud_behav>();
     cluster.cloud_1 = cluster.cloud_2 = cluster.cloud_3 = cloud;
-    cluster.clusterx = cluster.clusterz = 800;
-    cluster.clustery = 60;
-    cluster.cloud_count_max = 3;
+    cluster.clusterx = cluster.clusterz = 60;
+    cluster.clustery = 10;
+    cluster.cloud_count_max = 4;
 }
 
 /// Components that only mark an object, or wait for a call that nothing in the game makes.
