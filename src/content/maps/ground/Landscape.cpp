@@ -28,6 +28,13 @@ float bankHeight(const Landscape::NearWater& river) {
     return river.water->level + std::max(kDeepestWater, river.distance * kBankSlope);
 }
 
+/// Towards a beach or a valley the land falls away, whatever rises on the other side of the road.
+float keepViewOpen(float height, const Landscape::NearRoad& road) {
+    if (!road.found() || (road.roadside != Roadside::Beach && road.roadside != Roadside::Valley)) return height;
+    const float fallen = road.height - road.clearance * (road.roadside == Roadside::Beach ? kBeachSlope : 0.8f);
+    return lerp(std::min(height, fallen), height, smoothRamp(45, Landscape::kFarFromRoads, road.clearance));
+}
+
 /// Keeps land out of the water and dry land over it: a beach, then as steep as a hill may be.
 float shapeShore(float height, const Landscape::NearWater& shore) {
     constexpr float kCliffSlope = 0.7f;
@@ -183,6 +190,7 @@ float Landscape::openHeight(Vec2 point, const Region& region) const {
 Landscape::Place Landscape::at(Vec2 point) const {
     const Region region = regionAt(point);
     Place place{.height = openHeight(point, region), .road = nearestRoad(point), .shore = nearestWater(point, false)};
+    place.height = keepViewOpen(place.height, place.road);
     if (place.shore.water) place.height = shapeShore(place.height, place.shore);
 
     float woodsShare = lerp(region.woods, 0.62f, smoothRamp(200, 500, region.distance));

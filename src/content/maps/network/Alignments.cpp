@@ -54,7 +54,7 @@ public:
     }
 
     const Path& centre() const { return parent_->centre; }
-    float kerbAt(float station) const { return roadClass(parent_->kindAt(station)).kerb(); }
+    const Alignment::Style& styleAt(float station) const { return parent_->styleAt(station); }
 
     /// `corners` are (station, offset).
     Alignment draw(const std::vector<Vec2>& corners, RoadKind kind, Roadside left, Roadside right) const {
@@ -97,21 +97,22 @@ Alignment drawStationLoop(const StationDescription& station, const SideRoads& ro
     const Spot onRoad = roads.centre().at(middle);
     // The loop runs with the traffic of its own side of the road.
     const float side = sideOf(onRoad.forward, atHeight(station.at, 0) - onRoad.position) > 0 ? 1 : -1;
+    const Alignment::Style& style = roads.styleAt(middle);
+    const Roadside around = side > 0 ? style.stretch.right : style.stretch.left;
     const float in = middle - side * kHalfLength;
     const float out = middle + side * kHalfLength;
-    const float depth = side * (roads.kerbAt(middle) + kDepthBeyondKerb);
-    return roads.draw({{in, 0}, {in, depth}, {out, depth}, {out, 0}}, RoadKind::Platform, Roadside::Park,
-                      Roadside::Park);
+    const float depth = side * (roadClass(style.kind).kerb() + kDepthBeyondKerb);
+    return roads.draw({{in, 0}, {in, depth}, {out, depth}, {out, 0}}, RoadKind::Platform, Roadside::Park, landOf(around).builtUp ? around : Roadside::Park);
 }
 
 } // namespace
 
-RoadKind Alignment::kindAt(float at) const {
-    RoadKind kind = styles.front().kind;
+const Alignment::Style& Alignment::styleAt(float at) const {
+    const Style* current = &styles.front();
     for (const Style& style : styles) {
-        if (style.stretch.from <= at) kind = style.kind;
+        if (style.stretch.from <= at) current = &style;
     }
-    return kind;
+    return *current;
 }
 
 std::vector<Alignment> drawAlignments(const MapDescription& description) {

@@ -17,7 +17,7 @@ struct Alignment {
     bool main = false;
     int station = -1;
 
-    RoadKind kindAt(float at) const;
+    const Style& styleAt(float at) const;
     bool isRailway() const { return styles.front().kind == RoadKind::Railway; }
 };
 

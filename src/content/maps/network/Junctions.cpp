@@ -82,7 +82,7 @@ std::vector<std::map<float, int>> findCuts(const std::vector<Alignment>& alignme
 }
 
 Road pieceOf(const Alignment& alignment, float from, float to) {
-    Road road{.kind = alignment.kindAt((from + to) / 2),
+    Road road{.kind = alignment.styleAt((from + to) / 2).kind,
               .centre = alignment.centre.slice(from, to),
               .stretches = {},
               .main = alignment.main,

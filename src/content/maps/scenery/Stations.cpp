@@ -114,7 +114,7 @@ void addStation(Scenery& scenery, const Station& station) {
         addGarage(site, station);
     else
         addTerminal(site, station);
-    scenery.reserve(site.spot.moved(0, 0, 1), {130, station.garage ? 42 : 26});
+    scenery.reserve(site.spot.moved(0, 0, 1), {124, station.garage ? 42 : 26});
     // A garden fills the island between the loop and the road.
     constexpr float kIsland = 26;
     for (float x = -66; x <= 66; x += 12)
