@@ -14,6 +14,7 @@ constexpr float kGroundDrop = 0.1f;
 constexpr float kSlopeWidth = 42;
 constexpr float kBeachSlope = 0.065f;
 constexpr float kBeachWidth = 46;
+constexpr float kValleyDepth = 12;
 constexpr float kBankSlope = 0.4f;
 constexpr float kDeepestWater = -4;
 
@@ -31,8 +32,8 @@ float bankHeight(const Landscape::NearWater& river) {
 /// Towards a beach or a valley the land falls away, whatever rises on the other side of the road.
 float keepViewOpen(float height, const Landscape::NearRoad& road) {
     if (!road.found() || (road.roadside != Roadside::Beach && road.roadside != Roadside::Valley)) return height;
-    const float fallen = road.height - road.clearance * (road.roadside == Roadside::Beach ? kBeachSlope : 0.8f);
-    return lerp(std::min(height, fallen), height, smoothRamp(45, Landscape::kFarFromRoads, road.clearance));
+    const float fallen = road.height - (road.roadside == Roadside::Beach ? road.clearance * kBeachSlope : kValleyDepth);
+    return lerp(std::min(height, fallen), height, smoothRamp(22, Landscape::kFarFromRoads, road.clearance));
 }
 
 /// Keeps land out of the water and dry land over it: a beach, then as steep as a hill may be.
@@ -198,8 +199,8 @@ Landscape::Place Landscape::at(Vec2 point) const {
         const float slopeEnd = std::min(road.levelWidth + kSlopeWidth, kFarFromRoads);
         const float roadBed = road.height - kGroundDrop * (road.clearance < -1 ? 3 : 1);
         const float away = smoothRamp(road.levelWidth, slopeEnd, road.clearance);
-        // A beach falls evenly to the sea, where other slopes ease in.
-        const float share = road.roadside == Roadside::Beach ? inverseLerp(road.levelWidth, 24, road.clearance) : away;
+        // What falls away does so at once, where a slope that rises eases in.
+        const float share = place.height < roadBed && road.levelWidth < 7 ? inverseLerp(road.levelWidth, 24, road.clearance) : away;
         place.height = lerp(roadBed, place.height, share);
         woodsShare = lerp(landOf(road.roadside).woods, woodsShare, away);
     }
