@@ -200,7 +200,8 @@ Landscape::Place Landscape::at(Vec2 point) const {
         const float roadBed = road.height - kGroundDrop * (road.clearance < -1 ? 3 : 1);
         const float away = smoothRamp(road.levelWidth, slopeEnd, road.clearance);
         // What falls away does so at once, where a slope that rises eases in.
-        const float share = place.height < roadBed && road.levelWidth < 7 ? inverseLerp(road.levelWidth, 24, road.clearance) : away;
+        const float share =
+            place.height < roadBed && road.levelWidth < 7 ? inverseLerp(road.levelWidth, 24, road.clearance) : away;
         place.height = lerp(roadBed, place.height, share);
         woodsShare = lerp(landOf(road.roadside).woods, woodsShare, away);
     }

@@ -102,7 +102,8 @@ Alignment drawStationLoop(const StationDescription& station, const SideRoads& ro
     const float in = middle - side * kHalfLength;
     const float out = middle + side * kHalfLength;
     const float depth = side * (roadClass(style.kind).kerb() + kDepthBeyondKerb);
-    return roads.draw({{in, 0}, {in, depth}, {out, depth}, {out, 0}}, RoadKind::Platform, Roadside::Park, landOf(around).builtUp ? around : Roadside::Park);
+    return roads.draw({{in, 0}, {in, depth}, {out, depth}, {out, 0}}, RoadKind::Platform, Roadside::Park,
+                      landOf(around).builtUp ? around : Roadside::Park);
 }
 
 } // namespace

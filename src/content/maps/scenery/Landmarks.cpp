@@ -84,7 +84,8 @@ void addLandmarks(Scenery& scenery) {
         // Out of town, a clearing lets it be seen coming.
         const float clearing = landOf(scenery.network.roadside(landmark.way, landmark.station)).builtUp ? 0 : 70;
         if (kind.radius > 0)
-            scenery.reserve(site.spot.moved(0, 0, kind.radius + kind.setBack), {2 * kind.radius + clearing, 2 * kind.radius + kind.setBack});
+            scenery.reserve(site.spot.moved(0, 0, kind.radius + kind.setBack),
+                            {2 * kind.radius + clearing, 2 * kind.radius + kind.setBack});
         else if (scenery.network.section(landmark.way).pavement == 0)
             scenery.reserve(site.spot.moved(-3, 0, 30), {12, 36}); // Nothing grows in front of a sign.
     }
