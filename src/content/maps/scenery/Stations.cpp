@@ -63,7 +63,7 @@ void addTerminal(Site& site, const Station& station) {
     constexpr float kCanopyHeight = 5.6f;
     const Color walls = Color::hex(0xf6efe0);
     site.pave(Layer::Paving, {0, -0.01f, -5}, {124, 10});
-    addCanopy(site, {0, kCanopyHeight, 2.2f}, {112, 13}, kTransitBlue);
+    addCanopy(site, {0, kCanopyHeight, 0.9f}, {112, 10.6f}, kTransitBlue);
     for (float x = -54; x <= 54; x += 12) {
         site.post({x, 0, 0.6f}, kCanopyHeight, 0.28f, Color::white());
         site.plain(kTransitBlue).cylinder({x, 0, 0.6f}, {x, 1.3f, 0.6f}, 0.3f, 0.3f, 6, false);
@@ -79,7 +79,7 @@ void addTerminal(Site& site, const Station& station) {
             Masonry::storey(site, shops, 0, {x < 0 ? Facade::Shops1 : Facade::Shops3, Facade::Plaster, 4.1f, 0}, walls),
             walls);
     }
-    site.sign(station.name, {0, kCanopyHeight + 2.5f, 8.4f}, {8.8f, 3.3f});
+    site.sign(station.name, {0, kCanopyHeight + 2.5f, 6}, {8.8f, 3.3f});
     for (const float x : {-24.0f, 18.0f, 55.9f}) {
         Site hung(site.scenery, site.spot.moved(x, 0, 2.9f).turnedLeft());
         hung.sign(station.name, {0, kCanopyHeight - 0.9f, 0}, {3.4f, 1.28f});
