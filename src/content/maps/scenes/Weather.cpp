@@ -3,6 +3,7 @@
 #include "content/maps/scenery/Atlas.h"
 #include "content/maps/scenery/SceneryMaterials.h"
 #include "content/sounds/Clips.h"
+#include "core/QENCONTROL.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
@@ -11,6 +12,11 @@
 
 namespace vantor {
 namespace {
+
+/// Drops show the sky, whichever way they face, so they are not lit but dimmed at night.
+Color daylight() {
+    return Color::grey(QENCONTROL::EhNoite ? 0.4f : 0.85f);
+}
 
 /// Particles that fall from a square over their parent.
 ParticleSystem& addFall(Object& parent, const char* name, float height, float rate, float speed) {
@@ -32,7 +38,7 @@ Object& addRain(Object& parent, const char* name, float rate, const char* clip, 
     ParticleSystem& drops = addFall(parent, name, 9, rate, 14);
     drops.startSize = drops.endSize = 0.03f;
     drops.stretchSeconds = 0.06f;
-    drops.startColor = drops.endColor = Color::hex(0xcfd8e4, 0.6f);
+    drops.startColor = drops.endColor = Color::hex(0xf0f6ff, 0.6f) * daylight();
     AudioSource& sound = addSound(drops.object(), clip, 0.5f);
     sound.loop = sound.playOnEnable = true;
     weather.somDesativarComCeuDinamico.emplace_back(sound.object());
@@ -49,7 +55,7 @@ void buildRain(Object& root, float density) {
     auto& glass = root.add<QenChuvaVidrosJogadorUltra>();
     for (int i = 0; i < Atlas::kRainFilmFrames; ++i)
         glass._texture.push_back(sceneryTexture("rain-film/" + std::to_string(i)));
-    glass._mat = makeMaterial(Shader::Blended, Color::white(), glass._texture.front());
+    glass._mat = makeMaterial(Shader::UnlitBlended, daylight(), glass._texture.front());
     glass._mat->twoSided = true;
     root.add<QenChuvaMaterialsManager>().texturaChuvaTipo1 = glass._texture.front();
 }
