@@ -55,7 +55,8 @@ MaterialPtr sceneryMaterial(Layer layer, const std::string& mapId) {
 void setSceneryMood(bool night, bool rain) {
     sceneryMaterial(Layer::Facades)->emissionColor = night ? Color::white() : Color::black();
     // The lamps also burn on a rainy day, when they light much less than the sky does.
-    for (const Layer layer : {Layer::LampGlow, Layer::LampPools}) sceneryMaterial(layer)->color = Color::grey(night ? 1 : 0.3f);
+    for (const Layer layer : {Layer::LampGlow, Layer::LampPools})
+        sceneryMaterial(layer)->color = Color::grey(night ? 1 : 0.3f);
     Material& asphalt = *sceneryMaterial(Layer::Asphalt);
     asphalt.shader = rain ? Shader::Glossy : Shader::Lit;
     asphalt.color = Color::grey(rain ? 0.72f : 1);

@@ -14,9 +14,7 @@ namespace vantor {
 namespace {
 
 /// Drops show the sky, whichever way they face, so they are not lit but dimmed at night.
-Color daylight() {
-    return Color::grey(QENCONTROL::EhNoite ? 0.4f : 0.85f);
-}
+Color daylight() { return Color::grey(QENCONTROL::EhNoite ? 0.4f : 0.85f); }
 
 /// Particles that fall from a square over their parent.
 ParticleSystem& addFall(Object& parent, const char* name, float height, float rate, float speed) {
