@@ -12,6 +12,7 @@
 #include "core/QenPrefs.h"
 #include "passengers/Passageiros.h"
 #include "platform/files/Log.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Scenes.h"
@@ -49,6 +50,14 @@ void showCurrentRoute() {
 
 void enableFloatingOrigin(bool enabled) {
     if (const auto camera = Camera::main()) enable(camera->object().get<FloatingOrigin>(), enabled);
+}
+
+/// Or the bus would arrive sliding the way that it was going before.
+void bringToRest(Object& bus) {
+    for (const auto& body : bus.getAllInChildren<RigidBody>()) {
+        body->setVelocity({});
+        body->setAngularVelocity({});
+    }
 }
 
 /// No physics step comes while the game is paused.
@@ -206,6 +215,7 @@ void QenMobileControls::liftBus() {
 void QenMobileControls::setBusDown() {
     enableDrivingScripts(true);
     setActive(busaoJogador, true);
+    if (busaoJogador) bringToRest(*busaoJogador);
     QENCarParkPool::podeSpawnarPertoPqReposicionouOBus = true;
     if (!scriptControlesBus) return;
     scriptControlesBus->SetRigidBodiesAsKinematic(false);
