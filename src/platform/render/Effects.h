@@ -31,11 +31,10 @@ public:
 
 class Blur : public Component {};
 
-/// The finished look in one switch: a light grade and vignette, with bloom and antialiasing as options.
+/// The finished look in one switch: a light grade and vignette, with antialiasing as an option.
 class PostProcessing : public Component {
 public:
     bool antialiasing = true;
-    bool bloom = true;
 };
 
 /// Lowers the 3D view's resolution while the frame rate is under the target.

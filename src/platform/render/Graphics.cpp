@@ -8,6 +8,8 @@
 #include "platform/render/RenderScene.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
+#include "platform/render/device/Window.h"
+#include "platform/render/passes/FrameDrawer.h"
 #include "platform/scene/Resources.h"
 
 namespace vantor {
@@ -31,6 +33,25 @@ struct State {
     std::function<void(std::vector<OverlayBatch>&)> overlaySource;
 } state;
 
+struct Display {
+    Window window{Engine::options()};
+    Device device{window};
+    FrameDrawer drawer{device};
+    bool inFrame = false;
+};
+std::unique_ptr<Display> display;
+
+bool hasShownWindow() { return display && Engine::options().display == DisplayMode::Window; }
+
+Picture captureFrame(glm::ivec2 size, const std::vector<OverlayBatch>& overlay) {
+    // Not from the window, whose pixels are undefined wherever it is hidden or covered.
+    const TexturePtr target = Texture::renderTarget(size.x, size.y);
+    display->drawer.compose(target.get(), size, overlay);
+    Picture picture = display->device.read(*target);
+    for (Color32& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
 TexturePtr loadBakedTexture(const std::string& path) {
     for (const char* extension : {".png", ".jpg"})
         if (auto file = Files::confine(Files::assetPath("baked"), path + extension); file && Files::isFile(*file))
@@ -40,11 +61,15 @@ TexturePtr loadBakedTexture(const std::string& path) {
 
 class RenderSystem : public System {
 public:
-    RenderSystem() { Resources::addFolder<Texture>("", loadBakedTexture); }
+    RenderSystem() {
+        if (Engine::options().display == DisplayMode::Window) display = std::make_unique<Display>();
+        Resources::addFolder<Texture>("", loadBakedTexture);
+    }
 
     ~RenderSystem() override {
         environment() = {};
         state = {};
+        display.reset();
     }
 
     void beforeMainScene() override { environment() = {}; }
@@ -55,15 +80,38 @@ public:
 
 std::unique_ptr<System> makeRenderSystem() { return std::make_unique<RenderSystem>(); }
 
-void pumpWindowEvents() {}
+void pumpWindowEvents() {
+    if (hasShownWindow()) display->window.pumpEvents();
+}
 
-void drawFrame(bool) {}
+void drawFrame(bool wanted) {
+    const auto captures = std::exchange(state.captures, {});
+    if (Engine::options().display == DisplayMode::None || (!wanted && captures.empty())) return;
+    if (!display) display = std::make_unique<Display>();
 
-void Camera::render() {}
+    const glm::ivec2 size = Graphics::screenSize();
+    display->device.beginFrame(size, state.vsync);
+    display->inFrame = true;
+    display->drawer.drawCameras(size);
+    display->inFrame = false;
+
+    std::vector<OverlayBatch> overlay;
+    if (state.overlaySource) state.overlaySource(overlay);
+    const Picture picture = captures.empty() ? Picture() : captureFrame(size, overlay);
+    if (hasShownWindow()) display->drawer.compose(nullptr, size, overlay);
+    display->device.endFrame(hasShownWindow());
+    for (const auto& done : captures) done(picture);
+}
+
+void Camera::render() {
+    if (display && display->inFrame) display->drawer.drawToTarget(*this);
+}
 
 namespace Graphics {
 
-Vec2 screenSize() { return {Engine::options().width, Engine::options().height}; }
+Vec2 screenSize() {
+    return hasShownWindow() ? Vec2(display->window.size()) : Vec2(Engine::options().width, Engine::options().height);
+}
 
 void setRenderScale(float scale) { state.renderScale = clamp(scale, 0.1f, 1); }
 
@@ -93,9 +141,9 @@ void setOverlaySource(std::function<void(std::vector<OverlayBatch>&)> source) {
     state.overlaySource = std::move(source);
 }
 
-Stats stats() { return {}; }
+Stats stats() { return display ? display->device.stats() : Stats(); }
 
-std::string deviceName() { return {}; }
+std::string deviceName() { return display ? display->device.name() : "none"; }
 
 } // namespace Graphics
 } // namespace vantor

@@ -30,11 +30,12 @@ TexturePtr Texture::fromFile(std::string path, TextureOptions options) {
     return texture;
 }
 
-TexturePtr Texture::renderTarget(int width, int height) {
+TexturePtr Texture::renderTarget(int width, int height, int samples) {
     auto texture = std::make_shared<Texture>();
     texture->options = {.mipmaps = false, .repeat = false};
     texture->width_ = std::clamp(width, 1, Picture::kMaxSide);
     texture->height_ = std::clamp(height, 1, Picture::kMaxSide);
+    texture->samples_ = samples;
     texture->isRenderTarget_ = true;
     return texture;
 }

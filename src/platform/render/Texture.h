@@ -25,7 +25,7 @@ public:
     /// One of the game's own files, decoded only when it is needed.
     static TexturePtr fromFile(std::string path, TextureOptions options = {});
     /// What a camera draws into. It keeps its last picture.
-    static TexturePtr renderTarget(int width, int height);
+    static TexturePtr renderTarget(int width, int height, int samples = 0);
 
     std::string name;
     TextureOptions options;
@@ -33,6 +33,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool isRenderTarget() const { return isRenderTarget_; }
+    int samples() const { return samples_; }
     void setPicture(Picture picture);
     /// A copy of the pixels; empty for a render target.
     Picture picture() const;
@@ -46,6 +47,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    int samples_ = 0;
     bool isRenderTarget_ = false;
     bool changed_ = true;
     std::string file_;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/render/Graphics.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+#include "platform/render/device/Program.h"
+
+namespace vantor {
+
+class Window;
+
+enum class Blend { None, Alpha, Add, Brighten, Behind };
+enum class Cull { None, Back, Front };
+
+struct DrawState {
+    Blend blend = Blend::None; ///< Behind fills in what the target's alpha leaves open.
+    Cull cull = Cull::None;
+    bool depthTest = false;
+    bool depthWrite = false;
+    int decalLevel = 0;
+    bool operator==(const DrawState&) const = default;
+};
+
+/// The graphics card, through OGRE: targets, buffers, textures, programs and draw calls.
+/// Meshes and textures are sent when first drawn, and dropped once their owner has gone.
+class Device {
+public:
+    /// Throws std::runtime_error when there is no usable OpenGL.
+    explicit Device(const Window& window);
+    ~Device();
+
+    const std::string& name() const;
+    bool isSoftware() const;
+    Graphics::Stats stats() const;
+
+    void beginFrame(glm::ivec2 windowSize, bool vsync);
+    void endFrame(bool show);
+
+    /// Null is the window.
+    void setTarget(Texture* target);
+    void clear(Color color);
+    void setState(const DrawState& state);
+    void setClip(const std::optional<Rect>& pixels);
+    Program& use(ShaderFile file, unsigned features);
+    /// Null is plain white.
+    void bind(TextureUnit unit, Texture* texture);
+    void draw(const Mesh& mesh);
+    /// Runs the current program over the whole target.
+    void fillTarget();
+    /// Makes what was drawn into a multisampled target readable.
+    void resolve(Texture& target);
+    Picture read(Texture& target);
+
+private:
+    struct State;
+    GpuMesh& upload(const Mesh& mesh);
+    GpuTexture& upload(Texture& texture);
+    void releaseUnused();
+
+    std::unique_ptr<State> state_;
+};
+
+} // namespace vantor

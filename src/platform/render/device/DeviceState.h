@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/render/device/Device.h"
+
+#include <OgreLogManager.h>
+#include <OgreRenderOperation.h>
+#include <OgreRenderSystem.h>
+#include <OgreRoot.h>
+#include <OgreTexture.h>
+#include <OgreTextureUnitState.h>
+#include <array>
+#include <map>
+#include <utility>
+
+/// Private to the device's own source files.
+namespace vantor {
+
+struct GpuMesh {
+    std::unique_ptr<Ogre::VertexData> vertices; ///< Null when released.
+    std::unique_ptr<Ogre::IndexData> indices;
+    std::size_t bytes = 0;
+    std::int64_t lastDrawn = 0;
+};
+
+struct GpuTexture {
+    Ogre::TexturePtr texture; ///< Null when released.
+    Ogre::Viewport* viewport = nullptr;
+    std::size_t bytes = 0;
+
+    void release();
+};
+
+/// Passes on what OGRE has to say of a shader that it rejects.
+class OgreErrors : public Ogre::LogListener {
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool, const Ogre::String&,
+                       bool&) override;
+};
+
+struct Device::State {
+    OgreErrors errors;
+    Ogre::LogManager log;
+    std::unique_ptr<Ogre::Root> root;
+    Ogre::RenderSystem* system = nullptr;
+    Ogre::RenderWindow* window = nullptr;
+    Ogre::Viewport* windowViewport = nullptr;
+    std::string name;
+    bool software = false;
+    bool embedded = false; ///< OpenGL ES.
+
+    std::map<std::pair<ShaderFile, unsigned>, std::unique_ptr<Program>> programs;
+    std::map<unsigned, Ogre::SamplerPtr> samplers;
+    // Shared with the meshes and textures, whose owners may let go on any thread, or after the device has gone.
+    std::vector<std::shared_ptr<GpuMesh>> meshes;
+    std::vector<std::shared_ptr<GpuTexture>> textures;
+    TexturePtr white;
+    Mesh wholeTarget;
+
+    Ogre::Viewport* viewport = nullptr;
+    Program* program = nullptr;
+    bool programChanged = false;
+    std::optional<DrawState> drawState;
+    std::array<const Ogre::Texture*, 4> bound{};
+    std::int64_t frame = 0;
+    std::uint64_t nextName = 0;
+    Graphics::Stats stats;
+};
+
+} // namespace vantor

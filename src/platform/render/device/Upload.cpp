@@ -1,0 +1,175 @@
+#include "platform/render/device/DeviceState.h"
+
+#include <OgreHardwareBufferManager.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreRenderTexture.h>
+#include <OgreTextureManager.h>
+#include <bit>
+
+namespace vantor {
+namespace {
+
+/// A mesh that goes undrawn this long gives its buffers back: most of a tile is never in view.
+constexpr int kIdleFrames = 600;
+
+struct PackedVertex {
+    Vec3 position;
+    Vec2 uv;
+    std::int8_t normal[4];
+    Color32 color;
+};
+
+std::vector<PackedVertex> pack(const std::vector<Vertex>& vertices) {
+    const auto byte = [](float unit) { return std::int8_t(clamp(unit, -1, 1) * 127); };
+    std::vector<PackedVertex> packed;
+    packed.reserve(vertices.size());
+    for (const Vertex& v : vertices)
+        packed.push_back({v.position, v.uv, {byte(v.normal.x), byte(v.normal.y), byte(v.normal.z), 0}, v.color});
+    return packed;
+}
+
+template <class Item> void fillVertexBuffer(Ogre::VertexData& data, int source, const std::vector<Item>& items) {
+    auto& binding = *data.vertexBufferBinding;
+    const bool refilled = binding.isBufferBound(source);
+    if (!refilled || binding.getBuffer(source)->getNumVertices() < items.size()) {
+        // A mesh that has changed once will change again, so it gets room to grow.
+        const auto usage = refilled ? Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY : Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY;
+        binding.setBinding(source, Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
+                                       sizeof(Item), items.size() * (refilled ? 2 : 1), usage));
+    }
+    binding.getBuffer(source)->writeData(0, items.size() * sizeof(Item), items.data(), true);
+}
+
+template <class Index> void fillIndexBuffer(Ogre::IndexData& data, const std::vector<Index>& indices) {
+    const auto type = sizeof(Index) == 2 ? Ogre::HardwareIndexBuffer::IT_16BIT : Ogre::HardwareIndexBuffer::IT_32BIT;
+    auto& buffer = data.indexBuffer;
+    if (!buffer || buffer->getType() != type || buffer->getNumIndexes() < indices.size())
+        buffer = Ogre::HardwareBufferManager::getSingleton().createIndexBuffer(
+            type, indices.size() * (buffer ? 2 : 1), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+    buffer->writeData(0, indices.size() * sizeof(Index), indices.data(), true);
+    data.indexCount = indices.size();
+}
+
+void declareVertices(Ogre::VertexDeclaration& layout, bool skinned) {
+    layout.addElement(0, offsetof(PackedVertex, position), Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+    layout.addElement(0, offsetof(PackedVertex, uv), Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES);
+    layout.addElement(0, offsetof(PackedVertex, normal), Ogre::VET_BYTE4_NORM, Ogre::VES_NORMAL);
+    layout.addElement(0, offsetof(PackedVertex, color), Ogre::VET_UBYTE4_NORM, Ogre::VES_DIFFUSE);
+    if (skinned) layout.addElement(1, 0, Ogre::VET_UBYTE4_NORM, Ogre::VES_TEXTURE_COORDINATES, 1);
+}
+
+/// Gives clear pixels the colour of their surroundings, or filtering would draw a dark rim round every leaf.
+void bleedColor(Picture& picture, const Picture& coarser) {
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            Color32& pixel = picture.at(x, y);
+            if (pixel.a != 0) continue;
+            pixel = coarser.at(std::min(x / 2, coarser.width - 1), std::min(y / 2, coarser.height - 1));
+            pixel.a = 0;
+        }
+    }
+}
+
+std::vector<Picture> mipLevels(Picture picture, bool mipmaps) {
+    std::vector<Picture> levels;
+    levels.push_back(picture.pixels.empty() ? Picture(1, 1) : std::move(picture));
+    while (mipmaps && levels.back().pixels.size() > 1) levels.push_back(levels.back().halved());
+    // An opaque material may show the colour of clear pixels, so those that have one keep it.
+    const auto& full = levels.front().pixels;
+    if (std::ranges::find(full, Color32{0, 0, 0, 0}) != full.end())
+        for (std::size_t level = levels.size() - 1; level > 0; --level) bleedColor(levels[level - 1], levels[level]);
+    return levels;
+}
+
+} // namespace
+
+void GpuTexture::release() {
+    if (texture) Ogre::TextureManager::getSingleton().remove(texture);
+    *this = {};
+}
+
+GpuMesh& Device::upload(const Mesh& mesh) {
+    auto& gpu = mesh.cache_.gpu;
+    if (!gpu || !gpu->vertices) {
+        gpu = state_->meshes.emplace_back(std::make_shared<GpuMesh>());
+        gpu->vertices = std::make_unique<Ogre::VertexData>();
+        gpu->indices = std::make_unique<Ogre::IndexData>();
+        declareVertices(*gpu->vertices->vertexDeclaration, !mesh.skin.empty());
+        mesh.cache_.uploaded = false;
+    }
+    gpu->lastDrawn = state_->frame;
+    if (std::exchange(mesh.cache_.uploaded, true)) return *gpu;
+
+    fillVertexBuffer(*gpu->vertices, 0, pack(mesh.vertices));
+    gpu->vertices->vertexCount = mesh.vertices.size();
+    if (!mesh.skin.empty()) {
+        std::vector<Color32> weights;
+        for (const BoneWeights& bone : mesh.skin) weights.push_back({bone.first, bone.second, bone.secondShare});
+        fillVertexBuffer(*gpu->vertices, 1, weights);
+    }
+    if (mesh.vertices.size() <= 0xffff)
+        fillIndexBuffer(*gpu->indices, std::vector<std::uint16_t>(mesh.indices.begin(), mesh.indices.end()));
+    else
+        fillIndexBuffer(*gpu->indices, mesh.indices);
+    gpu->bytes = mesh.vertices.size() * sizeof(PackedVertex) + gpu->indices->indexBuffer->getSizeInBytes();
+    return *gpu;
+}
+
+GpuTexture& Device::upload(Texture& texture) {
+    State& s = *state_;
+    auto& gpu = texture.gpu_;
+    if (gpu && gpu->texture && !texture.changed_) return *gpu;
+
+    const std::lock_guard lock(texture.mutex_);
+    texture.changed_ = false;
+    if (gpu) gpu->release();
+    gpu = s.textures.emplace_back(std::make_shared<GpuTexture>());
+    const auto create = [&](int width, int height, std::size_t levels, int usage) {
+        gpu->texture = Ogre::TextureManager::getSingleton().createManual(
+            "texture " + std::to_string(s.nextName++), Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, width, height, int(levels) - 1,
+            Ogre::PF_BYTE_RGBA, usage, nullptr, false, texture.samples_);
+        gpu->bytes = gpu->texture->getSize() * (levels > 1 ? 4 : 3) / 3;
+    };
+
+    if (texture.isRenderTarget_) {
+        create(texture.width_, texture.height_, 1, Ogre::TU_RENDERTARGET);
+        gpu->viewport = gpu->texture->getBuffer()->getRenderTarget()->addViewport(nullptr);
+        s.system->_setViewport(gpu->viewport);
+        clear(Color::black());
+        if (s.viewport) s.system->_setViewport(s.viewport);
+    } else {
+        Picture picture = texture.file_.empty() ? texture.picture_ : std::exchange(texture.picture_, {});
+        if (picture.pixels.empty() && !texture.file_.empty()) picture = texture.decodeFile();
+        auto levels = mipLevels(std::move(picture), texture.options.mipmaps);
+        create(levels[0].width, levels[0].height, levels.size(), Ogre::TU_STATIC_WRITE_ONLY);
+        for (std::size_t i = 0; i < levels.size() && i <= gpu->texture->getNumMipmaps(); ++i)
+            gpu->texture->getBuffer(0, i)->blitFromMemory(
+                Ogre::PixelBox(levels[i].width, levels[i].height, 1, Ogre::PF_BYTE_RGBA, levels[i].pixels.data()));
+    }
+    // Creating a texture binds it to a unit behind our back.
+    const auto wasBound = std::exchange(s.bound, {});
+    for (int unit = 0; unit < int(wasBound.size()); ++unit) {
+        const auto held = std::ranges::find(s.textures, wasBound[unit], [](auto& t) { return t->texture.get(); });
+        if (wasBound[unit] && held != s.textures.end()) s.system->_setTexture(unit, true, (*held)->texture);
+    }
+    return *gpu;
+}
+
+void Device::releaseUnused() {
+    State& s = *state_;
+    std::erase_if(s.meshes, [&](const std::shared_ptr<GpuMesh>& mesh) {
+        if (mesh.use_count() > 1 && s.frame - mesh->lastDrawn < kIdleFrames) return false;
+        *mesh = {};
+        return true;
+    });
+    s.viewport = s.windowViewport;
+    s.system->_setViewport(s.viewport);
+    std::erase_if(s.textures, [](const std::shared_ptr<GpuTexture>& texture) {
+        if (texture.use_count() > 1) return false;
+        texture->release();
+        return true;
+    });
+    s.bound = {};
+}
+
+} // namespace vantor

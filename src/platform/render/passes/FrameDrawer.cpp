@@ -1,0 +1,88 @@
+#include "platform/render/passes/FrameDrawer.h"
+
+#include "platform/render/Effects.h"
+#include "platform/scene/Faults.h"
+
+namespace vantor {
+namespace {
+
+void runHook(const std::function<void()>& hook) {
+    if (hook) Faults::contain(typeid(Camera), "render hook", hook);
+}
+
+} // namespace
+
+void FrameDrawer::drawCameras(glm::ivec2 screenSize) {
+    std::vector<Ref<Camera>> cameras(Camera::allRunning().begin(), Camera::allRunning().end());
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->order; });
+    if (!cameras.empty()) scene_.updateReflections();
+
+    // Each camera clears its whole target, so of those that share the screen only the last would be seen.
+    Ref<Camera> onScreen;
+    for (const auto& camera : cameras) {
+        if (camera && camera->target) drawToTarget(*camera);
+        if (camera && !camera->target) onScreen = camera;
+    }
+    hasPicture_ = bool(onScreen);
+    if (onScreen) drawToScreen(*onScreen, screenSize);
+}
+
+void FrameDrawer::drawToTarget(Camera& camera) {
+    const TexturePtr target = camera.target;
+    if (!target || !target->isRenderTarget() || std::ranges::count(drawing_, &camera) > 0) return;
+    drawing_.push_back(&camera);
+    runHook(camera.beforeRender);
+    scene_.draw(View::of(camera), *target, false);
+    runHook(camera.afterRender);
+    drawing_.pop_back();
+}
+
+void FrameDrawer::drawToScreen(Camera& camera, glm::ivec2 screenSize) {
+    const auto dynamic = camera.object().get<DynamicResolution>();
+    const float scale = Graphics::renderScale() * (dynamic && dynamic->running() ? dynamic->scale() : 1);
+    const int samples = camera.allowMsaa && !device_.isSoftware() ? Graphics::quality().msaaSamples : 0;
+    Texture& picture = sizedTarget(picture_, Vec2(screenSize) * scale, samples);
+
+    runHook(camera.beforeRender);
+    const View view = View::of(camera);
+    const auto items = scene_.draw(view, picture, true);
+    device_.resolve(picture);
+    post_.prepare(view, items, picture);
+    runHook(camera.afterRender);
+}
+
+void FrameDrawer::compose(Texture* target, glm::ivec2 screenSize, const std::vector<OverlayBatch>& overlay) {
+    device_.setTarget(target);
+    if (hasPicture_)
+        post_.present();
+    else
+        device_.clear(Color::black());
+    drawOverlay(screenSize, overlay);
+}
+
+void FrameDrawer::drawOverlay(glm::ivec2 screenSize, const std::vector<OverlayBatch>& overlay) {
+    const Mat4 pixelsToClip = composeMatrix({-1, -1, 0}, {}, Vec3(2.0f / Vec2(screenSize), 1));
+    if (overlayMeshes_.size() < overlay.size()) overlayMeshes_.resize(overlay.size());
+    device_.setState({.blend = Blend::Alpha});
+    for (std::size_t i = 0; i < overlay.size(); ++i) {
+        const OverlayBatch& batch = overlay[i];
+        Mesh& mesh = overlayMeshes_[i];
+        mesh.vertices.clear();
+        mesh.indices.clear();
+        for (const OverlayBatch::Point& point : batch.points) {
+            mesh.indices.push_back(std::uint32_t(mesh.vertices.size()));
+            mesh.vertices.push_back({Vec3(point.position, 0), {}, point.uv, point.color});
+        }
+        mesh.changed();
+
+        Program& program = device_.use(ShaderFile::flat, batch.texture ? unsigned(Feature::Textured) : 0);
+        program.set(Uniform::viewProjection, pixelsToClip);
+        program.set(Uniform::color, Vec4(1));
+        device_.bind(TextureUnit::mainMap, batch.texture.get());
+        device_.setClip(batch.clip);
+        device_.draw(mesh);
+    }
+    device_.setClip({});
+}
+
+} // namespace vantor

@@ -1,0 +1,67 @@
+#include "platform/render/passes/View.h"
+
+#include "platform/render/Frustum.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderScene.h"
+
+namespace vantor {
+namespace {
+
+/// Tilts the near plane of a projection onto a plane given in view space.
+Mat4 clipAtPlane(Mat4 projection, Vec4 plane) {
+    const Vec4 farCorner = inverse(projection) * Vec4(sign(plane.x), sign(plane.y), 1, 1);
+    const Vec4 scaled = plane * (2 / dot(plane, farCorner));
+    for (int column = 0; column < 4; ++column) projection[column][2] = scaled[column] - projection[column][3];
+    return projection;
+}
+
+void reflectIn(Vec4 plane, View& view) {
+    const Vec3 normal(plane);
+    view.eye -= 2 * (dot(normal, view.eye) + plane.w) * normal;
+    view.rotation *= Mat4(glm::mat3(1) - 2.0f * outerProduct(normal, normal));
+    view.flipped = !view.flipped;
+    const Vec4 seenPlane(transformVector(view.rotation, normal), dot(normal, view.eye) + plane.w);
+    if (seenPlane.w < 0) view.clippedProjection = clipAtPlane(view.projection, seenPlane);
+}
+
+} // namespace
+
+View View::of(Camera& camera) {
+    View view{.eye = camera.object().position(),
+              .rotation = mat4_cast(conjugate(camera.object().rotation())),
+              .projection = camera.projectionMatrix(),
+              .layers = camera.cullingMask,
+              .range = std::max(camera.farClip, 1.0f),
+              .flipped = camera.mirrored,
+              .perspective = !camera.orthographic,
+              .sky = camera.background == Camera::Background::Sky && !camera.orthographic,
+              .background = camera.backgroundColor,
+              .camera = &camera};
+    if (camera.mirrored) view.projection[0][0] *= -1;
+    if (camera.reflectionPlane) reflectIn(*camera.reflectionPlane, view);
+    return view;
+}
+
+Mat4 View::relativeWorld(const Object& object) const {
+    Mat4 world = object.worldMatrix();
+    world[3] -= Vec4(eye, 0);
+    return world;
+}
+
+std::vector<VisibleItem> cull(const View& view, Vec3 detailEye) {
+    const Frustum frustum(view.projection * view.rotation * composeMatrix(-view.eye));
+    const float detailBias = std::max(Graphics::quality().detailBias, 0.01f);
+    std::vector<VisibleItem> visible;
+    for (const auto& [bounds, layer, stale, renderer] : RenderScene::entries()) {
+        if (!(layer & view.layers)) continue;
+        const float gap = distanceTo(bounds, view.eye);
+        if ((view.perspective && gap > view.range) || !frustum.touches(bounds)) continue;
+        const float detailGap = distanceTo(bounds, detailEye) / detailBias;
+        if (detailGap < renderer->minDistance || detailGap > renderer->maxDistance) continue;
+        if (length(glm::max(abs(bounds.min - view.eye), abs(bounds.max - view.eye))) < view.skipWithin) continue;
+        if (renderer->mesh() && renderer->sharedMaterial()) visible.push_back({renderer, bounds, gap});
+    }
+    return visible;
+}
+
+} // namespace vantor

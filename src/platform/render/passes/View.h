@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+
+namespace vantor {
+
+/// A point of view to draw from. Its matrices take positions relative to `eye`, which keeps them precise far from
+/// the origin.
+struct View {
+    Vec3 eye;
+    Mat4 rotation{1};
+    Mat4 projection{1};
+    LayerMask layers = kAllLayers;
+    float range = 1000;
+    bool flipped = false; ///< Seen in a mirror, so that front faces turn the other way.
+    bool perspective = true;
+    bool sky = true;
+    Color background = Color::black();
+    /// Things that lie wholly this near are left out: a reflection probe must not see the bus that carries it.
+    float skipWithin = 0;
+    Camera* camera = nullptr;
+    std::optional<Mat4> clippedProjection; ///< Replaces `projection` for the scene, but not for the sky.
+
+    static View of(Camera& camera);
+    Mat4 viewProjection() const { return clippedProjection.value_or(projection) * rotation; }
+    Mat4 relativeWorld(const Object& object) const;
+};
+
+struct VisibleItem {
+    Renderer* renderer = nullptr;
+    Bounds bounds;
+    float distance = 0; ///< To the nearest point of the bounds.
+};
+
+/// What lies in the view. Levels of detail go by the distance from `detailEye`.
+std::vector<VisibleItem> cull(const View& view, Vec3 detailEye);
+
+} // namespace vantor

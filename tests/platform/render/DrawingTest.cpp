@@ -1,0 +1,140 @@
+#include "platform/geometry/MeshBuilder.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Effects.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+constexpr int kSide = 200;
+constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
+
+/// A camera at the origin that looks along +z with a square view of 90 degrees.
+class Drawing : public EngineTest {
+protected:
+    Drawing() : EngineTest({.display = DisplayMode::OnDemand, .width = kSide, .height = kSide}) {
+        camera.fieldOfView = 90;
+        camera.background = Camera::Background::Color;
+    }
+
+    Renderer& addCard(Vec3 center, float half, MaterialPtr material) {
+        MeshBuilder card;
+        card.quad({-half, -half, 0}, {-half, half, 0}, {half, half, 0}, {half, -half, 0});
+        Object& object = Object::create("card");
+        object.setPosition(center);
+        return addRenderer(object, card.finish(), std::move(material));
+    }
+
+    /// The pixel at a share of the window, from the bottom left.
+    Color32 pixel(float x, float y) {
+        Color32 seen;
+        Graphics::capture([&](const Picture& frame) { seen = frame.at(int(x * kSide), int(y * kSide)); });
+        engine.step();
+        return seen;
+    }
+
+    static TexturePtr cornersTexture() {
+        Picture picture(2, 2);
+        picture.pixels = {kRed, kGreen, kBlue, kWhite};
+        return Texture::fromPicture(picture, {.mipmaps = false, .smooth = false});
+    }
+
+    Camera& camera = Object::create("camera").add<Camera>();
+};
+
+TEST_F(Drawing, PlusXIsRightAndTexturesAreNeitherMirroredNorUpsideDown) {
+    Renderer& card = addCard({1, 0, 2}, 1, makeMaterial(Shader::Unlit, {}, cornersTexture()));
+    EXPECT_EQ(pixel(0.3f, 0.5f), kBlack);
+    EXPECT_EQ(pixel(0.6f, 0.4f), kRed);
+    EXPECT_EQ(pixel(0.9f, 0.4f), kGreen);
+    EXPECT_EQ(pixel(0.6f, 0.6f), kBlue);
+
+    card.object().setEuler({0, 180, 0});
+    EXPECT_EQ(pixel(0.6f, 0.4f), kBlack) << "the back of a face is not drawn";
+}
+
+TEST_F(Drawing, AMirrorCameraFlipsItsPictureAndItsTargetKeepsIt) {
+    addCard({0, 0, -1}, 1, makeMaterial(Shader::Unlit, {}, cornersTexture())).object().setEuler({0, 180, 0});
+    auto& mirror = Object::create("mirror").add<Camera>();
+    mirror.object().setEuler({0, 180, 0});
+    mirror.fieldOfView = 90;
+    mirror.mirrored = true;
+    mirror.target = Texture::renderTarget(64, 64);
+    addCard({0, 0, 1}, 1, makeMaterial(Shader::Unlit, {}, mirror.target));
+
+    EXPECT_EQ(pixel(0.25f, 0.25f), kGreen);
+    mirror.setEnabled(false);
+    EXPECT_EQ(pixel(0.75f, 0.75f), kBlue);
+}
+
+TEST_F(Drawing, DimAndLitEmissionDifferInTheDark) {
+    environment().ambientMode = Environment::Ambient::Flat;
+    environment().ambientSky = Color::black();
+    Material& lamp = addCard({0, 0, 1}, 1, makeMaterial(Shader::Lit)).material();
+    lamp.emissionScale = 1.5f;
+    EXPECT_EQ(pixel(0.5f, 0.5f), kBlack);
+    lamp.emissionColor = Color::grey();
+    EXPECT_NEAR(pixel(0.5f, 0.5f).r, 130, 40);
+    lamp.emissionColor = Color::white();
+    EXPECT_EQ(pixel(0.5f, 0.5f), kWhite);
+}
+
+TEST_F(Drawing, SunShadowsAndSpotlightsFallWhereTheyShould) {
+    environment().ambientMode = Environment::Ambient::Flat;
+    environment().ambientSky = Color::grey(0.2f);
+    addCard({0, 0, 10}, 10, makeMaterial(Shader::Lit));
+    addCard({0, 5, 5}, 1, makeMaterial(Shader::Lit));
+    auto& sun = Object::create("sun").add<Light>();
+    sun.type = Light::Type::Directional;
+    sun.shadows = Light::Shadows::Soft;
+    sun.object().setEuler({45, 0, 0});
+    EXPECT_LT(pixel(0.5f, 0.5f).r, 60);
+    EXPECT_GT(pixel(0.7f, 0.5f).r, 180);
+
+    sun.setEnabled(false);
+    auto& spot = Object::create("spot").add<Light>();
+    spot.type = Light::Type::Spot;
+    spot.range = 30;
+    EXPECT_GT(pixel(0.5f, 0.5f).r, 150);
+    EXPECT_LT(pixel(0.7f, 0.5f).r, 60);
+}
+
+TEST_F(Drawing, SceneryFadesIntoTheSkyAtTheViewDistance) {
+    camera.background = Camera::Background::Sky;
+    camera.farClip = 100;
+    environment().skybox = makeMaterial(Shader::Skybox, Color::hex(0x0000ff));
+    Object& wall = addCard({0, 0, 2}, 1, makeMaterial(Shader::Unlit, Color::hex(0xff0000))).object();
+    EXPECT_GT(pixel(0.5f, 0.5f).r, 240);
+    EXPECT_EQ(pixel(0.1f, 0.9f), kBlue);
+    wall.setPosition({0, 0, 75});
+    EXPECT_NEAR(pixel(0.5f, 0.5f).r, 75, 50);
+    wall.setPosition({0, 0, 99});
+    EXPECT_LT(pixel(0.5f, 0.5f).r, 5);
+}
+
+TEST_F(Drawing, EveryEffectDrawsAndTheUiStaysSharpAboveThem) {
+    addCard({0, 0, 1}, 1, makeMaterial(Shader::Unlit, Color::hex(0xc00000)));
+    Object& eye = camera.object();
+    eye.add<PostProcessing>();
+    eye.add<Bloom>();
+    eye.add<AmbientOcclusion>();
+    eye.add<ReflectionProbe>();
+    eye.add<ColorCorrection>().saturation = 0;
+    Graphics::setRenderScale(0.25f);
+    Graphics::setOverlaySource([](std::vector<OverlayBatch>& batches) {
+        batches.push_back({{}, Rect{{0, 0}, {101, 50}}, {{{0, 0}, {}, kGreen}, {{0, 400}, {}, kGreen}, {{400, 0}, {}, kGreen}}});
+    });
+    EXPECT_EQ(pixel(0.502f, 0.1f), kGreen);
+    const Color32 beside = pixel(0.507f, 0.1f);
+    EXPECT_EQ(beside.r, beside.g);
+    EXPECT_NEAR(beside.r, 58, 15);
+    EXPECT_FALSE(log.has("Graphics:"));
+}
+
+} // namespace
+} // namespace vantor
