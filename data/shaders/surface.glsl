@@ -93,21 +93,29 @@ float sunlight() { return 1.0; }
 #endif
 
 #if LIGHTS > 0
-uniform vec4 lights[3 * LIGHTS]; // Position and 1 / range^2; direction and the cone's cosine; colour and cone softness.
+// Two lamps each. OGRE reads an array's size from this text and insists that all of it is used.
+uniform vec4 lights[6];
+uniform vec4 moreLights[6];
+
+// place: position, 1 / range^2. aim: direction, the cone's cosine. tint: colour, the sharpness of the cone's edge.
+vec3 lamp(vec3 facing, vec4 place, vec4 aim, vec4 tint) {
+    vec3 toLamp = place.xyz - vPosition;
+    float squared = dot(toLamp, toLamp);
+    toLamp *= inversesqrt(squared + 1e-6);
+    float reach = squared * place.w;
+    float falloff = max(1.0 - reach, 0.0) / (1.0 + 6.0 * reach);
+    float cone = clamp((-dot(toLamp, aim.xyz) - aim.w) * tint.w, 0.0, 1.0);
+    // Wrapped round, or a headlamp would barely light the road that it grazes.
+    float strike = clamp(dot(facing, toLamp) * 0.65 + 0.35, 0.0, 1.0);
+    return tint.rgb * (falloff * cone * cone * strike);
+}
 
 vec3 lamplight(vec3 facing) {
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < LIGHTS; ++i) {
-        vec3 toLamp = lights[3 * i].xyz - vPosition;
-        float squared = dot(toLamp, toLamp);
-        toLamp *= inversesqrt(squared + 1e-6);
-        float reach = squared * lights[3 * i].w;
-        float falloff = max(1.0 - reach, 0.0) / (1.0 + 6.0 * reach);
-        float cone = clamp((-dot(toLamp, lights[3 * i + 1].xyz) - lights[3 * i + 1].w) * lights[3 * i + 2].w, 0.0, 1.0);
-        // Wrapped round, or a headlamp would barely light the road that it grazes.
-        float strike = clamp(dot(facing, toLamp) * 0.65 + 0.35, 0.0, 1.0);
-        sum += lights[3 * i + 2].rgb * (falloff * cone * cone * strike);
-    }
+    vec3 sum = lamp(facing, lights[0], lights[1], lights[2]) + lamp(facing, lights[3], lights[4], lights[5]);
+#if LIGHTS > 2
+    sum += lamp(facing, moreLights[0], moreLights[1], moreLights[2]);
+    sum += lamp(facing, moreLights[3], moreLights[4], moreLights[5]);
+#endif
     return sum / (1.0 + 0.45 * sum);
 }
 #endif

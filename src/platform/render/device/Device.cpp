@@ -36,7 +36,10 @@ Ogre::SamplerPtr makeSampler(const TextureOptions& options, bool anisotropic, bo
     auto sampler = std::make_shared<Ogre::Sampler>();
     const auto filter = options.smooth ? Ogre::FO_LINEAR : Ogre::FO_POINT;
     // Blending two mip levels doubles the cost of a software rasteriser's texturing.
-    sampler->setFiltering(filter, filter, !options.mipmaps ? Ogre::FO_NONE : software ? Ogre::FO_POINT : Ogre::FO_LINEAR);
+    sampler->setFiltering(filter, filter,
+                          !options.mipmaps ? Ogre::FO_NONE
+                          : software       ? Ogre::FO_POINT
+                                           : Ogre::FO_LINEAR);
     sampler->setAddressingMode(options.repeat ? Ogre::TAM_WRAP : Ogre::TAM_CLAMP);
     sampler->setAnisotropy(anisotropic ? kAnisotropy : 1);
     // Without anisotropy the road would smear a few metres ahead.
@@ -46,7 +49,8 @@ Ogre::SamplerPtr makeSampler(const TextureOptions& options, bool anisotropic, bo
 
 } // namespace
 
-void OgreErrors::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool, const Ogre::String&, bool&) {
+void OgreErrors::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool, const Ogre::String&,
+                               bool&) {
     if (level == Ogre::LML_CRITICAL) Log::error("Graphics: {}", message);
 }
 
@@ -59,8 +63,9 @@ Device::Device(const Window& window) : state_(std::make_unique<State>()) {
         try {
             s.root.reset();
             s.root = std::make_unique<Ogre::Root>("", "", "");
-            s.root->loadPlugin(fmt::format("{}/RenderSystem_{}.so.{}.{}.{}", VANTOR_OGRE_PLUGINS, embedded ? "GLES2" : "GL3Plus",
-                                           OGRE_VERSION_MAJOR, OGRE_VERSION_MINOR, OGRE_VERSION_PATCH));
+            s.root->loadPlugin(fmt::format("{}/RenderSystem_{}.so.{}.{}.{}", VANTOR_OGRE_PLUGINS,
+                                           embedded ? "GLES2" : "GL3Plus", OGRE_VERSION_MAJOR, OGRE_VERSION_MINOR,
+                                           OGRE_VERSION_PATCH));
             s.system = s.root->getAvailableRenderers().at(0);
             s.root->setRenderSystem(s.system);
             s.root->initialise(false);
@@ -127,7 +132,8 @@ void Device::setTarget(Texture* target) {
 }
 
 void Device::clear(Color color) {
-    state_->system->clearFrameBuffer(Ogre::FBT_COLOUR | Ogre::FBT_DEPTH, Ogre::ColourValue(color.r, color.g, color.b, color.a));
+    state_->system->clearFrameBuffer(Ogre::FBT_COLOUR | Ogre::FBT_DEPTH,
+                                     Ogre::ColourValue(color.r, color.g, color.b, color.a));
 }
 
 void Device::setState(const DrawState& state) {

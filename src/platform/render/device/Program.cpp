@@ -13,10 +13,10 @@
 namespace vantor {
 namespace {
 
-constexpr const char* kUniformNames[] = {"world",      "viewProjection", "bones",     "color",        "uvTransform",
-                                         "ambient",    "sunDirection",   "sunColor",  "haze",         "hazeColor",
-                                         "emission",   "gloss",          "lights",    "shadowMatrix", "shadowTexel",
-                                         "waveScale",  "waveOffset",     "pixelSize", "depthPlane",   "settings"};
+constexpr const char* kUniformNames[] = {
+    "world",        "viewProjection", "bones",     "color",      "uvTransform", "ambient",    "sunDirection",
+    "sunColor",     "haze",           "hazeColor", "emission",   "gloss",       "lights",     "moreLights",
+    "shadowMatrix", "shadowTexel",    "waveScale", "waveOffset", "pixelSize",   "depthPlane", "settings"};
 static_assert(std::size(kUniformNames) == std::size_t(Uniform::kCount));
 constexpr const char* kSamplerNames[] = {"mainMap", "emissionMap", "reflectionMap", "shadowMap"};
 constexpr const char* kFileNames[] = {"surface", "depth", "flat", "reflection", "blur", "occlusion", "present"};
@@ -37,7 +37,9 @@ std::string composeSource(ShaderFile file, unsigned features, bool embedded, boo
     if (vertex) source += "#define VERTEX\n";
     for (std::size_t bit = 0; bit < std::size(kFeatureNames); ++bit)
         if (features >> bit & 1) source += fmt::format("#define {}\n", kFeatureNames[bit]);
-    source += fmt::format("#define LIGHTS {}\n", features & Feature::FourLights ? 4 : features & Feature::TwoLights ? 2 : 0);
+    source += fmt::format("#define LIGHTS {}\n", features & Feature::FourLights  ? 4
+                                                 : features & Feature::TwoLights ? 2
+                                                                                 : 0);
     source += readShader("common");
     if (file >= ShaderFile::reflection) source += readShader("screen");
     return source + readShader(kFileNames[int(file)]);
@@ -58,10 +60,13 @@ Program::Program(ShaderFile file, unsigned features, bool embedded) : stages_(ne
     for (int i = 0; i < kStageCount; ++i) {
         const bool vertex = i == 0;
         Stage& stage = stages_[i];
-        const std::string name = fmt::format("{}-{}-{}", kFileNames[int(file)], features, vertex ? "vertex" : "fragment");
+        const std::string name =
+            fmt::format("{}-{}-{}", kFileNames[int(file)], features, vertex ? "vertex" : "fragment");
         stage.program = Ogre::HighLevelGpuProgramManager::getSingleton().createProgram(
-            name, Ogre::RGN_DEFAULT, embedded ? "glsles" : "glsl", vertex ? Ogre::GPT_VERTEX_PROGRAM : Ogre::GPT_FRAGMENT_PROGRAM);
+            name, Ogre::RGN_DEFAULT, embedded ? "glsles" : "glsl",
+            vertex ? Ogre::GPT_VERTEX_PROGRAM : Ogre::GPT_FRAGMENT_PROGRAM);
         stage.program->setSource(composeSource(file, features, embedded, vertex));
+        stage.program->setParameter("column_major_matrices", "false"); // Ours need no transposing.
         stage.program->load();
         if (stage.program->hasCompileError()) throw std::runtime_error("the shader " + name + " does not compile");
 

@@ -12,7 +12,7 @@ namespace vantor {
 // clang-format off
 enum class Uniform {
     world, viewProjection, bones, color, uvTransform, ambient, sunDirection, sunColor, haze, hazeColor, emission, gloss,
-    lights, shadowMatrix, shadowTexel, waveScale, waveOffset, pixelSize, depthPlane, settings, kCount,
+    lights, moreLights, shadowMatrix, shadowTexel, waveScale, waveOffset, pixelSize, depthPlane, settings, kCount,
 };
 enum class TextureUnit { mainMap, emissionMap, reflectionMap, shadowMap };
 enum class ShaderFile { surface, depth, flat, reflection, blur, occlusion, present };

@@ -33,7 +33,8 @@ template <class Item> void fillVertexBuffer(Ogre::VertexData& data, int source, 
     const bool refilled = binding.isBufferBound(source);
     if (!refilled || binding.getBuffer(source)->getNumVertices() < items.size()) {
         // A mesh that has changed once will change again, so it gets room to grow.
-        const auto usage = refilled ? Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY : Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY;
+        const auto usage =
+            refilled ? Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY : Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY;
         binding.setBinding(source, Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
                                        sizeof(Item), items.size() * (refilled ? 2 : 1), usage));
     }
@@ -126,8 +127,8 @@ GpuTexture& Device::upload(Texture& texture) {
     gpu = s.textures.emplace_back(std::make_shared<GpuTexture>());
     const auto create = [&](int width, int height, std::size_t levels, int usage) {
         gpu->texture = Ogre::TextureManager::getSingleton().createManual(
-            "texture " + std::to_string(s.nextName++), Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, width, height, int(levels) - 1,
-            Ogre::PF_BYTE_RGBA, usage, nullptr, false, texture.samples_);
+            "texture " + std::to_string(s.nextName++), Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, width, height,
+            int(levels) - 1, Ogre::PF_BYTE_RGBA, usage, nullptr, false, texture.samples_);
         gpu->bytes = gpu->texture->getSize() * (levels > 1 ? 4 : 3) / 3;
     };
 

@@ -12,8 +12,9 @@ constexpr float kLongestShadowDistance = 150;
 
 bool isSolid(const Material& material) {
     const Shader shader = material.shader;
-    return material.decalLevel == 0 && (shader == Shader::Lit || shader == Shader::Cutout || shader == Shader::SelfLit ||
-                                        shader == Shader::Glossy || shader == Shader::Unlit);
+    return material.decalLevel == 0 &&
+           (shader == Shader::Lit || shader == Shader::Cutout || shader == Shader::SelfLit ||
+            shader == Shader::Glossy || shader == Shader::Unlit);
 }
 
 } // namespace

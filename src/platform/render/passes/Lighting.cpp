@@ -20,7 +20,8 @@ Vec3 asLight(Color color) {
 std::array<Color, 3> ambientColors(Sky& sky) {
     const Environment& air = environment();
     if (air.ambientMode == Environment::Ambient::Flat) return {air.ambientSky, air.ambientSky, air.ambientSky};
-    if (air.ambientMode == Environment::Ambient::ThreeColor) return {air.ambientSky, air.ambientEquator, air.ambientGround};
+    if (air.ambientMode == Environment::Ambient::ThreeColor)
+        return {air.ambientSky, air.ambientEquator, air.ambientGround};
     const Sky::Colors colors = sky.colorsOf(air.ambientSource ? air.ambientSource : air.skybox);
     const float gain = air.ambientIntensity;
     return {colors.above * gain, lerp(colors.horizon, colors.above, 0.4f) * gain, colors.below * gain};
@@ -46,7 +47,8 @@ Lighting::Lighting(const View& view, Sky& sky) {
     const Environment& air = environment();
     hazeStart = view.range * (air.haze && view.sky ? clamp(air.hazeStart, 0.05f, 0.9f) : 0.9f);
     // Without haze the last stretch still fades, so that scenery never ends in a hard edge.
-    if (view.sky) haze = {hazeStart, 1 / (view.range - hazeStart), 1 / view.range, air.haze ? kHazeTint : kHazeTint / 2};
+    if (view.sky)
+        haze = {hazeStart, 1 / (view.range - hazeStart), 1 / view.range, air.haze ? kHazeTint : kHazeTint / 2};
     hazeColor = toVec4(sky.colorsOf(air.skybox).horizon);
 }
 
@@ -66,14 +68,19 @@ void Lighting::addLamp(const Light& light, const View& view) {
     }
     lamps_.push_back({{Vec4(position - view.eye, 1 / (light.range * light.range)), Vec4(direction, coneEdge),
                        Vec4(asLight(light.color) * light.intensity * kLampGain, spot ? 1.3f / (1 - coneEdge) : 1)},
-                      position, reach, light.range, light.intensity, light.cullingMask});
+                      position,
+                      reach,
+                      light.range,
+                      light.intensity,
+                      light.cullingMask});
 }
 
 int Lighting::lampsFor(const VisibleItem& item, LampValues& values) const {
     if (lamps_.empty()) return 0;
     std::vector<std::pair<float, const Lamp*>> ranked;
     for (const Lamp& lamp : lamps_) {
-        const bool overlaps = all(lessThan(lamp.reach.min, item.bounds.max)) && all(lessThan(item.bounds.min, lamp.reach.max));
+        const bool overlaps =
+            all(lessThan(lamp.reach.min, item.bounds.max)) && all(lessThan(item.bounds.min, lamp.reach.max));
         const float nearness = 1 - distanceTo(item.bounds, lamp.position) / lamp.range;
         if (overlaps && nearness > 0 && (lamp.layers & layerBit(item.renderer->object().layer())))
             ranked.emplace_back(-nearness * lamp.power * std::min(lamp.range, length(item.bounds.size())), &lamp);

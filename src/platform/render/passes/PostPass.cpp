@@ -36,7 +36,10 @@ void PostPass::prepare(const View& view, const std::vector<VisibleItem>& items, 
 
     picture_ = &scene;
     features_ = finish || tonemapping ? unsigned(Feature::Tonemapped) : 0;
-    settings_ = {bloom ? bloom->intensity : 0, correction ? correction->saturation : finish ? kGradedSaturation : 1,
+    settings_ = {bloom ? bloom->intensity : 0,
+                 correction ? correction->saturation
+                 : finish   ? kGradedSaturation
+                            : 1,
                  tonemapping ? tonemapping->exposure : 1, finish ? kGradedVignette : 0};
     if (activeEffect<Blur>(view)) {
         picture_ = &blur(scene, 0, 2, blurred_);

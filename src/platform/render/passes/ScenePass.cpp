@@ -36,7 +36,9 @@ ShaderTraits traitsOf(Shader shader) {
     }
 }
 
-bool isOpaque(const VisibleItem& item) { return traitsOf(item.renderer->sharedMaterial()->shader).blend == Blend::None; }
+bool isOpaque(const VisibleItem& item) {
+    return traitsOf(item.renderer->sharedMaterial()->shader).blend == Blend::None;
+}
 
 /// Opaque things go front to back, so that what they hide is never shaded, and blended things back to front.
 /// Decals come between the two, lowest first.
@@ -45,7 +47,8 @@ auto drawOrder(const VisibleItem& item, Vec3 eye) {
     const float toCenter = distance(item.bounds.center(), eye);
     const std::uint64_t id = item.renderer->id();
     if (isOpaque(item))
-        return std::tuple(0, material.decalLevel * 2 + (material.shader == Shader::Cutout), item.distance + toCenter * 0.1f, id);
+        return std::tuple(0, material.decalLevel * 2 + (material.shader == Shader::Cutout),
+                          item.distance + toCenter * 0.1f, id);
     return std::tuple(material.decalLevel > 0 ? 1 : 2, material.decalLevel, -toCenter, id);
 }
 
@@ -126,6 +129,7 @@ void ScenePass::drawItem(const VisibleItem& item, const Context& context) {
     program.set(Uniform::haze, lighting.haze);
     program.set(Uniform::hazeColor, lighting.hazeColor);
     program.set(Uniform::lights, lamps);
+    program.set(Uniform::moreLights, std::span(lamps).last(lamps.size() / 2));
     program.set(Uniform::color, toVec4(material.color));
     program.set(Uniform::uvTransform, Vec4(material.tiling, material.offset));
     program.set(Uniform::emission, emission);
@@ -137,7 +141,9 @@ void ScenePass::drawItem(const VisibleItem& item, const Context& context) {
 
     const bool insideOut = context.view.flipped != (determinant(glm::mat3(renderer.object().worldMatrix())) < 0);
     device_.setState({.blend = blend,
-                      .cull = material.twoSided ? Cull::None : insideOut ? Cull::Front : Cull::Back,
+                      .cull = material.twoSided ? Cull::None
+                              : insideOut       ? Cull::Front
+                                                : Cull::Back,
                       .depthTest = true,
                       .depthWrite = blend == Blend::None,
                       .decalLevel = material.decalLevel});
