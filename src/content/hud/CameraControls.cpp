@@ -11,9 +11,9 @@ using Controls = QenMobileControls;
 using Actions = QenInputConstants;
 
 constexpr float kPadSize = 96;
-constexpr float kPadRight = 206; ///< Clear of the minimap.
-constexpr float kKeysRight = kPadRight + kPadSize + 12;
+constexpr float kKeysLeft = 262; ///< After the menu keys: on the right they would cover the inside mirror.
 constexpr float kKeysWidth = 3 * Hud::kKeySide + 2 * Hud::kKeyGap;
+constexpr float kPadLeft = kKeysLeft + kKeysWidth + 12;
 constexpr float kSecondRow = Hud::kMargin + Hud::kKeySide + Hud::kKeyGap;
 constexpr float kSecondRowHeight = 38;
 constexpr float kOrbitDistance = 17;
@@ -21,7 +21,7 @@ constexpr float kOrbitHeight = 5.5f;
 
 void addPad(const Hud& hud) {
     Object& holder = hud.addFading(hud.driving, "joystickCameras",
-                                   Place::at(Anchor::kTopRight, {kPadRight, Hud::kMargin}, Vec2(kPadSize)));
+                                   Place::at(Anchor::kTopLeft, {kPadLeft, Hud::kMargin}, Vec2(kPadSize)));
     Image& pad = Ui::addButtonFace(holder, "Joystick", Ui::ButtonStyle::Glass, Place::fill());
     pad.cornerRadius = kPadSize;
     pad.color.a = 0.42f;
@@ -37,7 +37,7 @@ void addPad(const Hud& hud) {
 void addZoom(const Hud& hud, MouseOrbitCamera& camera) {
     Object& holder =
         hud.addFading(hud.driving, "objSliderZoom",
-                      Place::at(Anchor::kTopRight, {kKeysRight, kSecondRow}, {kKeysWidth, kSecondRowHeight}));
+                      Place::at(Anchor::kTopLeft, {kKeysLeft, kSecondRow}, {kKeysWidth, kSecondRowHeight}));
     Image& face = Ui::addButtonFace(holder, "Zoom", Ui::ButtonStyle::Glass, Place::fill());
     Ui::addIcon(face.object(), "zoom_out", Place::at(Anchor::kLeft, {4, 0}, {30, 30}), 22);
     Slider& zoom = Ui::addBareSlider(face.object(), "sliderZoomCamera", {8, 36}, Place::inset(34, 0, 8, 0));
@@ -57,7 +57,7 @@ void addArrows(const Hud& hud, bool forCab) {
                                                        {ArrowDirection::kRight, "keyboard_arrow_right"}};
     const std::string name = forCab ? "Olhar" : "Voar";
     Object& row = hud.addFading(hud.driving, name,
-                                Place::at(Anchor::kTopRight, {kKeysRight, kSecondRow}, {kKeysWidth, kSecondRowHeight}));
+                                Place::at(Anchor::kTopLeft, {kKeysLeft, kSecondRow}, {kKeysWidth, kSecondRowHeight}));
     Ui::makeRow(row, Hud::kKeyGap);
     for (auto [direction, icon] : kArrows) {
         // In the cab, "up" pitches the head forward, and the arrows should show where the view goes.
@@ -73,8 +73,8 @@ void addArrows(const Hud& hud, bool forCab) {
 }
 
 void addFreeCameraMenu(const Hud& hud) {
-    const Place place = Place::at(Anchor::kTopRight, {kPadRight, kSecondRow + kSecondRowHeight + Theme::kGap},
-                                  {kKeysRight + kKeysWidth - kPadRight, 0});
+    const Place place = Place::at(Anchor::kTopLeft, {kKeysLeft, kSecondRow + kSecondRowHeight + Theme::kGap},
+                                  {kPadLeft + kPadSize - kKeysLeft, 0});
     Object& menu = hud.addFading(hud.driving, "menuCamLivre", place);
     Ui::makeColumn(menu, Hud::kKeyGap);
     const auto add = [&](const char* name, const char* text, const char* icon, Hud::Operation operation) {
@@ -98,7 +98,7 @@ void addFreeCameraMenu(const Hud& hud) {
 } // namespace
 
 void addCameraControls(const Hud& hud, MouseOrbitCamera& camera) {
-    Object& keys = hud.addKeyRow(hud.driving, "Cameras", Anchor::kTopRight, {kKeysRight, Hud::kMargin});
+    Object& keys = hud.addKeyRow(hud.driving, "Cameras", Anchor::kTopLeft, {kKeysLeft, Hud::kMargin});
     hud.addKey(
         keys, {"TrocaCamera", "videocam", inLanguage("Próxima câmera", "Next camera"), shortcutOf(Actions::strCamera1)},
         &Controls::TrocaCameras);

@@ -119,7 +119,7 @@ void addCluster(const Hud& hud) {
     Image& face = Ui::addButtonFace(layer, "Velocimetro", Ui::ButtonStyle::Glass,
                                     Place::at(Anchor::kBottom, {0, Hud::kMargin}, kClusterSize));
     face.cornerRadius = Theme::kPanelRadius;
-    face.color.a = 0.8f;
+    face.color.a = 0.92f;
     Object& cluster = face.object();
     hud.controls.botoesDaUI.emplace_back(layer.add<UiGroup>());
     display.txtVelocidade =

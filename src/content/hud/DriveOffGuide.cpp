@@ -69,7 +69,7 @@ void addSchemeHints(const Hud& hud, Object& card) {
 void addDriveOffGuide(const Hud& hud) {
     Object& layer = hud.addFading(hud.driving, "Guia", Place::fill());
     Image& face = Ui::addImage(layer, "ComoPartir", Place::at(Anchor::kBottomLeft, Vec2(Hud::kMargin), {kWidth, 0}),
-                               Theme::kGlass.withAlpha(0.82f), Theme::kPanelRadius);
+                               Theme::kGlass.withAlpha(0.92f), Theme::kPanelRadius);
     Object& card = face.object();
     card.setActive(false);
     Ui::makeColumn(card, 3, 14);

@@ -28,7 +28,7 @@ MouseOrbitCamera& equipCamera(Object& camera) {
 FPSDisplay& addNotices(const Hud& hud) {
     QenMobileControls& controls = hud.controls;
     Label& figures = Ui::addParagraph(hud.driving, "", {.size = Theme::kSmallSize});
-    figures.object().get<UiRect>()->setPlace(Place::at(Anchor::kTopLeft, {Hud::kMargin, 76}, {620, 0}));
+    figures.object().get<UiRect>()->setPlace(Place::at(Anchor::kTopLeft, {Hud::kMargin, 118}, {620, 0}));
     figures.shadowed = true;
     controls.objTextoFPS = figures.object();
 

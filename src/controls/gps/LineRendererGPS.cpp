@@ -8,6 +8,7 @@ namespace vantor {
 namespace {
 
 constexpr float kLineWidth = 5;
+constexpr float kLineLift = 25; ///< Seen from straight above, this only keeps it clear of the road and the trees.
 constexpr float kFirstRefresh = 2;
 constexpr float kRefreshPeriod = 3;
 
@@ -28,7 +29,7 @@ void LineRendererGPS::onStart() {
 void LineRendererGPS::AtualizaLinhas() {
     std::vector<Vec3> points;
     for (const auto& point : objFilhos | std::views::drop(1))
-        if (point) points.push_back(point->position());
+        if (point) points.push_back(point->position() + kUp * kLineLift);
     if (points == listaPosicoes) return;
     listaPosicoes = std::move(points);
     linha->setPoints(listaPosicoes, kLineWidth);

@@ -7,7 +7,7 @@ namespace vantor::Theme {
 // The one look of every widget: night-blue panels with the amber of a destination sign.
 
 inline constexpr Color kPanel = Color::hex(0x141b26);
-inline constexpr Color kGlass = Color::hex(0x0d131b, 0.66f); ///< Over the 3D view.
+inline constexpr Color kGlass = Color::hex(0x111822, 0.82f); ///< Over the 3D view.
 inline constexpr Color kScrim = Color::hex(0x05080c, 0.6f);  ///< Behind something modal.
 inline constexpr Color kSurface = Color::hex(0x273243);      ///< Of a button on a panel.
 inline constexpr Color kWell = Color::hex(0x0a0f16);         ///< Of a field.
