@@ -39,9 +39,11 @@ protected:
     }
 
     static TexturePtr cornersTexture() {
-        Picture picture(2, 2);
-        picture.pixels = {kRed, kGreen, kBlue, kWhite};
-        return Texture::fromPicture(picture, {.mipmaps = false, .smooth = false});
+        Picture picture(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                picture.at(x, y) = y < 32 ? (x < 32 ? kRed : kGreen) : (x < 32 ? kBlue : kWhite);
+        return Texture::fromPicture(picture, {.mipmaps = false, .repeat = false});
     }
 
     Camera& camera = Object::create("camera").add<Camera>();

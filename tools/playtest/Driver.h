@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/scene/Object.h"
+
+#include <optional>
+#include <set>
+
+namespace vantor {
+
+class QENControlesBus;
+
+/// A careful driver. It follows the route on the minimap with a wheel and pedals, keeps its distance and serves
+/// the stops. It only touches the input, as a player would.
+class Driver {
+public:
+    /// Throws when there is no trip, or its line has no route.
+    Driver();
+    /// Brakes, and gives the player's control scheme back.
+    ~Driver();
+
+    /// Works the controls for the next frame. Throws when the bus has left the route or is stuck.
+    void step();
+    bool arrived() const { return arrived_; }
+    /// The same driver carries on where it left off, as long as the trip lasts.
+    bool onSameTrip() const { return route_ && bus_; }
+    void takeControls();
+    void releaseControls();
+
+private:
+    struct Stop {
+        float station = 0;
+        bool left = false;
+        std::uint64_t id = 0;
+    };
+
+    Vec3 pointAt(float station) const;
+    /// The station of the route nearest to a point, searched between two stations.
+    float nearestStation(Vec3 point, float from, float to) const;
+    void prepareBus();
+    void steer();
+    float safeSpeed();
+    float gapToObstacle();
+    void holdSpeed(float wanted);
+    void lookForStop();
+    void serveStop();
+    bool setDoors(bool open);
+    bool mayPressKey();
+
+    Ref<QENControlesBus> bus_;
+    Ref<Object> route_;
+    std::vector<Vec3> points_; ///< Relative to the route's object, which moves with the origin.
+    std::vector<float> stations_;
+    float station_ = 0;
+    int playersScheme_ = -1;
+
+    std::optional<Stop> nextStop_;
+    std::set<std::uint64_t> served_;
+    std::optional<float> dwellUntil_;
+    float dwellBegan_ = 0;
+    int aboardBefore_ = 0;
+    bool arrived_ = false;
+
+    float lastKeyAt_ = -10;
+    float lastLookAt_ = -10;
+    float standingSeconds_ = 0;
+};
+
+} // namespace vantor

@@ -1,0 +1,57 @@
+#include "Probes.h"
+
+#include "Trip.h"
+#include "bus/QENControlesBus.h"
+#include "platform/engine/Host.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/Faults.h"
+#include "platform/scene/Find.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
+#include "world/tiles/QENTile.h"
+
+#include <fmt/format.h>
+
+namespace vantor {
+
+std::vector<Reading> takeReadings() {
+    std::vector<Reading> readings;
+    const auto read = [&](const char* name, auto value) { readings.push_back({name, fmt::to_string(value)}); };
+
+    read("scene", Scenes::mainName());
+    read("time", Time::now());
+    read("timescale", Time::scale());
+    read("cars", findAllTagged("AIBus").size());
+    read("people", findAllTagged("QENPeds").size());
+    read("tiles", std::ranges::count_if(findComponents<QENTile>(), [](auto& tile) { return !tile->ehCenaDeDetalhes; }));
+    read("objects", objectCount());
+    read("faults", Faults::count());
+    read("draws", Graphics::stats().draws);
+    read("triangles", Graphics::stats().triangles);
+    read("heap", Host::heapMb());
+
+    const auto bus = playerBus();
+    if (!bus) return readings;
+    const Vec3 position = bus->object().position();
+    read("x", position.x);
+    read("y", position.y);
+    read("z", position.z);
+    read("heading", bus->object().euler().y);
+    read("speedkmh", bus->speedkmh);
+    read("rpm", bus->busRPM);
+    read("ndr", bus->NDR);
+    read("power", int(bus->onibusLigado));
+    read("engine", int(bus->motorLigado));
+    read("handbrake", int(bus->freioDeMaoAtivado));
+    read("dooropen", int(bus->temPortaAberta));
+    read("distance", bus->distPercorrida);
+    read("aboard", bus->qtdePassageirosNoBusao);
+    read("carried", bus->qtdeCatracadosSessao);
+    read("complaints", bus->reclamacaoNaoParouDesembarque + bus->reclamacaoFreada + bus->reclamacaoVelocidadeAlta +
+                           bus->reclamacaoVelocidadeBaixa);
+    read("crashes", bus->reclamacaoBatidaCarros + bus->reclamacaoBatidaGenerica + bus->reclamacaoAtropelamentos);
+    read("fines", bus->reclamacaoMultasVelocidade);
+    return readings;
+}
+
+} // namespace vantor
