@@ -5,6 +5,7 @@
 #include "content/core/Preload.h"
 #include "content/hud/CameraExamples.h"
 #include "content/maps/MapScenes.h"
+#include "content/skies/Skies.h"
 #include "core/qenRootPreload.h"
 #include "platform/scene/Scenes.h"
 
@@ -12,6 +13,7 @@ namespace vantor {
 
 void registerContent() {
     registerPreloadScene();
+    registerSkies();
     registerBuses();
     registerCoreExamples();
     registerCameraExamples();

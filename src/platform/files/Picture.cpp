@@ -15,6 +15,8 @@ static_assert(std::size_t(Picture::kMaxSide) * Picture::kMaxSide * kChannels <= 
 
 const stbi_uc* asBytes(std::string_view bytes) { return reinterpret_cast<const stbi_uc*>(bytes.data()); }
 
+void appendTo(void* text, void* data, int size) { static_cast<std::string*>(text)->append(static_cast<char*>(data), size); }
+
 } // namespace
 
 std::optional<Picture::Size> Picture::measure(std::string_view bytes) {
@@ -49,13 +51,21 @@ std::optional<Picture> Picture::load(const std::string& path) {
 
 std::string Picture::encodePng() const {
     std::string bytes;
-    if (pixels.empty()) return bytes;
-    const auto append = [](void* target, void* data, int size) {
-        static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
-    };
-    const Color32* topRow = &pixels[std::size_t(height - 1) * width];
-    stbi_write_png_to_func(append, &bytes, width, height, kChannels, topRow, -width * kChannels);
+    if (!pixels.empty()) stbi_write_png_to_func(appendTo, &bytes, width, height, kChannels, upsideDown().pixels.data(), 0);
     return bytes;
+}
+
+std::string Picture::encodeJpeg() const {
+    constexpr int kQuality = 96;
+    std::string bytes;
+    stbi_write_jpg_to_func(appendTo, &bytes, width, height, kChannels, upsideDown().pixels.data(), kQuality);
+    return bytes;
+}
+
+Picture Picture::upsideDown() const {
+    Picture flipped(width, height);
+    for (int y = 0; y < height; ++y) std::copy_n(&pixels[std::size_t(y) * width], width, &flipped.at(0, height - 1 - y));
+    return flipped;
 }
 
 Picture Picture::halved() const {

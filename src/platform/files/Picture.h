@@ -34,6 +34,9 @@ struct Picture {
     static std::optional<Size> measure(std::string_view bytes);
     static std::optional<Picture> load(const std::string& path);
     std::string encodePng() const;
+    std::string encodeJpeg() const;
+    /// With its rows in the order that most libraries want.
+    Picture upsideDown() const;
     Picture halved() const;
 };
 

@@ -143,6 +143,7 @@ bool replaceMain(const std::string& name, const SceneBuilder& builder, const Ope
     world.additive.clear();
     for (const auto& operation : std::vector(world.pending))
         if (operation != own) finish(operation, false);
+    Log::info("Scene: {}", name);
     world.main.name = name;
     world.originOffset = {};
     Time::markSceneLoad();

@@ -15,11 +15,19 @@ std::string outputPath(const std::string& relative) {
     return path;
 }
 
-void savePng(const std::string& resource, const Picture& picture) {
-    const std::string path = outputPath(resource + ".png");
+namespace {
+
+void saveBytes(const std::string& relative, const std::string& bytes) {
+    const std::string path = outputPath(relative);
     std::ofstream file(path, std::ios::binary);
-    if (!(file << picture.encodePng() << std::flush)) throw std::runtime_error("cannot write " + path);
+    if (!(file << bytes << std::flush)) throw std::runtime_error("cannot write " + path);
 }
+
+} // namespace
+
+void savePng(const std::string& resource, const Picture& picture) { saveBytes(resource + ".png", picture.encodePng()); }
+
+void saveJpeg(const std::string& resource, const Picture& picture) { saveBytes(resource + ".jpg", picture.encodeJpeg()); }
 
 void inParallel(int count, const std::function<void(int)>& job) {
     constexpr unsigned kMaxThreads = 4; // The build runs other jobs meanwhile.

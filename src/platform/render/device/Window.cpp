@@ -61,9 +61,7 @@ Window::~Window() {
 void Window::setIcon() {
     auto icon = Picture::load(Files::assetPath("baked/icon.png"));
     if (!icon) return;
-    Picture topDown(icon->width, icon->height);
-    for (int y = 0; y < icon->height; ++y)
-        std::copy_n(&icon->at(0, y), icon->width, &topDown.at(0, icon->height - 1 - y));
+    Picture topDown = icon->upsideDown();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.pixels.data(), topDown.width, topDown.height, 32,
                                                               topDown.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window_, surface);

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The real executable in a real window: it takes a click and a key from outside, and quits cleanly on SIGTERM.
+set -euo pipefail
+game=$1
+data=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
+
+if env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data "$data" 2>"$data/log"; then
+    echo "it claimed success without a display" >&2
+    exit 1
+fi
+grep -q 'no display' "$data/log"
+
+"$game" --data "$data" 2>"$data/log" &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vantor Bus$')
+
+# Repeats an action until the log holds a text, since nothing says when the game is ready for it.
+until_logged() {
+    for _ in $(seq 60); do
+        xdotool "${@:2}"
+        sleep 0.5
+        grep -q "$1" "$data/log" && return
+    done
+    cat "$data/log" >&2
+    echo "the log never said: $1" >&2
+    exit 1
+}
+
+xdotool windowfocus "$window"
+until_logged 'Scene: avisoCompatibilidade' mousemove --window "$window" CLICKAT click 1
+until_logged 'Scene: LOAD1_cenaEscolhaOnibus' key Return
+
+kill -TERM $pid
+wait $pid
+test -s "$data/settings.txt"

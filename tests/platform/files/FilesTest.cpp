@@ -1,0 +1,41 @@
+#include "platform/files/Files.h"
+#include "platform/files/Picture.h"
+#include "support/EngineTest.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace vantor {
+namespace {
+
+TEST(OutsideNames, ResolveOnlyToRegularFilesWithinTheBase) {
+    const TempFolder folder;
+    const std::string base = folder.path() + "/buses";
+    const std::string model = folder.write("buses/Mod/Body.3ds", "x");
+    const std::string secret = folder.write("buses2/secret", "x");
+    std::filesystem::create_symlink(secret, base + "/link");
+    mkfifo((base + "/pipe").c_str(), 0600);
+
+    for (const char* name : {"Mod/Body.3ds", "mod\\BODY.3DS", "/Mod//./Body.3ds", "Other/../Mod/Body.3ds"})
+        EXPECT_EQ(Files::resolve(base, name), model) << name;
+    for (const std::string& name : {std::string("../buses2/secret"), std::string("..\\buses2\\secret"), secret,
+                                    std::string("link"), std::string("pipe"), std::string("Mod"), std::string()})
+        EXPECT_FALSE(Files::resolve(base, name)) << name;
+    EXPECT_EQ(Files::confine(base, "new/file"), base + "/new/file");
+    EXPECT_FALSE(Files::confine(base, "new/../../file"));
+}
+
+TEST(Pictures, SurviveEncodingAndAnAbsurdOrBrokenOneIsRefused) {
+    Picture picture(3, 2);
+    picture.at(2, 0) = {10, 20, 30, 40};
+    std::string png = picture.encodePng();
+    EXPECT_EQ(Picture::decode(png)->pixels, picture.pixels);
+    EXPECT_FALSE(Picture::decode(png.substr(0, png.size() / 2)));
+
+    constexpr int kSecondByteOfWidth = 17;
+    png[kSecondByteOfWidth] = 1;
+    EXPECT_FALSE(Picture::measure(png));
+}
+
+} // namespace
+} // namespace vantor

@@ -1,0 +1,1 @@
+vantor_bake(skies DATA data/skies.json)

@@ -1,0 +1,144 @@
+#include "app/Game.h"
+#include "bus/QENControlesBus.h"
+#include "core/QenPrefs.h"
+#include "platform/engine/Host.h"
+#include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/Find.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
+#include "playtest/Driver.h"
+#include "playtest/TemporaryData.h"
+#include "playtest/Trip.h"
+
+#include <chrono>
+#include <fmt/core.h>
+
+// Plays real trips in a real window, on the wall clock with the frame cap lifted, and prints "name value" lines.
+namespace vantor {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// It starts in the map's biggest city, and crosses a tile's edge within a few minutes.
+constexpr const char* kLine = "5504_ida";
+constexpr float kWarmUpSeconds = 25;
+constexpr float kMeasuredSeconds = 30;
+
+float secondsSince(Clock::time_point moment) { return std::chrono::duration<float>(Clock::now() - moment).count(); }
+
+void report(const char* name, float value) {
+    fmt::print("{} {:.2f}\n", name, value);
+    std::fflush(stdout);
+}
+
+struct Measure {
+    float fps = 0;
+    float logicMs = 0;
+    float worstFrameMs = 0;
+};
+
+class Trip {
+public:
+    explicit Trip(Engine& engine) : engine_(engine) {
+        const auto confirmed = Clock::now();
+        beginTrip("PAR1200", "Litoral", kLine);
+        do engine_.step(true);
+        while (!tripIsReady());
+        loadSeconds = secondsSince(confirmed);
+        Time::setFrameCap(0);
+        Input::Feed::action("Camera 1", true); // Into the cab.
+        Input::Feed::action("Camera 1", false);
+        driver_.emplace();
+        driver_->takeControls();
+    }
+
+    /// Drives until `done`. Game time may run faster than the wall clock, to cover ground.
+    Measure drive(const std::function<bool(float seconds)>& done, float timeScale = 1) {
+        Time::setScale(timeScale);
+        Measure measure;
+        int frames = 0;
+        const auto began = Clock::now();
+        for (; !done(secondsSince(began)) && !driver_->arrived(); ++frames) {
+            driver_->step();
+            engine_.step(true);
+            const Engine::FrameCost cost = Engine::lastFrameCost();
+            measure.logicMs += cost.logicMs;
+            measure.worstFrameMs = std::max(measure.worstFrameMs, cost.logicMs + cost.drawMs);
+        }
+        Time::setScale(1);
+        measure.fps = float(frames) / secondsSince(began);
+        measure.logicMs /= float(std::max(frames, 1));
+        return measure;
+    }
+
+    /// Leaves the bus station first.
+    Measure driveInTown() {
+        drive([](float seconds) { return seconds > kWarmUpSeconds; }, 4);
+        return drive([](float seconds) { return seconds > kMeasuredSeconds; });
+    }
+
+    float loadSeconds = 0;
+
+private:
+    Engine& engine_;
+    std::optional<Driver> driver_;
+};
+
+void backToMenu(Engine& engine) {
+    Scenes::load(0);
+    for (int frame = 0; frame < 10; ++frame) engine.step(true);
+}
+
+void measureFirstRun(Engine& engine) {
+    Trip trip(engine);
+    report("trip_load_s", trip.loadSeconds);
+    const Measure town = trip.driveInTown();
+    report("fps_first_run", town.fps);
+    report("logic_ms", town.logicMs);
+    report("draws", float(Graphics::stats().draws));
+    report("triangles", float(Graphics::stats().triangles));
+
+    constexpr float kAcrossTwoTiles = 7000;
+    report("worst_frame_ms", trip.drive([](float) { return playerBus()->distPercorrida > kAcrossTwoTiles; }, 6).worstFrameMs);
+    report("rss_mb", Host::peakResidentMb());
+}
+
+void measureCrowded(Engine& engine) {
+    QenPrefs::SetInt("maxCars", 100);
+    QenPrefs::SetInt("maxBuses", 10);
+    QenPrefs::SetInt("maxPeds", 60);
+    QenPrefs::SetInt("porcentagemPassageiros", 100);
+    report("logic_ms_crowded", Trip(engine).driveInTown().logicMs);
+    report("crowded_vehicles", float(findAllTagged("AIBus").size()));
+    report("crowded_people", float(findAllTagged("QENPeds").size()));
+    report("crowded_aboard", float(playerBus()->qtdePassageirosNoBusao));
+}
+
+void measureUltra(Engine& engine) {
+    //ULTRA
+    QenPrefs::SetInt("resolucao", 0);
+    report("fps_ultra", Trip(engine).driveInTown().fps);
+}
+
+} // namespace
+} // namespace vantor
+
+int main(int argc, char** argv) {
+    using namespace vantor;
+    const auto launched = Clock::now();
+    const std::string_view only = argc > 1 ? argv[1] : "";
+    const TemporaryData data;
+    Game game(Edition::Road,
+              {.dataFolder = data.path(), .display = DisplayMode::Window, .audio = AudioMode::Device, .virtualClock = false});
+    game.engine().step(true);
+    report("menu_s", secondsSince(launched));
+
+    const std::pair<std::string_view, void (*)(Engine&)> measures[] = {
+        {"first", measureFirstRun}, {"crowded", measureCrowded}, {"ultra", measureUltra}};
+    for (const auto& [name, measure] : measures) {
+        if (!only.empty() && only != name) continue;
+        backToMenu(game.engine());
+        measure(game.engine());
+    }
+}
