@@ -100,7 +100,8 @@ void measureFirstRun(Engine& engine) {
     report("triangles", float(Graphics::stats().triangles));
 
     constexpr float kAcrossTwoTiles = 7000;
-    report("worst_frame_ms", trip.drive([](float) { return playerBus()->distPercorrida > kAcrossTwoTiles; }, 6).worstFrameMs);
+    report("worst_frame_ms",
+           trip.drive([](float) { return playerBus()->distPercorrida > kAcrossTwoTiles; }, 6).worstFrameMs);
     report("rss_mb", Host::peakResidentMb());
 }
 
@@ -116,7 +117,7 @@ void measureCrowded(Engine& engine) {
 }
 
 void measureUltra(Engine& engine) {
-    //ULTRA
+    // ULTRA
     QenPrefs::SetInt("resolucao", 0);
     report("fps_ultra", Trip(engine).driveInTown().fps);
 }
@@ -129,8 +130,9 @@ int main(int argc, char** argv) {
     const auto launched = Clock::now();
     const std::string_view only = argc > 1 ? argv[1] : "";
     const TemporaryData data;
-    Game game(Edition::Road,
-              {.dataFolder = data.path(), .display = DisplayMode::Window, .audio = AudioMode::Device, .virtualClock = false});
+    Game game(
+        Edition::Road,
+        {.dataFolder = data.path(), .display = DisplayMode::Window, .audio = AudioMode::Device, .virtualClock = false});
     game.engine().step(true);
     report("menu_s", secondsSince(launched));
 

@@ -15,7 +15,9 @@ static_assert(std::size_t(Picture::kMaxSide) * Picture::kMaxSide * kChannels <= 
 
 const stbi_uc* asBytes(std::string_view bytes) { return reinterpret_cast<const stbi_uc*>(bytes.data()); }
 
-void appendTo(void* text, void* data, int size) { static_cast<std::string*>(text)->append(static_cast<char*>(data), size); }
+void appendTo(void* text, void* data, int size) {
+    static_cast<std::string*>(text)->append(static_cast<char*>(data), size);
+}
 
 } // namespace
 
@@ -51,7 +53,8 @@ std::optional<Picture> Picture::load(const std::string& path) {
 
 std::string Picture::encodePng() const {
     std::string bytes;
-    if (!pixels.empty()) stbi_write_png_to_func(appendTo, &bytes, width, height, kChannels, upsideDown().pixels.data(), 0);
+    if (!pixels.empty())
+        stbi_write_png_to_func(appendTo, &bytes, width, height, kChannels, upsideDown().pixels.data(), 0);
     return bytes;
 }
 
@@ -64,7 +67,8 @@ std::string Picture::encodeJpeg() const {
 
 Picture Picture::upsideDown() const {
     Picture flipped(width, height);
-    for (int y = 0; y < height; ++y) std::copy_n(&pixels[std::size_t(y) * width], width, &flipped.at(0, height - 1 - y));
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&pixels[std::size_t(y) * width], width, &flipped.at(0, height - 1 - y));
     return flipped;
 }
 

@@ -12,7 +12,8 @@ TEST(Euler, AppliesZThenXThenYAndRoundTripsAtThePoles) {
     EXPECT_LT(distance(fromEuler({90, 0, 0}) * kForward, -kUp), 1e-6f) << "positive pitch looks down";
     EXPECT_LT(distance(fromEuler({90, 90, 90}) * kRight, kRight), 1e-6f);
 
-    for (Vec3 angles : {Vec3(10, 200, 350), Vec3(-90, 0, 0), Vec3(-90, 30, 45), Vec3(90, 10, 80), Vec3(-89.9f, 5, 170)}) {
+    for (Vec3 angles :
+         {Vec3(10, 200, 350), Vec3(-90, 0, 0), Vec3(-90, 30, 45), Vec3(90, 10, 80), Vec3(-89.9f, 5, 170)}) {
         const Vec3 back = toEuler(fromEuler(angles));
         EXPECT_LT(angleBetween(fromEuler(back), fromEuler(angles)), 0.01f);
         EXPECT_TRUE(all(greaterThanEqual(back, Vec3(0))) && all(lessThan(back, Vec3(360))));
@@ -37,10 +38,22 @@ TEST(Numbers, EdgesAreDefined) {
 TEST(MeshBuilder, EverySolidFacesOutwardsAlsoWhenMirrored) {
     const Vec2 concave[] = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     const std::pair<std::function<void(MeshBuilder&)>, float> solids[] = {
-        {[](MeshBuilder& b) { b.box({1, 2, 3}, {1, 2, 3}); }, 6},
-        {[](MeshBuilder& b) { b.roundedBox({}, {1, 2, 3}, 0.02f); }, 6},
-        {[](MeshBuilder& b) { b.cylinder({}, {2, 0, 0}, 1, 1, 48); }, 2 * kPi},
-        {[](MeshBuilder& b) { b.ellipsoid({}, {1, 1, 3}, 48, 32); }, 4 * kPi},
+        {[](MeshBuilder& b) {
+             b.box({1, 2, 3}, {1, 2, 3});
+         },
+         6},
+        {[](MeshBuilder& b) {
+             b.roundedBox({}, {1, 2, 3}, 0.02f);
+         },
+         6},
+        {[](MeshBuilder& b) {
+             b.cylinder({}, {2, 0, 0}, 1, 1, 48);
+         },
+         2 * kPi},
+        {[](MeshBuilder& b) {
+             b.ellipsoid({}, {1, 1, 3}, 48, 32);
+         },
+         4 * kPi},
         {[&](MeshBuilder& b) { b.extrude(concave, 0, 2); }, 6},
     };
     for (const auto& [add, expectedVolume] : solids) {

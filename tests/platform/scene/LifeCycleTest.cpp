@@ -81,7 +81,8 @@ TEST_F(Life, ASceneIsBuiltWholeThenCreatedInTreeOrderAndJoinedByItsCompanionsBef
 }
 
 TEST_F(Life, ALoaderResumesBetweenCreateAndStartAndNewRootsBelongToTheMap) {
-    Scenes::add("tile", [] { Object::create("tile").add<Witness>().whenCreated = [](Witness&) { Object::create("spawn"); }; });
+    Scenes::add("tile",
+                [] { Object::create("tile").add<Witness>().whenCreated = [](Witness&) { Object::create("spawn"); }; });
     auto& loader = startedWitness("loader");
     loader.startRoutine(loader.load("tile"));
     loader.startRoutine(loader.load("no such tile"));

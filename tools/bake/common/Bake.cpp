@@ -27,7 +27,9 @@ void saveBytes(const std::string& relative, const std::string& bytes) {
 
 void savePng(const std::string& resource, const Picture& picture) { saveBytes(resource + ".png", picture.encodePng()); }
 
-void saveJpeg(const std::string& resource, const Picture& picture) { saveBytes(resource + ".jpg", picture.encodeJpeg()); }
+void saveJpeg(const std::string& resource, const Picture& picture) {
+    saveBytes(resource + ".jpg", picture.encodeJpeg());
+}
 
 void inParallel(int count, const std::function<void(int)>& job) {
     constexpr unsigned kMaxThreads = 4; // The build runs other jobs meanwhile.

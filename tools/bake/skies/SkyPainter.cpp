@@ -15,10 +15,11 @@ const Vec3 kTowardsMoon = fromEuler({22, -128, 0}) * -kForward;
 
 struct Look {
     explicit Look(const Json& j, int seed)
-        : zenith(j["zenith"].color()), horizon(j["horizon"].color()), glow(j["glow"].color()), cloud(j["cloud"].color()),
-          shade(j["shade"].color()), near(j["near"].color()), far(j["far"].color()), clouds(j["clouds"].number()),
-          puff(j["puff"].number()), cirrus(j["cirrus"].number()), hills(j["hills"].number()), stars(j["stars"].number(0)),
-          moon(j["moon"].flag(false)), offset(float(seed) * 37.7f, float(seed) * 11.3f) {}
+        : zenith(j["zenith"].color()), horizon(j["horizon"].color()), glow(j["glow"].color()),
+          cloud(j["cloud"].color()), shade(j["shade"].color()), near(j["near"].color()), far(j["far"].color()),
+          clouds(j["clouds"].number()), puff(j["puff"].number()), cirrus(j["cirrus"].number()),
+          hills(j["hills"].number()), stars(j["stars"].number(0)), moon(j["moon"].flag(false)),
+          offset(float(seed) * 37.7f, float(seed) * 11.3f) {}
 
     Color zenith, horizon, glow, cloud, shade, near, far;
     float clouds, puff, cirrus, hills, stars;
@@ -50,7 +51,8 @@ Color addClouds(const Look& look, Vec3 direction, Color sky) {
     const Vec2 overhead = Vec2(direction.x, direction.z) / (direction.y + 0.16f);
     const float presence = smoothRamp(0, 0.12f, direction.y);
     if (look.cirrus > 0) {
-        const float streaks = fractalNoise(Vec2(overhead.x * 0.5f + overhead.y * 0.3f, overhead.y * 2.4f) + look.offset, 5);
+        const float streaks =
+            fractalNoise(Vec2(overhead.x * 0.5f + overhead.y * 0.3f, overhead.y * 2.4f) + look.offset, 5);
         sky = lerp(sky, look.cloud, smoothRamp(-0.05f, 0.4f, streaks) * look.cirrus * 0.75f * presence);
     }
     if (look.clouds <= 0) return sky;
@@ -98,8 +100,9 @@ void paintColumn(const Look& look, int x, Picture& picture) {
         for (int range = 0; range < kRanges; ++range)
             if (const float cover = smoothRamp(kEdge, -kEdge, direction.y - crests[range]); cover > 0)
                 color = lerp(color, hillColor(look, range, compass, direction.y, crests[range]), cover);
- // Under the horizon is only haze, which land and sea alike can fade into.
- color = lerp(color, lerp(lerp(look.far, look.near, 0.3f), look.horizon, 0.2f), smoothRamp(0.022f, -0.004f, direction.y));
+        // Under the horizon is only haze, which land and sea alike can fade into.
+        color = lerp(color, lerp(lerp(look.far, look.near, 0.3f), look.horizon, 0.2f),
+                     smoothRamp(0.022f, -0.004f, direction.y));
         picture.at(x, y) = Color32::from(color);
     }
 }
