@@ -39,7 +39,10 @@ std::vector<Way> findWays(const RoadNetwork& network, const LineDescription& lin
     while (!open.empty() && !cameFrom.contains(last)) {
         const auto [cost, way] = open.extract(open.begin()).value();
         for (Way next : network.waysAfter(way)) {
-            if (cameFrom.try_emplace(next, way).second) open.emplace(cost + costOf(network, next), next);
+            // It is meant to go round, not straight back from the station's exit to its entrance.
+            const bool shortCut =
+                first == last && way == first && network.junctionAhead(next) == network.roads[first.road].startJunction;
+            if (!shortCut && cameFrom.try_emplace(next, way).second) open.emplace(cost + costOf(network, next), next);
         }
     }
     if (!cameFrom.contains(last)) throw std::runtime_error(fmt::format("no road serves the line \"{}\"", line.name));

@@ -10,6 +10,14 @@ constexpr int kSolverPasses = 24;
 constexpr int kPoolSize = 256;      // The world holds few objects; Bullet's default pools take megabytes.
 constexpr float kSlowestBounce = 1; // m/s.
 
+bool isOnShape(const btCollisionObject& object, const btVector3& localPoint) {
+    const btVector3 slack(0.3f, 0.3f, 0.3f);
+    btVector3 low;
+    btVector3 high;
+    object.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+    return TestPointAgainstAabb2(low - slack, high + slack, localPoint);
+}
+
 btDefaultCollisionConstructionInfo smallPools() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
@@ -46,6 +54,21 @@ bool BulletWorld::Dispatcher::needsCollision(const btCollisionObject* a, const b
         if (other && first->body->collidesWith(*other, colliders_)) return true;
     }
     return false;
+}
+
+void BulletWorld::Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                                        btDispatcher* dispatcher) {
+    btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+    // Clipping a long thin triangle against a box that merely passes near it can give points metres from the box.
+    for (int m = 0; m < getNumManifolds(); ++m) {
+        btPersistentManifold& manifold = *getManifoldByIndexInternal(m);
+        for (int i = manifold.getNumContacts() - 1; i >= 0; --i) {
+            const btManifoldPoint& point = manifold.getContactPoint(i);
+            if (!isOnShape(*manifold.getBody0(), point.m_localPointA) ||
+                !isOnShape(*manifold.getBody1(), point.m_localPointB))
+                manifold.removeContactPoint(i);
+        }
+    }
 }
 
 void applySurface(btCollisionObject& object, const Surface& surface) {

@@ -34,6 +34,8 @@ private:
         Dispatcher(btCollisionConfiguration& configuration, const ColliderIndex& colliders)
             : btCollisionDispatcher(&configuration), colliders_(colliders) {}
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+        void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                       btDispatcher* dispatcher) override;
 
     private:
         const ColliderIndex& colliders_;
