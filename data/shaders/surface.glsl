@@ -13,6 +13,9 @@ uniform vec4 hazeColor;
 uniform vec4 haze; // Fade start, 1 / fade length, 1 / far distance, the tint's strength.
 
 varying vec4 vColor;
+#ifdef EMISSION_MAP
+varying vec3 vTint; // The vertices colour what glows too.
+#endif
 varying vec3 vUvRange; // Texture coordinates, and distance from the camera.
 #ifdef PIXEL_LIT
 varying vec4 vLight; // Ambient light, and how squarely the sun strikes.
@@ -42,6 +45,9 @@ void main() {
     gl_Position = viewProjection * position;
     vUvRange = vec3(uv0 * uvTransform.xy + uvTransform.zw, length(position.xyz));
     vColor = color * colour;
+#ifdef EMISSION_MAP
+    vTint = colour.rgb;
+#endif
 
 #ifndef UNLIT
     vec3 light = mix(ambient[1].rgb, facing.y > 0.0 ? ambient[0].rgb : ambient[2].rgb, 0.7 * abs(facing.y));
@@ -174,7 +180,7 @@ void main() {
 #endif
 
 #if defined(EMISSION_MAP)
-    surface.rgb += emission.rgb * texture2D(emissionMap, vUvRange.xy).rgb;
+    surface.rgb += emission.rgb * vTint * texture2D(emissionMap, vUvRange.xy).rgb;
 #else
     surface.rgb += emission.rgb * texel.rgb;
 #endif

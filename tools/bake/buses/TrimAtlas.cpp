@@ -9,7 +9,7 @@ namespace {
 namespace at = trimAtlas;
 
 /// How brightly the saloon's furniture glows while its lamps are on.
-constexpr float kSaloonGlow = 0.3f;
+constexpr float kSaloonGlow = 0.28f;
 
 void speckle(Painter& p, const AtlasRegion& region, float level, float spread, int count, float size) {
     const InRegion in(p, region);

@@ -267,7 +267,7 @@ private:
             Shape pane = cutPane(view, rounded(outline(span, 0), 0.09f, steps_));
             if (full_) out_.part("rain ZTWN", Finish::Rain, Placement::Loose) += wet(pane);
             if (full_ && left) {
-                const float sashFront = span.rear + (span.front - span.rear) * 0.66f;
+                const float sashFront = span.rear + (span.front - span.rear) * 0.5f;
                 addSash("AWD", pane, left, {span.rear, sashFront}, {glazing.cabSill, bus_.cab.eyeHeight + 0.3f});
             }
             glaze(pane, 0.4f);

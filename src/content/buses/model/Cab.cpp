@@ -17,10 +17,10 @@ Shape steeringWheel() {
     std::vector<Vec3> rim;
     for (Vec2 point : circle({}, kWheelRadius, 36)) rim.emplace_back(point, 0);
     rim.push_back(rim.front());
-    Shape wheel = tube(rim, 0.0175f, 8).painted(0x26272b, trimAtlas::grain);
+    Shape wheel = tube(rim, 0.0175f, 8).painted(0x17181b, trimAtlas::grain);
     const Shape upper = cushion({0.17f, 0.042f, 0.02f}, 0.009f).placed({{0.15f, -0.012f, 0.014f}, {0, 10, 0}});
     const Shape lower = cushion({0.16f, 0.028f, 0.018f}, 0.008f).placed({{0.092f, -0.128f, 0.014f}, {0, 6, -56}});
-    wheel += (upper + lower).onBothSides().painted(0x3a3c42);
+    wheel += (upper + lower).onBothSides().painted(0x8d929b);
     wheel += cushion({0.19f, 0.13f, 0.06f}, 0.028f).moved({0, -0.025f, 0.02f}).painted(0x2d2f34, trimAtlas::grain);
     return wheel + plate(circle({}, 0.03f, 18)).moved({0, -0.02f, -0.011f}).painted(tint::white, trimAtlas::badge);
 }

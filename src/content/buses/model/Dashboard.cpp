@@ -119,7 +119,7 @@ void addDashboard(BusModel& model, const Hull& hull) {
     out += sweep(model, hull, kKneePanel)
                .painted(colour, trimAtlas::grain)
                .shadedBelow(eye.y - 1.1f, eye.y - 0.68f, 0.35f);
-    out += sweep(model, hull, kFace).painted(0x2b2d32);
+    out += sweep(model, hull, kFace).painted(0x474a52);
     out += sweep(model, hull, kBrow).painted(colour, trimAtlas::grain);
     addShelf(model, hull);
 

@@ -61,8 +61,8 @@ Spot addMirror(BusModel& model, const Hull& hull, bool left) {
     // The far mirror has to stand well ahead of the bus to be seen through the windscreen.
     const bool hangsFromRoof = bus.coach || !left;
     const Vec3 centre =
-        hangsFromRoof ? Vec3(side * (bus.halfWidth() + 0.13f), bus.cab.eyeHeight + 0.13f, bus.z(left ? -0.12f : -0.5f))
-                      : Vec3(side * (bus.halfWidth() + 0.22f), bus.cab.eyeHeight - 0.08f, model.eye.position.z + 1.12f);
+        !left ? Vec3(bus.halfWidth() + 0.13f, bus.cab.eyeHeight - 0.04f, bus.z(-0.5f))
+              : Vec3(side * (bus.halfWidth() + 0.28f), bus.cab.eyeHeight - 0.08f, model.eye.position.z + 1.2f);
     const Vec3 sight = centre - model.eye.position;
     const Spot head{centre, {0, kRadToDeg * (std::atan2(sight.x, sight.z)) * 0.62f, 0}};
 
@@ -77,7 +77,7 @@ Spot addMirror(BusModel& model, const Hull& hull, bool left) {
         const Outline glass = rounded(rectangle(-kGlass.x / 2, -kGlass.y / 2, kGlass.x / 2, kGlass.y / 2), 0.04f);
         out.part(left ? "mirror MIR1" : "mirror MIR2", Finish::Screen, Placement::Loose, head) += plate(glass);
     }
-    return {head.at({0, 0, -0.03f}), {7, 180 - side * 9, 0}};
+    return {head.at({0, 0, -0.03f}), {7, 180 - side * 7, 0}};
 }
 
 /// Each frame holds both wipers, from lying along the bottom of the screen to upright.

@@ -51,7 +51,12 @@ Shape riser(const BusDescription& bus, float z) {
     const float high = bus.floorAt(z - 0.01f);
     if (high <= low) return {};
     const float half = bus.halfWidth() - kWallThickness;
-    Shape shape = block({-half, low, z - 0.01f}, {half, high, z}).painted(0x666a72);
+    const bool overWheels = std::ranges::any_of(
+        bus.axles, [&](const auto& axle) { return std::abs(bus.z(axle.at) - z) < bus.archRadius(); });
+    const float inner = bus.halfWidth() - kWellDepth;
+    const float outerLow = overWheels ? std::min(std::max(low, bus.archTop()), high - 0.001f) : low;
+    const Shape outer = block({inner, outerLow, z - 0.01f}, {half, high, z}).onBothSides();
+    Shape shape = (block({-inner, low, z - 0.01f}, {inner, high, z}) + outer).painted(0x666a72);
     shape += tread(rectangle(-0.3f, z - 0.05f, 0.3f, z), high + 0.004f).painted(kNosing);
     if (high - low < 0.25f) return shape;
     const float middle = (low + high) / 2;

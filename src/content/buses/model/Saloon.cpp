@@ -106,7 +106,9 @@ private:
         }
     }
 
-    float railHeight() const { return std::min(ceiling_ - 0.22f, bus_.saloon.floor + 2.05f); }
+    float railHeight() const {
+        return std::min(ceiling_ - 0.22f, std::max(bus_.saloon.floor, bus_.saloon.rearFloor) + 2);
+    }
 
     void addRails() {
         const float x = wall_ - 2 * seatWidth_ + 0.08f;
@@ -249,8 +251,9 @@ Shape passengerSeat(const BusDescription& bus, float width) {
         upholstered(cushion({width - 0.02f, 0.12f, 0.46f}, 0.04f).moved({0, BusPlace::kSeatHeight - 0.06f, 0.06f}));
     if (bus.coach) {
         seat += upholstered(cushion({width - 0.025f, height, 0.14f}, 0.055f).placed(back.shifted({0, height / 2, 0})));
-        seat +=
-            cushion({width - 0.12f, 0.2f, 0.15f}, 0).placed(back.shifted({0, height - 0.093f, 0})).painted(0xe6e8ec);
+        seat += cushion({width - 0.14f, 0.22f, 0.152f}, 0.05f)
+                    .placed(back.shifted({0, height - 0.103f, 0}))
+                    .painted(0xc9ced8);
     } else {
         seat += cushion({width - 0.02f, height + 0.06f, 0.06f}, 0.028f)
                     .placed(back.shifted({0, height / 2, 0}))

@@ -133,7 +133,7 @@ void addSwitches(BusModel& model, const Spot& left, const Spot& right) {
     addParkingBrakeAndKey(out, left);
 
     // The two screens stand on the console's far end, where they hide no road.
-    const auto standing = [&](float x) { return Spot{right.at({x, 0.225f, 0.02f}), right.euler + Vec3(-12, 6, 0)}; };
+    const auto standing = [&](float x) { return Spot{right.at({x, 0.265f, -0.02f}), right.euler + Vec3(-12, 6, 0)}; };
     if (bus.cab.multiplex) addMultiplex(out, standing(0.17f));
     if (bus.cab.reverseCamera) {
         const Spot screen = standing(bus.cab.multiplex ? -0.075f : 0.17f).shifted({0, -0.025f, 0});

@@ -53,7 +53,7 @@ Object& addSaloonLight(const BusChassis& chassis, int section) {
                                     {0, bus.body.height - 0.5f, bus.rearOf(section) + length * 0.42f});
     Light& light = object.add<Light>();
     light.color = Color::hex(0xf2f6ff);
-    light.intensity = 0.8f;
+    light.intensity = 0.22f; // Only for the passengers: more would show through the body.
     light.range = length * 0.7f;
     light.cullingMask = kBusLayers;
     return object;
