@@ -12,7 +12,7 @@ using namespace solids;
 using Rows = std::vector<std::vector<Vec3>>;
 
 // From the driver's eye. The console's faces meet at these (x, z), at the height `kFaceMiddle`.
-constexpr Vec2 kCorners[] = {{-0.57f, 0.66f}, {-0.34f, 0.98f}, {0.34f, 0.98f}, {0.86f, 0.7f}};
+constexpr Vec2 kCorners[] = {{-0.485f, 0.68f}, {-0.34f, 0.98f}, {0.34f, 0.98f}, {0.86f, 0.7f}};
 constexpr float kFaceMiddle = -0.545f;
 constexpr float kFaceTilt = 30;
 

@@ -90,7 +90,7 @@ void addMultiplex(BusSection& out, const Spot& screen) {
 }
 
 void addSelector(BusSection& out, const Spot& face) {
-    const Spot base = face.shifted({0.045f, 0.055f, 0});
+    const Spot base = face.shifted({0.03f, 0.055f, -0.003f});
     control(out, "selector AAUBASE", base, Finish::Trim) +=
         cushion({0.19f, 0.078f, 0.016f}, 0.007f).painted(tint::black);
     int cell = 0;
