@@ -50,7 +50,7 @@ void streamTiles(benchmark::State& state) {
         Scenes::add("Flight", [] {
             Object& camera = Object::create("Main Camera");
             camera.setTag(kMainCameraTag);
-            camera.add<Camera>();
+            camera.add<Camera>().farClip = 200;
             QENCONTROL::transformCamera = camera;
             Object::create("GerenciaTiles").add<GerenciaTiles>();
         });

@@ -73,6 +73,17 @@ TEST_F(MapScenes, TheRouteStaysUnderTheBusOnAFarTileAndAfterAShift) {
     EXPECT_LT(distance(findObject("Routes/Jcr x Sjc")->child(0)->position(), bus().position()), 2);
 }
 
+TEST_F(MapScenes, AFarTileKeepsItsCollidersButHasItsMeshesOnlyWhileTheCameraIsNear) {
+    start("Litoral", "5511_ida");
+    engine.advance(20);
+    ASSERT_TRUE(findObject("0x-1/Scenery/Paved"));
+    EXPECT_FALSE(findObject("0x-1/Scenery/Chunks"));
+
+    bus().setPosition({60, 3.3f, -1060});
+    engine.advance(5);
+    EXPECT_TRUE(findObject("0x-1/Scenery/Chunks/Chunk/asphalt"));
+}
+
 TEST_F(MapScenes, TheGatesOfTheTestMapLeadToTheSmallScenesAndBack) {
     start("Tests for mods", "TREINAMENTO");
     bus().setPosition(findObject("Gate: endless road/Gate")->position() + kUp * 0.3f);

@@ -60,7 +60,7 @@ SceneBuilder prepareTiledMap(const MapPlanPtr& plan) {
 }
 
 SceneBuilder prepareSmallMap(const MapPlanPtr& plan, const MapVariant& variant) {
-    return [plan, routes = findRoutes(*plan), addContents = prepareTileContents(*plan, variant, {})] {
+    return [plan, routes = findRoutes(*plan), addContents = prepareTileContents(plan, variant, {})] {
         addDrivingScene();
         auto& starts = Object::create("Entrypoints").add<rootEntrypoints>();
         const std::vector<LineDescription>& lines = plan->description.lines;
@@ -80,7 +80,7 @@ ScenePreparer findPart(const MapDescription& map, const MapVariant& variant, con
     if (suffix == "_ads_low") return [] { return addStopPosters; };
     if (!map.tiled) {
         if (suffix != "_det1") return {};
-        return [&] { return prepareDetailScene(*mapPlanOf(map), variant, {}); };
+        return [&] { return prepareDetailScene(mapPlanOf(map), variant, {}); };
     }
     if (!suffix.starts_with('_')) return {};
     const MapPlanPtr plan = mapPlanOf(map);
@@ -88,7 +88,7 @@ ScenePreparer findPart(const MapDescription& map, const MapVariant& variant, con
         if (suffix == "_" + tile.name())
             return [plan, &variant, tile] { return prepareTileScene(plan, variant, tile); };
         if (suffix == "_" + tile.name() + "_det1")
-            return [plan, &variant, tile] { return prepareDetailScene(*plan, variant, tile); };
+            return [plan, &variant, tile] { return prepareDetailScene(plan, variant, tile); };
     }
     return {};
 }

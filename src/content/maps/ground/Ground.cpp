@@ -77,6 +77,21 @@ public:
         }
     }
 
+    /// With `thinned`, four cells make one wherever they are well away from a road.
+    void addSolidTo(Mesh& mesh, bool thinned) const {
+        constexpr float kExactWithin = 10;
+        const std::uint32_t first = std::uint32_t(mesh.vertices.size());
+        mesh.vertices.insert(mesh.vertices.end(), vertices_.begin(), vertices_.end());
+        const auto index = [&](int x, int z) { return first + z * (cells_ + 1) + x; };
+        for (int z = 0; z < cells_; ++z) {
+            for (int x = 0; x < cells_; ++x) {
+                const int size = thinned && clearances_[(z | 1) * (cells_ + 1) + (x | 1)] > kExactWithin ? 2 : 1;
+                if (x % size != 0 || z % size != 0 || isHidden(x, z)) continue;
+                addFace(mesh, index(x, z), index(x, z + size), index(x + size, z + size), index(x + size, z));
+            }
+        }
+    }
+
 private:
     /// Ground under the road would fill much of the driver's view for nothing.
     bool isHidden(int x, int z) const {
@@ -133,7 +148,7 @@ void addGround(Scenery& scenery) {
             const bool mayMeetFine = scenery.land.distanceToRoads(planOf(middle)) < 3 * Scenery::kChunkSize;
             patch.addTo(chunk.layers[size_t(Layer::Ground)].mesh(), 1, mayMeetFine);
             if (fine) patch.addTo(chunk.layers[size_t(Layer::CoarseGround)].mesh(), 2, true);
-            patch.addTo(soil, 1, false);
+            patch.addSolidTo(soil, fine || !mayMeetFine);
         }
     }
 }

@@ -79,12 +79,12 @@ FinishedScenery::FinishedScenery(Scenery& scenery) : fixtures_(std::move(scenery
     }
 }
 
-void FinishedScenery::place(Object& root) const {
-    Object& land = root.addChild("Scenery");
-    auto& terrain = land.add<Terrain>();
-    auto& mood = land.add<SceneryMood>();
+void FinishedScenery::placeChunks(Object& land) const {
+    Terrain& terrain = *land.get<Terrain>();
+    terrain.chunks.clear();
+    auto& mood = land.addChild(kChunks).add<SceneryMood>();
     for (const Chunk& chunk : chunks_) {
-        Object& holder = land.addChild("Chunk", chunk.centre);
+        Object& holder = mood.object().addChild("Chunk", chunk.centre);
         std::array<Ref<Renderer>, size_t(Layer::Count)> renderers;
         for (size_t layer = 0; layer < renderers.size(); ++layer) {
             if (!chunk.meshes[layer]) continue;
@@ -98,10 +98,18 @@ void FinishedScenery::place(Object& root) const {
                                   drawn(Layer::FlatTrees),
                                   chunk.trees,
                                   {drawn(Layer::Grass1), drawn(Layer::Grass2)}});
+        if (drawn(Layer::Woods)) terrain.chunks.push_back({.treeBillboards = drawn(Layer::Woods)});
         if (drawn(Layer::SunShadows)) mood.sunShadows.push_back(drawn(Layer::SunShadows));
         if (drawn(Layer::LampGlow) || drawn(Layer::LampPools))
             addLampSwitch(holder, drawn(Layer::LampGlow), drawn(Layer::LampPools));
     }
+    terrain.setOptions(terrain.options());
+}
+
+Object& FinishedScenery::place(Object& root) const {
+    Object& land = root.addChild("Scenery");
+    land.add<Terrain>();
+    placeChunks(land);
     constexpr std::pair<const char*, Surface> kSolids[] = {{"Paved", {}}, {"Soil", kSoil}, {"Obstacles", kWalls}};
     for (size_t kind = 0; kind < solids_.size(); ++kind) {
         if (solids_[kind])
@@ -110,6 +118,7 @@ void FinishedScenery::place(Object& root) const {
     for (const Scenery::Fixture& fixture : fixtures_) {
         fixture.build(land.addChild(fixture.name, fixture.spot.position, {0, fixture.spot.yawDegrees(), 0}));
     }
+    return land;
 }
 
 FinishedScenery makeScenery(const MapPlan& plan, bool dense, TileCoord tile) {

@@ -11,8 +11,13 @@ public:
     /// Takes the meshes out of the workbench. Any thread.
     explicit FinishedScenery(Scenery& scenery);
 
-    /// Makes the objects. Main thread.
-    void place(Object& root) const;
+    /// The name of the child that holds all the merged meshes.
+    static constexpr const char* kChunks = "Chunks";
+
+    /// Makes the objects, under a new child that it gives. Main thread.
+    Object& place(Object& root) const;
+    /// Only the meshes, under an object that `place` gave before.
+    void placeChunks(Object& land) const;
 
 private:
     struct Chunk {

@@ -16,15 +16,15 @@ bool isDry(const Landscape::Place& place) {
     return !place.shore.water || place.shore.distance > 25 || place.height > place.shore.water->level + 0.6f;
 }
 
-/// Goes into both forms of the woods; only those by the road differ between them.
+/// A tree by the road is made in both its forms.
 void addWoodsTree(Scenery& scenery, Scenery::Chunk& chunk, Vec3 foot, Plant picture, Vec2 size, bool byRoad) {
     Rng& rng = scenery.rng;
     const Color tint = leafTint(rng);
     const float yaw = rng.range(0.0f, kPi);
-    MeshBuilder& full = chunk.layers[size_t(Layer::Trees)];
-    addFlatPlant(chunk.layers[size_t(Layer::FlatTrees)], foot, picture, size, yaw, tint);
-    if (!byRoad) return addFlatPlant(full, foot, picture, size, yaw, tint);
-    addLeafyTree(full, rng, foot, size.y, size.x, picture == Plant::TallTree ? Plant::DarkLeaves : Plant::Leaves, tint);
+    addFlatPlant(chunk.layers[size_t(byRoad ? Layer::FlatTrees : Layer::Woods)], foot, picture, size, yaw, tint);
+    if (!byRoad) return;
+    addLeafyTree(chunk.layers[size_t(Layer::Trees)], rng, foot, size.y, size.x,
+                 picture == Plant::TallTree ? Plant::DarkLeaves : Plant::Leaves, tint);
     ++chunk.trees;
     Site(scenery, {foot}).crownShadow(kUp * size.y * 0.65f, size.x * 1.1f, Plant::DarkLeaves);
 }

@@ -30,16 +30,20 @@ void addFrond(MeshBuilder& mesh, Vec3 crown, float bearing, float rise, float le
     };
     // The leaflets hang from the rib on both sides, so a frond has body from any angle.
     const Vec3 hang = -kUp * length * 0.13f;
+    const std::uint32_t first = mesh.vertexCount();
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = float(i) / kSteps;
+        for (const float wing : {-1.0f, 0.0f, 1.0f}) {
+            mesh.color = tint * (lerp(0.68f, 0.95f, t) + wing * 0.06f);
+            mesh.vertex(spine(t) + side * wing + hang * std::abs(wing), kUp,
+                        whole.min + whole.size() * Vec2((wing + 1) / 2, t));
+        }
+    }
     for (int i = 0; i < kSteps; ++i) {
-        const Vec3 near = spine(float(i) / kSteps);
-        const Vec3 far = spine(float(i + 1) / kSteps);
-        const float low = lerp(whole.min.y, whole.max.y, float(i) / kSteps);
-        const float high = lerp(whole.min.y, whole.max.y, float(i + 1) / kSteps);
-        const Rect half{{whole.center().x, low}, {whole.max.x, high}};
-        const Color inner = tint * (0.7f + 0.1f * i);
-        const Color outer = tint * (0.8f + 0.1f * i);
-        addCard(mesh, {near, far, far + side + hang, near + side + hang}, half, inner, outer);
-        addCard(mesh, {near, far, far - side + hang, near - side + hang}, half, inner * 0.85f, outer * 0.85f);
+        for (const std::uint32_t near : {first + 3 * i, first + 3 * i + 1}) {
+            mesh.triangle(near, near + 3, near + 4);
+            mesh.triangle(near, near + 4, near + 1);
+        }
     }
 }
 

@@ -20,8 +20,9 @@ enum class Layer {
     Roofs,
     Signs,
     Plants,    ///< Palms, street trees, hedges and fences, whatever the terrain options say.
-    Trees,     ///< The woods, with full crowns by the road...
-    FlatTrees, ///< ...or all as pictures.
+    Trees,     ///< The edge of the woods with full crowns...
+    FlatTrees, ///< ...or as pictures.
+    Woods,     ///< The trees behind those, always pictures.
     Grass1,
     Grass2,
     LampGlow,

@@ -52,7 +52,13 @@ MeshBuilder& Site::made(Atlas::Prop material, Color color) {
 void Site::obstacle(Vec3 centre, Vec3 size) {
     MeshBuilder& solid = scenery.solid(Scenery::Solid::Obstacles);
     solid.transform = frame_;
-    solid.box(centre, size);
+    // Only its sides can be driven into.
+    const std::array plan = cornersOf({planOf(centre - size / 2.0f), planOf(centre + size / 2.0f)});
+    for (size_t i = 0; i < plan.size(); ++i) {
+        const Vec3 left = atHeight(plan[(i + 1) % plan.size()], centre.y - size.y / 2);
+        const Vec3 right = atHeight(plan[i], left.y);
+        solid.quad(left, left + kUp * size.y, right + kUp * size.y, right);
+    }
     solid.transform = Mat4(1);
 }
 

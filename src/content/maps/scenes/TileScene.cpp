@@ -1,7 +1,7 @@
 #include "content/maps/scenes/TileScene.h"
 
 #include "content/maps/TileFeatures.h"
-#include "content/maps/scenery/FinishedScenery.h"
+#include "content/maps/scenery/SceneryKeeper.h"
 #include "mods/EntryPointMarkers.h"
 #include "world/tiles/QENTile.h"
 #include "world/tiles/QENTile_Trigger.h"
@@ -24,6 +24,12 @@ void addRoadUsers(Object& root, const TileFeatures& features) {
             addBoxTrigger(zone, {30, 1, kStep * 1.1f});
         }
     }
+}
+
+std::function<void(Object& root)> prepareScenery(decltype(&makeScenery) make, const MapPlanPtr& plan,
+                                                 const MapVariant& variant, TileCoord tile) {
+    const auto remake = [make, plan, dense = variant.dense, tile] { return make(*plan, dense, tile); };
+    return [remake, scenery = remake()](Object& root) { scenery.place(root).add<SceneryKeeper>().remake = remake; };
 }
 
 QENTile& addTileRoot(TileCoord coord, bool details) {
@@ -68,16 +74,17 @@ Object& addStartPoint(Object& parent, const std::string& name, const Spot& spot)
     return start;
 }
 
-std::function<void(Object& root)> prepareTileContents(const MapPlan& plan, const MapVariant& variant, TileCoord tile) {
-    return [scenery = makeScenery(plan, variant.dense, tile),
-            features = findTileFeatures(plan.network, variant.name, tile)](Object& root) {
-        scenery.place(root);
+std::function<void(Object& root)> prepareTileContents(const MapPlanPtr& plan, const MapVariant& variant,
+                                                      TileCoord tile) {
+    return [addScenery = prepareScenery(makeScenery, plan, variant, tile),
+            features = findTileFeatures(plan->network, variant.name, tile)](Object& root) {
+        addScenery(root);
         addRoadUsers(root, features);
     };
 }
 
 SceneBuilder prepareTileScene(const MapPlanPtr& plan, const MapVariant& variant, TileCoord coord) {
-    return [plan, coord, addContents = prepareTileContents(*plan, variant, coord)] {
+    return [plan, coord, addContents = prepareTileContents(plan, variant, coord)] {
         QENTile& tile = addTileRoot(coord, false);
         addEdgeTriggers(tile, plan->network);
         addStartPoints(tile.object(), *plan, coord);
@@ -85,9 +92,9 @@ SceneBuilder prepareTileScene(const MapPlanPtr& plan, const MapVariant& variant,
     };
 }
 
-SceneBuilder prepareDetailScene(const MapPlan& plan, const MapVariant& variant, TileCoord tile) {
-    return [tile, tiled = plan.description.tiled, details = makeDetails(plan, variant.dense, tile)] {
-        details.place(tiled ? addTileRoot(tile, true).object() : Object::create("Details"));
+SceneBuilder prepareDetailScene(const MapPlanPtr& plan, const MapVariant& variant, TileCoord tile) {
+    return [tile, tiled = plan->description.tiled, addDetails = prepareScenery(makeDetails, plan, variant, tile)] {
+        addDetails(tiled ? addTileRoot(tile, true).object() : Object::create("Details"));
     };
 }
 

@@ -6,11 +6,12 @@
 namespace vantor {
 
 /// Does the slow work for one tile, and gives the step that puts its scenery, traffic and people under a root.
-std::function<void(Object& root)> prepareTileContents(const MapPlan& plan, const MapVariant& variant, TileCoord tile);
+std::function<void(Object& root)> prepareTileContents(const MapPlanPtr& plan, const MapVariant& variant,
+                                                      TileCoord tile);
 
 SceneBuilder prepareTileScene(const MapPlanPtr& plan, const MapVariant& variant, TileCoord tile);
 /// On a map without tiles, the one detail scene.
-SceneBuilder prepareDetailScene(const MapPlan& plan, const MapVariant& variant, TileCoord tile);
+SceneBuilder prepareDetailScene(const MapPlanPtr& plan, const MapVariant& variant, TileCoord tile);
 
 /// A child on which the bus is set down, named after its line.
 Object& addStartPoint(Object& parent, const std::string& name, const Spot& spot);

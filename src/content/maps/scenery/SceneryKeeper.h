@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/maps/scenery/FinishedScenery.h"
+
+#include <future>
+
+namespace vantor {
+
+/// Tiles are loaded kilometres ahead and may stay long after, but their meshes are most of the game's memory. This
+/// lets them go while the tile is far out of sight, and has them made again as the camera nears. The colliders stay.
+class SceneryKeeper : public Component {
+public:
+    std::function<FinishedScenery()> remake; ///< Runs on another thread.
+
+private:
+    void onFrame() override;
+    float gapToCamera() const;
+
+    std::future<FinishedScenery> coming_;
+    float askedAt_ = 0;
+};
+
+} // namespace vantor
