@@ -9,6 +9,7 @@ using Atlas::Facade;
 constexpr float kSide = 128; ///< Of a bay: 3.2 m across and a storey high.
 constexpr Color kPlaster = Color::hex(0xefede8);
 constexpr Color kWarmLight = Color::hex(0xffd48c);
+constexpr std::uint32_t kPackets[] = {0xe8dcc0, 0xc89858, 0xb85040, 0x78a060, 0x6888b0, 0xe0c060, 0xd8d8d8};
 constexpr std::uint32_t kWoodwork[] = {0x6b4428, 0xf4f4f0, 0x2c5f94, 0x3a6b48, 0x7c8088};
 
 struct Shop {
@@ -253,9 +254,9 @@ private:
             for (float x = 16; x < 236; x += rng_.range(5.0f, 9.0f)) {
                 if (x > 100 && x < 152) continue;
                 const float height = rng_.range(5.0f, 11.0f);
-                const Color goods = lerp(board, Color{rng_.value(), rng_.value(), rng_.value() * 0.7f}, 0.65f);
+                const Color goods = lerp(board, Color::hex(rng_.pick(kPackets)), 0.7f);
                 fill(day_, goods * 0.85f, {x, y - height}, {4.5f, height});
-                fill(night_, goods * 0.7f, {x, y - height}, {4.5f, height});
+                fill(night_, goods * kWarmLight * 0.45f, {x, y - height}, {4.5f, height});
             }
         }
         fill(day_, Color::hex(0x9cc0dc, 0.16f), {12, 46}, {232, 82});

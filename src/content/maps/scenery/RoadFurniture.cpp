@@ -19,7 +19,7 @@ void addLampArm(Site& site, float height, float reach, Color light) {
     const Vec3 bulb(0, height + 0.6f, reach);
     site.plain(kGalvanised).cylinder({0, height - 0.4f, 0}, bulb, 0.045f, 0.035f, 3, false);
     site.plain(Color::grey(0.85f)).box(bulb + Vec3(0, 0.05f, sign(reach) * 0.25f), {0.3f, 0.13f, 0.8f});
-    site.lamp(bulb + Vec3(0, -0.1f, sign(reach) * 0.25f), 17, light, 0);
+    site.lamp(bulb + Vec3(0, -0.1f, sign(reach) * 0.25f), 21, light, 0);
 }
 
 void addStreetPole(Site site) {
@@ -36,8 +36,8 @@ void addMedianLamps(Scenery& scenery, const Path& centre) {
     alongPath(scenery, centre, 36, [&](Spot spot, float) {
         Site site(scenery, spot.moved(0, kKerbHeight, 0).turnedRight());
         site.post({}, 10, 0.13f, kGalvanised);
-        addLampArm(site, 10, 4.6f, kCoolWhite * 0.7f);
-        addLampArm(site, 10, -4.6f, kCoolWhite * 0.7f);
+        addLampArm(site, 10, 4.6f, kCoolWhite * 0.8f);
+        addLampArm(site, 10, -4.6f, kCoolWhite * 0.8f);
     });
 }
 
