@@ -5,7 +5,7 @@ include(GoogleTest)
 
 vantor_library(test_support tests/support)
 target_include_directories(test_support PUBLIC tests)
-target_link_libraries(test_support PUBLIC app GTest::gtest GTest::gmock)
+target_link_libraries(test_support PUBLIC app sample_writer GTest::gtest GTest::gmock)
 
 # One program for each folder of tests/, and of tests/platform/. Every test runs in a process of its own, since
 # the game keeps class-wide state.
@@ -20,7 +20,7 @@ foreach(folder ${testFolders})
     if(folder MATCHES "/tests/platform/")
       target_link_libraries(test-${name} PRIVATE platform_libraries)
     endif()
-    add_dependencies(test-${name} assets)
+    add_dependencies(test-${name} sample-mods)
     gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX ${name}. NO_PRETTY_VALUES
       PROPERTIES TIMEOUT 600)
   endif()

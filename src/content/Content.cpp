@@ -5,6 +5,7 @@
 #include "content/core/Preload.h"
 #include "content/hud/CameraExamples.h"
 #include "content/maps/MapScenes.h"
+#include "content/mods/SimpleMods.h"
 #include "content/skies/Skies.h"
 #include "core/qenRootPreload.h"
 #include "platform/scene/Scenes.h"
@@ -18,6 +19,7 @@ void registerContent() {
     registerCoreExamples();
     registerCameraExamples();
     registerMaps();
+    registerSimpleMods();
     Scenes::add("menuInicial", [] {
         addGameServices();
         Scenes::loadAdditive(qenRootPreload::kSceneName);

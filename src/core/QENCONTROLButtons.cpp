@@ -1,9 +1,9 @@
 // Operations that only a scene's buttons call.
 
 #include "core/QENCONTROL.h"
-#include "mods/CarregaBusao.h"
+#include "core/VantorPaths.h"
+#include "mods/obj/CarregaBusao.h"
 #include "platform/engine/Engine.h"
-#include "platform/files/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Graphics.h"
@@ -27,7 +27,7 @@ void QENCONTROL::CarregaModNumero(const std::string& numero) {
     const bool isNumber = !numero.empty() && numero.find_first_not_of("0123456789") == numero.npos;
     const auto loader = object().get<CarregaBusao>();
     if (!isNumber || !loader) return;
-    const std::string folder = Files::dataFolder() + "/mod/" + numero + "/";
+    const std::string folder = VantorPaths::objBusFolder() + numero + "/";
     startRoutine(loader->CarregaBusaoAgora(folder + "modqenbus.ini", folder, entryPoint));
 }
 

@@ -1,5 +1,6 @@
 #include "core/QenUtils.h"
 
+#include "core/VantorPaths.h"
 #include "mods/DicCacheMods.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/files/Files.h"
@@ -21,7 +22,8 @@ TexturePtr decodeTexture(const std::string& path) {
 } // namespace
 
 AudioClipPtr QenUtils::CarregaSom(const std::string& path) {
-    if (!Files::isFile(path)) {
+    const auto file = VantorPaths::findFile(path);
+    if (!file) {
         Log::error("Som inexistente: {}", path);
         return nullptr;
     }
@@ -30,7 +32,7 @@ AudioClipPtr QenUtils::CarregaSom(const std::string& path) {
         Log::info("Som reutilizado: {}", path);
         return cached->second;
     }
-    AudioClipPtr clip = AudioClip::load(path);
+    AudioClipPtr clip = AudioClip::load(*file);
     if (!clip) {
         Log::error("Falhou carregamento do som: {}", path);
         return nullptr;
@@ -41,7 +43,8 @@ AudioClipPtr QenUtils::CarregaSom(const std::string& path) {
 }
 
 TexturePtr QenUtils::CarregaTextura(const std::string& path) {
-    if (!Files::isFile(path)) {
+    const auto file = VantorPaths::findFile(path);
+    if (!file) {
         Log::error("Imagem inexistente: {}", path);
         return nullptr;
     }
@@ -49,7 +52,7 @@ TexturePtr QenUtils::CarregaTextura(const std::string& path) {
     Log::info("Memória de textura antes: {} MB", qtdeMBTexturasExternas);
     if (DicCacheMods::dicTex.contains(path)) {
         Log::info("Imagem reutilizada: {}", path);
-    } else if (TexturePtr texture = decodeTexture(path)) {
+    } else if (TexturePtr texture = decodeTexture(*file)) {
         DicCacheMods::dicTex[path] = std::move(texture);
         Log::info("Imagem carregada: {}", path);
     } else {

@@ -32,4 +32,13 @@ void VantorPaths::TentaCriarPasta(const std::string& path) {
     if (!Files::createFolders(path)) Log::error("ERRO AO CRIAR A PASTA {}!", path);
 }
 
+std::string VantorPaths::objBusFolder() { return Files::dataFolder() + "/mod/"; }
+
+std::optional<std::string> VantorPaths::findFile(const std::string& path) {
+    for (const std::string& base : {pastaModsBuses, pastaModsMapas, objBusFolder()})
+        if (!base.empty() && path.starts_with(base))
+            return Files::resolve(base.substr(0, base.size() - 1), path.substr(base.size()));
+    return Files::isFile(path) ? std::optional(path) : std::nullopt;
+}
+
 } // namespace vantor

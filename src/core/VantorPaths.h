@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+#include <optional>
 #include <string>
 
 namespace vantor {
@@ -17,6 +18,11 @@ public:
     static std::string AssociaPastaDados();
     static std::string AssociaPastaMods();
     static void TentaCriarPasta(const std::string& path);
+    static std::string objBusFolder(); ///< Holds the numbered OBJ buses. Ends with "/".
+
+    /// Where a path really leads, if that is a file. Mods supply the tail of any path that starts in a mod folder, so
+    /// it may not leave that folder; it may use backslashes and the wrong case.
+    static std::optional<std::string> findFile(const std::string& path);
 
 private:
     void onCreate() override;

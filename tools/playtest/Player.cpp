@@ -15,6 +15,8 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 
+#include <filesystem>
+
 namespace vantor {
 namespace {
 
@@ -92,14 +94,14 @@ void Player::run(const std::vector<std::string>& words) {
         void (Player::*run)(Arguments);
     };
     static constexpr Command kCommands[] = {
-        {"set", 2, 2, &Player::set},     {"scene", 1, 1, &Player::scene},   {"trip", 3, 3, &Player::trip},
-        {"wait", 1, 1, &Player::wait},   {"until", 1, 3, &Player::until},   {"key", 1, 1, &Player::key},
-        {"down", 1, 1, &Player::down},   {"up", 1, 1, &Player::up},         {"click", 1, 1, &Player::click},
-        {"tap", 1, 1, &Player::tap},     {"type", 1, 1, &Player::type},     {"point", 2, 2, &Player::point},
-        {"touch", 3, 3, &Player::touch}, {"lift", 1, 1, &Player::lift},     {"tilt", 3, 3, &Player::tilt},
-        {"axis", 2, 2, &Player::axis},   {"drive", 1, 4, &Player::drive},   {"monkey", 1, 1, &Player::monkey},
-        {"view", 0, 5, &Player::view},   {"show", 0, 99, &Player::show},    {"expect", 3, 3, &Player::expect},
-        {"shot", 1, 1, &Player::shot},   {"record", 2, 2, &Player::record},
+        {"set", 2, 2, &Player::set},     {"scene", 1, 1, &Player::scene},     {"trip", 3, 3, &Player::trip},
+        {"wait", 1, 1, &Player::wait},   {"until", 1, 3, &Player::until},     {"key", 1, 1, &Player::key},
+        {"down", 1, 1, &Player::down},   {"up", 1, 1, &Player::up},           {"click", 1, 1, &Player::click},
+        {"tap", 1, 1, &Player::tap},     {"type", 1, 1, &Player::type},       {"point", 2, 2, &Player::point},
+        {"touch", 3, 3, &Player::touch}, {"lift", 1, 1, &Player::lift},       {"tilt", 3, 3, &Player::tilt},
+        {"axis", 2, 2, &Player::axis},   {"drive", 1, 4, &Player::drive},     {"monkey", 1, 1, &Player::monkey},
+        {"view", 0, 5, &Player::view},   {"show", 0, 99, &Player::show},      {"expect", 3, 3, &Player::expect},
+        {"shot", 1, 1, &Player::shot},   {"samples", 0, 0, &Player::samples}, {"record", 2, 2, &Player::record},
     };
     const auto command = std::ranges::find(kCommands, words[0], &Command::name);
     if (command == std::end(kCommands)) fail("\"{}\" is not a command", words[0]);
@@ -121,6 +123,12 @@ void Player::stepUntil(const std::function<bool()>& done, const std::string& wha
 }
 
 void Player::set(Arguments a) { QenPrefs::SetString(a[0], a[1]); }
+
+void Player::samples(Arguments) {
+    namespace fs = std::filesystem;
+    fs::copy(Files::assetPath("../../samples"), Files::dataFolder(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
 
 void Player::scene(Arguments a) {
     if (const auto index = parseInt(a[0]))

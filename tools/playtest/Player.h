@@ -19,6 +19,7 @@ private:
     using Arguments = std::span<const std::string>;
 
     void set(Arguments);
+    void samples(Arguments);
     void scene(Arguments);
     void trip(Arguments);
     void wait(Arguments);

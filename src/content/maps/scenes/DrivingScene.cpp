@@ -5,7 +5,7 @@
 #include "content/maps/scenery/SceneryMaterials.h"
 #include "controls/gps/LineRendererGPS.h"
 #include "core/QENCONTROL.h"
-#include "mods/CarregaBusao.h"
+#include "mods/obj/CarregaBusao.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Effects.h"

@@ -1,0 +1,226 @@
+#include "mods/obj/CarregaBusao.h"
+
+#include "bus/QENControlesBus.h"
+#include "controls/cameras/MouseOrbitCamera.h"
+#include "core/QENIni.h"
+#include "core/VantorPaths.h"
+#include "mods/obj/VeiculoSimples.h"
+#include "platform/files/Files.h"
+#include "platform/files/Log.h"
+#include "platform/formats/ObjLoader.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Template.h"
+#include "platform/vehicle/WheelCollider.h"
+
+namespace vantor {
+namespace {
+
+constexpr const char* kWheelKeys[] = {"modelWheelFL", "modelWheelFR", "modelWheelRL", "modelWheelRR"};
+
+constexpr std::pair<const char*, BusLamp BusLamps::*> kLampKeys[] = {
+    {"modelLeftBlinkers", &BusLamps::texObjSetasE},     {"modelRightBlinkers", &BusLamps::texObjSetasD},
+    {"modelReverseLights", &BusLamps::texObjSetasRe},   {"modelLowBeam", &BusLamps::texObjLuzFarolBaixo},
+    {"modelHighBeam", &BusLamps::texObjLuzFarolAlto},   {"modelBreakLights", &BusLamps::texObjSetasFreio},
+    {"modelBreakLights2", &BusLamps::texObjSetasFreio2}};
+
+constexpr const char* kInteriorKeys[] = {
+    "modelBusOn",           "modelCockpitLeftBlinkers", "modelCockpitRightBlinkers", "modelCockpitLowBeam",
+    "modelCockpitHighBeam", "modelCockpitHandbrake",    "modelCockpitStopRequested", "modelInteriorStopRequested"};
+
+QENIni readIni(const std::string& path) {
+    const auto file = VantorPaths::findFile(path);
+    return file ? QENIni(*file) : QENIni();
+}
+
+Vec3 readVector(const QENIni& file, const std::string& key, float fallback) {
+    return {file.Get(key + "X", fallback), file.Get(key + "Y", fallback), file.Get(key + "Z", fallback)};
+}
+
+/// Puts the files that a mod names onto a fresh rig.
+class ObjBusAssembly {
+public:
+    ObjBusAssembly(const std::string& descriptorPath, std::string folder, Object& bus)
+        : folder_(std::move(folder)), bus_(bus) {
+        const QENIni descriptor = readIni(descriptorPath);
+        parts_ = readIni(folder_ + descriptor.Get("busModels", "_models.ini"));
+        physics_ = readIni(folder_ + descriptor.Get("busPhysics", "_physics.ini"));
+    }
+
+    void run() {
+        applyPhysics();
+        for (const char* key : {"modelBase", "modelBase2", "modelBase3", "modelBase4", "modelBase5"}) addPart(key);
+        for (int slot = 0; slot < VeiculoSimples::kWheels; ++slot) addWheel(slot);
+        addWindowsAndDoors();
+        addLamps();
+        addInterior();
+    }
+
+private:
+    Ref<Object> addPart(const std::string& key) {
+        const std::string path = folder_ + parts_.Get(key);
+        if (!VantorPaths::findFile(path)) return {};
+        try {
+            const std::string base = VantorPaths::objBusFolder();
+            Object& part = loadObj(base, path.substr(base.size()));
+            CarregaBusao::AjeitaPosicao(part, bus_, readVector(parts_, "modelRot", 0), bus_);
+            return part;
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
+        }
+    }
+
+    void addGlass(const std::string& key, const std::string& alphaKey) {
+        if (const auto part = addPart(key)) CarregaBusao::AplicaTransparenciaNoObj(*part, parts_.Get(alphaKey, 1.0f));
+    }
+
+    void applyPhysics() {
+        RigidBody& body = *bus_.get<RigidBody>();
+        body.setMass(physics_.Get("rigidbody_mass", 3500.0f));
+        body.setDrag(physics_.Get("rigidbody_drag", 0.0f));
+        body.setAngularDrag(physics_.Get("rigidbody_angularDrag", 0.0f));
+        VeiculoSimples& vehicle = *bus_.get<VeiculoSimples>();
+        vehicle.torque = float(physics_.Get("qencontrol_torque", 2500));
+        vehicle.estabilidadeForca = float(physics_.Get("qencontrol_stable_force", 1500));
+        vehicle.estabilidadeXvel = float(physics_.Get("qencontrol_stable_xvel", 1000));
+        BoxCollider& box = *bus_.get<BoxCollider>();
+        box.setCenter(readVector(physics_, "boxCollider_centerPos", 0));
+        box.setSize(readVector(physics_, "boxCollider_size", 1));
+    }
+
+    void addWheel(int slot) {
+        const std::string key = kWheelKeys[slot];
+        const auto model = addPart(key);
+        if (!model) return;
+        const Vec3 centre = readVector(parts_, key + "_centerPos", 0);
+        Object& pivot = bus_.addChild(key + " pivot", centre);
+        model->setParent(pivot);
+        VeiculoSimples& vehicle = *bus_.get<VeiculoSimples>();
+        // The pivot takes the wheel's pose, so that the model turns about its centre wherever its own origin lies.
+        vehicle.MeshRodas[slot] = pivot;
+        vehicle.ColisorRodas[slot] = bus_.addChild(key + " collider", centre).add<WheelCollider>();
+        CarregaBusao::AjustaWheelCollider(physics_, *vehicle.ColisorRodas[slot], 1 + slot / 2);
+    }
+
+    void addWindowsAndDoors() {
+        addGlass("modelWindows", "modelWindows_alpha");
+        addGlass("modelDestinationDisplayGlass", "modelDestinationDisplayGlass_alpha");
+        addPart("modelDestinationDisplay");
+        addPart("modelLineDisplay");
+        forEachDoor([&](const std::string& door) {
+            for (const char* leaf : {"x1", "x2"}) {
+                const std::string key = "model" + door + leaf;
+                addPart(key);
+                addGlass(key + "Glass", "modelWindows_alpha");
+                addPart(key + "Rain");
+            }
+        });
+    }
+
+    void addLamps() {
+        QENControlesBus& controller = *bus_.get<QENControlesBus>();
+        for (const auto& [key, lamp] : kLampKeys)
+            if (const auto part = addPart(key))
+                (controller.*lamp).object[Completo] =
+                    part->childCount() > 0 ? part->child(part->childCount() - 1) : part;
+    }
+
+    void addInterior() {
+        for (const char* key : kInteriorKeys) addPart(key);
+        for (int section = 1; section <= 3; ++section) addPart(fmt::format("modelInteriorLights_Section{}", section));
+        forEachDoor([&](const std::string& door) { addPart("modelInteriorLights_" + door); });
+        addPart("modelCockpitBase");
+        forEachDoor([&](const std::string& door) { addPart("modelCockpit_Button" + door); });
+        for (int pane = 1; pane <= 3; ++pane)
+            addGlass(fmt::format("modelInternalGlass{}", pane), fmt::format("modelInternalGlass{}_alpha", pane));
+    }
+
+    static void forEachDoor(const std::function<void(const std::string&)>& visit) {
+        for (const char* side : {"RightDoor", "LeftDoor"})
+            for (int number = 1; number <= 3; ++number) visit(fmt::format("{}{}", side, number));
+    }
+
+    std::string folder_;
+    Object& bus_;
+    QENIni parts_;
+    QENIni physics_;
+};
+
+} // namespace
+
+Routine CarregaBusao::CarregaBusaoAgora(std::string pathDoBusMod, std::string pastaDoBusMod, Ref<Object> entryPoint) {
+    if (!VantorPaths::findFile(pathDoBusMod) || !entryPoint) co_return;
+    Ref<Object> bus;
+    // Whole, so that the controller finds its lamps when it is created, and a bad file changes nothing.
+    buildWhole([&] {
+        bus = instantiate(Resources::load<Template>("BUSBASETESTE"), entryPoint->position(), entryPoint->rotation());
+        try {
+            ObjBusAssembly(pathDoBusMod, pastaDoBusMod, *bus).run();
+        } catch (const std::runtime_error& error) {
+            Log::error("Cannot load the bus: {}", error.what());
+            bus->destroyNow();
+        }
+    });
+    if (bus) handOverTo(*bus);
+}
+
+void CarregaBusao::handOverTo(Object& bus) {
+    MouseOrbitCamera& camera = *object().get<MouseOrbitCamera>();
+    if (const auto old = camera.Target) {
+        for (const Ref<Component>& part :
+             {Ref<Component>(old->get<VeiculoSimples>()), Ref<Component>(old->get<QENControlesBus>())})
+            if (part) part->setEnabled(false);
+        // The old bus may still stand on the start point.
+        for (const auto& collider : old->getAllInChildren<Collider>())
+            Physics::ignoreCollision(*collider, *bus.get<BoxCollider>());
+    }
+    const auto head = bus.findChild("CamPos/CabecaMotorista");
+    camera.Target = bus;
+    camera.PosicaoCamF1 = head->findDescendant("Motorista");
+    camera.PosicaoCamF2 = bus.findChild("CamPos/Tras");
+    camera.scriptQenControlesBus = bus.get<QENControlesBus>();
+    object().setParent(camera.PosicaoCamF1);
+    camera.CameraF3();
+}
+
+void CarregaBusao::AjeitaPosicao(Object& modeloNovo, const Object& posicaoDeEntrada, Vec3 rotacao, Object& objetoPai) {
+    modeloNovo.setPose(posicaoDeEntrada.position(), posicaoDeEntrada.rotation() * fromEuler(rotacao));
+    modeloNovo.setParent(objetoPai);
+}
+
+void CarregaBusao::AjustaWheelCollider(const QENIni& arquivoIniDaFisica, WheelCollider& rodaPraAjustar, int eixo) {
+    const auto read = [&](std::string_view key, float fallback) {
+        return arquivoIniDaFisica.Get(fmt::format("axle{}_{}", eixo, key), fallback);
+    };
+    WheelCollider& wheel = rodaPraAjustar;
+    wheel.mass = read("mass", 50);
+    wheel.radius = read("wheelRadius", 0.52f);
+    wheel.wheelDampingRate = read("wheelDampingRate", 0.25f);
+    wheel.suspensionDistance = read("suspensionDistance", 0.3f);
+    wheel.forceAppPointDistance = read("forceAppPointDistance", 0);
+    wheel.springRate = read("spring", 35000);
+    wheel.damperRate = read("damper", 4500);
+    wheel.targetPosition = read("targetPosition", 0.5f);
+    wheel.tyre.forward = {read("fwdFriction_extremumSlip", 0.4f), read("fwdFriction_extremumValue", 1),
+                          read("fwdFriction_asymptoteSlip", 0.8f), read("fwdFriction_asymptoteValue", 0.8f),
+                          read("fwdFriction_stiffness", 1)};
+    // The asymptote's slip has no key of its own, and mods are tuned to that.
+    wheel.tyre.sideways = {read("sideFriction_extremumSlip", 0.2f), read("sideFriction_extremumValue", 1),
+                           read("sideFriction_extremumValue", 0.5f), read("sideFriction_asymptoteValue", 0.75f),
+                           read("sideFriction_stiffness", 1)};
+}
+
+void CarregaBusao::AplicaTransparenciaNoObj(Object& objetoTransparente, float nivelDaTransparencia) {
+    AplicaTransparenciaNaTextura(objetoTransparente, nivelDaTransparencia);
+    for (Object* child : objetoTransparente.childList()) AplicaTransparenciaNaTextura(*child, nivelDaTransparencia);
+}
+
+void CarregaBusao::AplicaTransparenciaNaTextura(Object& objetoAlvo, float nivelDaTransparencia) {
+    const auto renderer = objetoAlvo.get<Renderer>();
+    if (!renderer) return;
+    renderer->material().shader = Shader::Blended;
+    renderer->material().color.a = clamp01(nivelDaTransparencia);
+}
+
+} // namespace vantor

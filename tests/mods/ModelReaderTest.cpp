@@ -1,0 +1,110 @@
+#include "content/core/Preload.h"
+#include "core/VantorPaths.h"
+#include "mods/models/_3DSReader.h"
+#include "platform/files/Files.h"
+#include "platform/files/Picture.h"
+#include "platform/files/Text.h"
+#include "platform/formats/ObjLoader.h"
+#include "platform/geometry/MeshBuilder.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Find.h"
+#include "samples/SampleFiles.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kTestModels = "/usr/share/assimp/models";
+
+class ModelReader : public EngineTest {
+protected:
+    ModelReader() {
+        addGameServices();
+        _3DSReader::TexturePath = VantorPaths::pastaModsBuses + "m/textures/";
+    }
+
+    static std::string crate(const std::string& texture) {
+        MeshBuilder box;
+        box.box({0, 5, 20}, {1, 2, 3});
+        return samples::encode3ds({{"crate", box.finish(), texture}});
+    }
+    static std::string writeModFile(const std::string& name, std::string_view bytes) {
+        samples::writeFile(VantorPaths::pastaModsBuses + name, bytes);
+        return VantorPaths::pastaModsBuses + name;
+    }
+    static int facesOf(Object& model) {
+        int faces = 0;
+        for (const auto& renderer : model.getAllInChildren<Renderer>()) faces += renderer->mesh()->triangleCount();
+        return faces;
+    }
+};
+
+TEST_F(ModelReader, AModelArrivesUprightFacingOutwardsAndTexturedAlsoWhenEnciphered) {
+    writeModFile("m/textures/Pára.PNG", Picture(2, 2).encodePng());
+    const std::string path = writeModFile("m/crate.3ds", crate("..\\textures\\p\xe1ra.png"));
+    _3DSReader::SalvaModeloC1(path);
+    _3DSReader::SalvaModeloC2(path);
+
+    for (Object* model : {&_3DSReader::Import3DS(path), &_3DSReader::Import3DS_C1(path + ".vantorbus.c1"),
+                          &_3DSReader::Import3DS_C2(path + ".vantorbus.c2")}) {
+        const Renderer& renderer = *model->findChild("crate")->get<Renderer>();
+        EXPECT_EQ(renderer.mesh()->bounds().max, Vec3(0.5f, 6, 21.5f));
+        for (const Vertex& v : renderer.mesh()->vertices) EXPECT_GT(dot(v.normal, v.position - Vec3(0, 5, 20)), 0);
+        EXPECT_TRUE(renderer.sharedMaterial()->texture);
+    }
+    EXPECT_THROW(_3DSReader::Import3DS_C2(path + ".vantorbus.c1"), std::runtime_error);
+}
+
+TEST_F(ModelReader, NothingOutsideTheModsFolderIsReadOrWritten) {
+    data.write("private.png", Picture(2, 2).encodePng());
+    const std::string outside = VantorPaths::pastaModsBuses + "../private.png";
+    Object& model = _3DSReader::importBytes("crate", crate("../../../private.png"));
+    EXPECT_FALSE(model.getInChildren<Renderer>()->sharedMaterial()->texture);
+    _3DSReader::SalvaModeloC1(outside);
+    EXPECT_TRUE(log.has("PORQUE ELE NAO EXISTE!"));
+}
+
+TEST_F(ModelReader, ABrokenFileFailsAndLeavesNothingBehind) {
+    const std::string object = "\x00\x40\0\0\0\0a\0"s;
+    const std::string broken[] = {
+        crate("").substr(0, 100),
+        "\x99\x99\0\0\0\0"s,                                          // A skipped chunk of no length.
+        "\xff\xaf\x0c\0\0\0\x99\x99\0\0\0\0"s,                        // The same inside a material.
+        "\x10\x41\x08\0\0\0\0\0"s,                                    // Vertices before any object.
+        object + "\x20\x41\0\0\0\0\x01\0\0\0\x01\0\x02\0\0\0"s,       // A face with no vertices.
+        object + "\x10\x41\0\0\0\0\x01\0"s + std::string(12, '\xff'), // A vertex that is not a number.
+    };
+    const int objects = objectCount();
+    for (const std::string& bytes : broken) EXPECT_THROW(_3DSReader::importBytes("broken", bytes), std::runtime_error);
+    EXPECT_EQ(objectCount(), objects);
+}
+
+TEST_F(ModelReader, ModelsOfOtherToolsLoadWithAllTheirFaces) {
+    // The counts are those of `assimp info -r`.
+    const std::pair<const char*, int> models[] = {{"CameraRollAnim.3ds", 12},
+                                                  {"CameraRollAnimWithChildObject.3ds", 24},
+                                                  {"RotatingCube.3DS", 12},
+                                                  {"TargetCameraAnim.3ds", 12},
+                                                  {"cube_with_diffuse_texture.3DS", 12},
+                                                  {"cube_with_specular_texture.3DS", 12},
+                                                  {"cubes_with_alpha.3DS", 60},
+                                                  {"fels.3ds", 768},
+                                                  {"test1.3ds", 108},
+                                                  {"testFormatDetection", 1368}};
+    for (const auto& [name, faces] : models)
+        EXPECT_EQ(facesOf(_3DSReader::Import3DS(kTestModels + "/3DS/" + name)), faces) << name;
+
+    EXPECT_EQ(facesOf(loadObj(kTestModels, "OBJ/spider.obj")), 1368);
+    for (const std::string& name : Files::listFiles(kTestModels + "/OBJ", ".obj")) {
+        try {
+            loadObj(kTestModels, "OBJ/" + name).destroyNow();
+        } catch (const std::runtime_error& error) {
+            EXPECT_STRNE(error.what(), "") << name;
+        }
+    }
+}
+
+} // namespace
+} // namespace vantor
