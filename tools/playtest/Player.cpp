@@ -50,6 +50,7 @@ Vec2 widgetAt(const std::string& label) {
 }
 
 std::string readingOf(const std::string& name) {
+    if (name.starts_with("widget.")) return Ui::locate(name.substr(name.find('.') + 1)) ? "1" : "0";
     if (name.starts_with("setting.")) return QenPrefs::GetString(name.substr(name.find('.') + 1), "");
     for (const Reading& reading : takeReadings())
         if (reading.name == name) return reading.value;

@@ -2,7 +2,9 @@
 
 #include "Trip.h"
 #include "bus/QENControlesBus.h"
+#include "controls/cameras/MouseOrbitCamera.h"
 #include "platform/engine/Host.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Faults.h"
 #include "platform/scene/Find.h"
@@ -29,6 +31,10 @@ std::vector<Reading> takeReadings() {
     read("draws", Graphics::stats().draws);
     read("triangles", Graphics::stats().triangles);
     read("heap", Host::heapMb());
+
+    // An OBJ bus takes the camera, but not the controls.
+    if (const auto camera = findComponent<MouseOrbitCamera>(); camera && camera->Target)
+        if (const auto body = camera->Target->get<RigidBody>()) read("followedkmh", length(body->velocity()) * 3.6f);
 
     const auto bus = playerBus();
     if (!bus) return readings;
