@@ -15,10 +15,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-maybe-uninitialized)
 endif()
 
-option(VANTOR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VANTOR_SANITIZE "Build with the address and undefined-behaviour sanitizers, and the fuzzers (needs Clang)" OFF)
 if(VANTOR_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1 -fno-omit-frame-pointer")
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
+  add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined
+    -fno-sanitize-coverage=trace-cmp,stack-depth -Wno-error)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

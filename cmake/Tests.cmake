@@ -10,7 +10,7 @@ target_link_libraries(test_support PUBLIC app sample_writer GTest::gtest GTest::
 # One program for each folder of tests/, and of tests/platform/. Every test runs in a process of its own, since
 # the game keeps class-wide state.
 file(GLOB testFolders CONFIGURE_DEPENDS LIST_DIRECTORIES true tests/* tests/platform/*)
-list(FILTER testFolders EXCLUDE REGEX "/tests/(support|platform)$")
+list(FILTER testFolders EXCLUDE REGEX "/tests/(support|platform|fuzz)$")
 foreach(folder ${testFolders})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   if(sources)
@@ -38,6 +38,17 @@ foreach(script ${scripts})
   add_test(NAME play.${name} COMMAND playtest --edition ${edition} ${script} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/play)
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 600)
 endforeach()
+
+# The fuzzer's targets also replay, as ordinary tests, the inputs that once broke them.
+add_executable(test-fuzz tests/fuzz/Targets.cpp tests/fuzz/ReplayTest.cpp)
+target_link_libraries(test-fuzz PRIVATE test_support GTest::gtest_main)
+add_dependencies(test-fuzz sample-mods)
+add_test(NAME fuzz.replay COMMAND test-fuzz WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/fuzz/inputs)
+if(VANTOR_SANITIZE)
+  add_executable(fuzz tests/fuzz/Targets.cpp tests/fuzz/Main.cpp)
+  target_link_libraries(fuzz PRIVATE test_support)
+  target_link_options(fuzz PRIVATE -fsanitize=fuzzer)
+endif()
 
 file(GLOB benchmarks CONFIGURE_DEPENDS benchmarks/*.cpp)
 foreach(source ${benchmarks})

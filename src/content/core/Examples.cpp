@@ -75,7 +75,7 @@ void addControllerButtons(Object& plot) {
     canvas.setActive(false);
     auto& nearby = plot.add<QENAtivaCenarioPerto>();
     nearby.objPraAtivar = canvas;
-    nearby.distanciaPraChecar = 1.5f * kExhibitPlotSize; // The outside camera trails the bus.
+    nearby.distanciaPraChecar = 1.5f * kExhibitYardSize; // Wherever the plot lies, this reaches the road.
 }
 
 void addExamples(Object& parent) {

@@ -31,7 +31,7 @@ void buildObjBusRig(Object& root) {
     auto& controller = root.add<QENControlesBus>();
     controller.ehMod = true;
     controller.corpoRigido = body;
-    controller.posicaoCamF1 = views.addChild("CabecaMotorista", {-0.7f, 2.1f, 4.2f}).addChild("Motorista");
+    controller.posicaoCamF1 = views.addChild("CabecaMotorista", {-0.6f, 2.0f, 2.9f}).addChild("Motorista");
 }
 
 void buildMapModScene() {

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# soak.sh BUILD SANITIZED-BUILD: the endurance runs, side by side. Each logs to BUILD/soak/.
+set -euo pipefail
+playtest=$1/playtest
+sanitized=$2/playtest
+here=$(cd "$(dirname "$0")" && pwd)
+logs=$1/soak
+mkdir -p "$logs"
+
+# The heap must not grow from trip to trip.
+fifty_trips() {
+    local buses=(PAR1200 ID770 visstaHI Nsenior) lines=(5511_ida 5504_ida 5507_volta 5207_ida "Pic x Uba")
+    for trip in $(seq 50); do
+        echo "trip ${buses[trip % 4]} Litoral \"${lines[trip % 5]}\""
+        printf '%s\n' 'key C' 'drive 40' 'scene 0' 'wait 3' 'show heap objects' 'expect heap < 90' 'expect faults == 0'
+    done
+}
+
+# Takes minutes of game time. A trip every five, since random play seldom gets far from the menus.
+random_play() {
+    for _ in $(seq $(($1 / 5))); do
+        printf '%s\n' 'scene 0' 'monkey 60' 'scene 0' "trip $2" 'monkey 240' 'show scene objects x z' 'expect faults == 0'
+    done
+}
+
+same_seed_same_run() {
+    diff <(random_play 10 'PAR1200 Litoral 5511_ida' | "$playtest" --seed 7 -) \
+        <(random_play 10 'PAR1200 Litoral 5511_ida' | "$playtest" --seed 7 -)
+}
+
+declare -A runs
+start() {
+    bash -c "$2" >"$logs/$1.log" 2>&1 &
+    runs[$1]=$!
+}
+export -f fifty_trips random_play same_seed_same_run
+export playtest sanitized here
+# The graphics driver and fontconfig keep memory to the end on purpose.
+export ASAN_OPTIONS=detect_leaks=0
+
+start road-lines '"$playtest" "$here/litoral-lines.play"'
+start urban-lines '"$playtest" --edition urban "$here/urban-lines.play"'
+start fifty-trips 'fifty_trips | "$playtest" -'
+start random-road 'random_play 120 "PAR1200 Litoral 5504_ida" | "$playtest" --size 960x540 -'
+start random-urban 'random_play 120 "Mi2M Valverde \"101C-10 TP\"" | "$playtest" --size 960x540 --edition urban -'
+start random-sanitized 'random_play ${SANITIZED_MINUTES:-120} "visstaHI Litoral 5511_ida" | "$sanitized" --size 960x540 --seed 3 -'
+start same-seed same_seed_same_run
+
+status=0
+for name in "${!runs[@]}"; do
+    if wait "${runs[$name]}"; then
+        echo "$name: passed"
+    else
+        echo "$name: FAILED, see $logs/$name.log"
+        status=1
+    fi
+done
+exit $status
