@@ -19,7 +19,8 @@ option(VANTOR_SANITIZE "Build with the address and undefined-behaviour sanitizer
 if(VANTOR_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1 -fno-omit-frame-pointer")
   add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined
-    -fno-sanitize-coverage=trace-cmp,stack-depth -Wno-error)
+    -fno-sanitize-coverage=trace-cmp,stack-depth -Wno-deprecated-declarations -Wno-potentially-evaluated-expression
+    -Wno-error)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -1,5 +1,8 @@
 // Put before every shader. The sources keep to what both GLSL 1.50 and GLSL ES 1.00 accept.
 #ifdef GL_ES
+#ifdef ANTIALIASED
+#extension GL_OES_standard_derivatives : enable
+#endif
 precision highp float;
 #define RESULT gl_FragColor
 #elif defined(VERTEX)

@@ -7,15 +7,15 @@ uniform sampler2D shadowMap;   // The ambient occlusion.
 vec3 scene(vec2 offset) { return texture2D(mainMap, vUv + offset * pixelSize.xy).rgb; }
 
 #ifdef ANTIALIASED
-// Finds the direction of an edge from three samples, then blends along it.
+// Blends along an edge. Its direction comes from the neighbouring pixels, since every sample costs a software
+// rasteriser most of a millisecond.
 vec3 view() {
     vec3 middle = scene(vec2(0.0));
     float level = luma(middle);
-    vec2 rising = vec2(luma(scene(vec2(0.6, 0.6))), luma(scene(vec2(-0.6, 0.6)))) - level;
-    vec2 along = vec2(-(rising.x + rising.y), rising.x - rising.y);
+    vec2 along = vec2(-dFdy(level), dFdx(level));
     float contrast = max(abs(along.x), abs(along.y));
-    along *= 0.9 / max(contrast, 1e-4);
-    return mix(middle, (scene(along) + scene(-along)) * 0.5, clamp(contrast * 9.0 - 0.4, 0.0, 0.7));
+    along *= 1.1 / max(contrast, 1e-4);
+    return mix(middle, (scene(along) + scene(-along)) * 0.5, clamp(contrast * 14.0 - 0.3, 0.0, 0.67));
 }
 #else
 vec3 view() { return scene(vec2(0.0)); }

@@ -122,7 +122,7 @@ vec3 lamplight(vec3 facing) {
     sum += lamp(facing, moreLights[0], moreLights[1], moreLights[2]);
     sum += lamp(facing, moreLights[3], moreLights[4], moreLights[5]);
 #endif
-    return sum / (1.0 + 0.45 * sum);
+    return sum / (1.0 + 0.7 * sum);
 }
 #endif
 

@@ -42,6 +42,8 @@ std::vector<Reading> takeReadings() {
     read("x", position.x);
     read("y", position.y);
     read("z", position.z);
+    read("mapx", position.x - Scenes::originOffset().x); // From the middle of the start tile.
+    read("mapz", position.z - Scenes::originOffset().z);
     read("heading", bus->object().euler().y);
     read("speedkmh", bus->speedkmh);
     read("rpm", bus->busRPM);

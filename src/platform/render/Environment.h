@@ -17,7 +17,7 @@ struct Environment {
 
     /// Scenery fades into the sky behind it, from this share of the camera's far distance to all of it.
     bool haze = true;
-    float hazeStart = 0.45f;
+    float hazeStart = 0.68f;
 
     /// Takes the sky mode's colours from the current skybox.
     void refreshAmbient();

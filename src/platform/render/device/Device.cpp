@@ -27,6 +27,7 @@ Ogre::ColourBlendState blendState(Blend blend) {
     case Blend::Alpha: factors(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA); break;
     case Blend::Add: factors(Ogre::SBF_ONE, Ogre::SBF_ONE); break;
     case Blend::Brighten: factors(Ogre::SBF_DEST_COLOUR, Ogre::SBF_ONE); break;
+    case Blend::Screen: factors(Ogre::SBF_ONE_MINUS_DEST_COLOUR, Ogre::SBF_ONE); break;
     case Blend::Behind: factors(Ogre::SBF_ONE_MINUS_DEST_ALPHA, Ogre::SBF_DEST_ALPHA); break;
     }
     return state;

@@ -9,7 +9,7 @@ namespace vantor {
 
 class Window;
 
-enum class Blend { None, Alpha, Add, Brighten, Behind };
+enum class Blend { None, Alpha, Add, Brighten, Screen, Behind };
 enum class Cull { None, Back, Front };
 
 struct DrawState {

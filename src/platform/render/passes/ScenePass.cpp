@@ -12,8 +12,7 @@ constexpr int kReflectionSize = 256;
 constexpr int kProbeSideSize = 128;
 constexpr int kProbeSides = 4;
 constexpr float kProbeCarrierReach = 14;
-/// Lamplight on a dark road can double its brightness at most in one pass, so a pool is drawn twice.
-constexpr int kLightPoolPasses = 2;
+constexpr float kLightPoolGlow = 0.22f;
 
 struct ShaderTraits {
     unsigned features = 0;
@@ -140,14 +139,17 @@ void ScenePass::drawItem(const VisibleItem& item, const Context& context) {
     if (features & (Feature::Glossy | Feature::Water)) bindReflections(program, item, context);
 
     const bool insideOut = context.view.flipped != (determinant(glm::mat3(renderer.object().worldMatrix())) < 0);
-    device_.setState({.blend = blend,
-                      .cull = material.twoSided ? Cull::None
-                              : insideOut       ? Cull::Front
-                                                : Cull::Back,
-                      .depthTest = true,
-                      .depthWrite = blend == Blend::None,
-                      .decalLevel = material.decalLevel});
-    for (int pass = 0; pass < (blend == Blend::Brighten ? kLightPoolPasses : 1); ++pass) device_.draw(*renderer.mesh());
+    const Cull cull = material.twoSided ? Cull::None : insideOut ? Cull::Front : Cull::Back;
+    DrawState state{blend, cull, true, blend == Blend::None, material.decalLevel};
+    device_.setState(state);
+    device_.draw(*renderer.mesh());
+    if (blend != Blend::Brighten) return;
+
+    // Blending can at most double a dark road. This glow adds the rest, and never burns out under headlamps.
+    state.blend = Blend::Screen;
+    device_.setState(state);
+    program.set(Uniform::color, toVec4(material.color * kLightPoolGlow));
+    device_.draw(*renderer.mesh());
 }
 
 void ScenePass::bindReflections(Program& program, const VisibleItem& item, const Context& context) {

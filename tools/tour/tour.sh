@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# tour.sh BUILD FOLDER: pictures of every menu, every bus and the sights of the maps, on a first run's settings.
+set -euo pipefail
+build=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$2"
+cd "$2"
+
+# Takes a map, a line and bus codes.
+buses() {
+    for bus in "${@:3}"; do
+        printf '%s\n' "trip $bus $1 \"$2\"" 'wait 6' 'view -6.5 2.4 13.5 148 2' "shot bus-$bus-outside.png" 'view' \
+            'key C' "shot bus-$bus-seat.png"
+    done
+}
+
+road=(PAR1200 ID770 visstaHI Nsenior)
+mapfile -t urban < <(basename -s .json "$here"/../../data/buses/models/*.json | grep -vxF "$(printf '%s\n' "${road[@]}")")
+
+play() { "$build/playtest" "$@" 2> >(grep -v '^\[' >&2); }
+play "$here/menus.play"
+play "$here/places.play"
+play "$here/weather.play"
+play --edition urban "$here/urban.play"
+buses Litoral 5511_ida "${road[@]}" | play -
+buses Valverde "101C-10 TP" "${urban[@]}" | play --edition urban -
+echo "$(ls ./*.png | wc -l) pictures in $PWD"
