@@ -45,7 +45,7 @@ void buildMapModScene() {
 
 void registerSimpleMods() {
     Resources::add<Template>("BUSBASETESTE", [] { return makeTemplate("BUSBASETESTE", buildObjBusRig); });
-    Scenes::add(kMapModScene, buildMapModScene);
+    Scenes::add("ModMapa1", buildMapModScene);
 }
 
 } // namespace vantor

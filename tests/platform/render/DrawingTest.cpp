@@ -113,7 +113,7 @@ TEST_F(Drawing, SceneryFadesIntoTheSkyAtTheViewDistance) {
     Object& wall = addCard({0, 0, 2}, 1, makeMaterial(Shader::Unlit, Color::hex(0xff0000))).object();
     EXPECT_GT(pixel(0.5f, 0.5f).r, 240);
     EXPECT_EQ(pixel(0.1f, 0.9f), kBlue);
-    wall.setPosition({0, 0, 75});
+    wall.setPosition({0, 0, 84});
     EXPECT_NEAR(pixel(0.5f, 0.5f).r, 75, 50);
     wall.setPosition({0, 0, 99});
     EXPECT_LT(pixel(0.5f, 0.5f).r, 5);

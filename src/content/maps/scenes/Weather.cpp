@@ -18,7 +18,7 @@ Color daylight() { return Color::grey(QENCONTROL::EhNoite ? 0.4f : 0.85f); }
 
 /// Particles that fall from a square over their parent.
 ParticleSystem& addFall(Object& parent, const char* name, float height, float rate, float speed) {
-    constexpr float kSpread = 30;
+    constexpr float kSpread = 24;
     auto& fall = parent.addChild(name, {0, height, 0}, {90, 0, 0}).add<ParticleSystem>();
     fall.setMaterial(makeMaterial(Shader::UnlitBlended, Color::white(), sceneryTexture("puff")));
     fall.emitterSize = {kSpread, kSpread, 2};
@@ -34,9 +34,9 @@ ParticleSystem& addFall(Object& parent, const char* name, float height, float ra
 
 Object& addRain(Object& parent, const char* name, float rate, const char* clip, QenChuva& weather) {
     ParticleSystem& drops = addFall(parent, name, 9, rate, 14);
-    drops.startSize = drops.endSize = 0.03f;
-    drops.stretchSeconds = 0.06f;
-    drops.startColor = drops.endColor = Color::hex(0xf0f6ff, 0.6f) * daylight();
+    drops.startSize = drops.endSize = 0.055f;
+    drops.stretchSeconds = 0.08f;
+    drops.startColor = drops.endColor = Color::hex(0xf0f6ff, 0.8f) * daylight();
     AudioSource& sound = addSound(drops.object(), clip, 0.5f);
     sound.loop = sound.playOnEnable = true;
     weather.somDesativarComCeuDinamico.emplace_back(sound.object());
