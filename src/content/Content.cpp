@@ -5,6 +5,7 @@
 #include "content/core/Preload.h"
 #include "content/hud/CameraExamples.h"
 #include "content/maps/MapScenes.h"
+#include "content/mods/BaseBuses.h"
 #include "content/mods/SimpleMods.h"
 #include "content/skies/Skies.h"
 #include "core/qenRootPreload.h"
@@ -19,6 +20,7 @@ void registerContent() {
     registerCoreExamples();
     registerCameraExamples();
     registerMaps();
+    registerBaseBuses();
     registerSimpleMods();
     Scenes::add("menuInicial", [] {
         addGameServices();

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/files/IniFile.h"
+#include "platform/math/Math.h"
+
+namespace vantor {
+
+/// One section of a mod's file. A section that is not there gives the defaults.
+class ModSection {
+public:
+    /// The default of every file name: a file that never exists.
+    static constexpr std::string_view zzz = "zzz";
+
+    ModSection(const IniFile& file, std::string name) : file_(&file), name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    bool exists() const { return file_->hasSection(name_); }
+    bool has(std::string_view key) const { return file_->hasKey(name_, key); }
+
+    std::string text(std::string_view key, std::string_view fallback = zzz) const;
+    float number(std::string_view key, float fallback) const { return file_->readFloat(name_, key, fallback); }
+    int integer(std::string_view key, int fallback) const { return file_->readInt(name_, key, fallback); }
+    /// On for any whole number but 0.
+    bool flag(std::string_view key, bool fallback) const { return file_->readBool(name_, key, fallback); }
+    /// On for 1 alone.
+    bool isOne(std::string_view key, bool fallback) const { return integer(key, fallback) == 1; }
+
+    /// The keys `prefix` + "X", "Y" and "Z", kept within what physics and drawing can take.
+    Vec3 triple(const std::string& prefix, Vec3 fallback = {}) const;
+    Vec3 LePosicaoVector3() const { return triple("pos"); }
+    Vec3 LeRotacaoVector3() const { return triple("rot"); }
+    Vec3 LeScaleVector3() const { return triple("scale", Vec3(1)); }
+    Vec3 LeTamanhoVector3() const { return triple("size"); }
+
+private:
+    const IniFile* file_;
+    std::string name_;
+};
+
+/// One of a mod's settings files, read whole. False when it is missing or unreadable; it then reads as empty.
+class ModIni {
+public:
+    /// The end of every numbered list, however long a file makes it.
+    static constexpr int kMostListed = 1000;
+
+    explicit ModIni(const std::string& path);
+    explicit operator bool() const { return opened_; }
+
+    ModSection operator[](std::string section) const { return {file_, std::move(section)}; }
+    /// The sections `prefix` + 1, 2 ... up to the first gap.
+    std::vector<ModSection> numbered(std::string_view prefix) const;
+
+private:
+    IniFile file_;
+    std::string path_;
+    bool opened_ = false;
+};
+
+} // namespace vantor

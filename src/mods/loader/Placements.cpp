@@ -1,0 +1,99 @@
+// The sections of the main file that say where things are.
+#include "bus/QENControlesBus.h"
+#include "controls/bridges/QenAeroSurface.h"
+#include "core/QenPrefs.h"
+#include "mods/loader/CarregaModBusV1.h"
+#include "platform/files/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace vantor {
+namespace {
+
+constexpr int kBodyParts = 3;
+
+void place(Object& object, const ModSection& section) { object.setLocalPosition(section.LePosicaoVector3()); }
+
+void placeAndTurn(Object& object, const ModSection& section) {
+    place(object, section);
+    object.setEuler(section.LeRotacaoVector3());
+}
+
+void addHeadSway(Object& head, const Ref<RigidBody>& bus) {
+    head.add<RigidBody>().setMass(1);
+    head.add<HingeJoint>([&](HingeJoint& hinge) {
+        hinge.connectedBody = bus;
+        hinge.axis = {5, 1, 0};
+        hinge.useSpring = true;
+        hinge.spring = {.spring = 20, .damper = 1};
+    });
+}
+
+} // namespace
+
+void CarregaModBusV1::addAeroSurfaces(const ModIni& main) {
+    for (int part = 1; part <= kBodyParts; ++part) {
+        const Ref<Object> body = bodyPart(part);
+        if (!body) continue;
+        for (const ModSection& section : main.numbered(fmt::format("aeroSurface{}_", part))) {
+            auto& surface = body->addChild(section.name(), section.LePosicaoVector3()).add<QenAeroSurface>();
+            surface.rb = body->get<RigidBody>();
+            surface.dragCoefficient = section.number("drag", 0.1f);
+            surface.downforceCoefficient = section.number("downforce", 0.4f);
+        }
+    }
+}
+
+void CarregaModBusV1::placeBodies(const ModIni& main) {
+    const SetupModsQenBus& setup = *scriptSetupMods;
+    for (int part = 1; part <= kBodyParts; ++part) {
+        const Ref<Object> body = bodyPart(part);
+        if (!body) continue;
+        place(*setup.CoM[part - 1], main[fmt::format("posCenterOfMass{}", part)]);
+        body->get<RigidBody>()->setMass(main["data"].number(fmt::format("mass{}", part), 14500));
+        const ModSection collision = main[fmt::format("collision{}", part)];
+        const auto box = body->get<BoxCollider>();
+        box->setCenter(collision.LePosicaoVector3());
+        box->setSize(collision.LeTamanhoVector3());
+    }
+    bus_->massaPadraoDoBusao = bus_->corpoRigido->mass();
+    if (setup.jointT1) setup.jointT1->anchor = main["posJoint1"].LePosicaoVector3();
+    if (setup.jointT2) setup.jointT2->anchor = main["posJoint2"].LePosicaoVector3();
+}
+
+void CarregaModBusV1::placeFittings(const ModIni& main) {
+    if (const ModSection smoke = main["posSmoke1"]; smoke.isOne("enabled", true)) {
+        placeAndTurn(*scriptSetupMods->smokeParticles, smoke);
+    } else {
+        scriptSetupMods->smokeParticles->setActive(false);
+        bus_->fumacaEscapamento->object().destroyNow();
+        bus_->animarFumacaEscapamento = false;
+    }
+    if (const ModSection turnstile = main["pathTurnstile1_1"]; turnstile.flag("enabled", false)) {
+        place(*bus_->posCatraca, turnstile);
+    } else {
+        bus_->posCatraca->destroyNow();
+    }
+}
+
+void CarregaModBusV1::placeCamerasAndCrew(const ModIni& main) {
+    const SetupModsQenBus& setup = *scriptSetupMods;
+    place(*setup.camLeftMirror, main["leftMirror"]);
+    place(*setup.camRightMirror, main["rightMirror"]);
+    place(*setup.camMiddleMirror, main["middleMirror"]);
+    place(*setup.posDriverHead, main["posDriverHead"]);
+    if (QenPrefs::GetInt("cabecaMove", 1) != 0) addHeadSway(*setup.posDriverHead, bus_->corpoRigido);
+    place(*setup.posPassengerCam, main["posPassengerCam1"]);
+    place(*setup.posDriverHumanoid, main["posDriverHumanoid"]);
+
+    const ModSection conductor = main["posTicketTakerHumanoid"];
+    bus_->temCobrador = conductor.isOne("enabled", false);
+    if (!bus_->temCobrador) return;
+    placeAndTurn(*setup.posTicketTakerHumanoid, conductor);
+    bus_->posCobrador = setup.posTicketTakerHumanoid;
+    bus_->InstanciaCobrador();
+}
+
+} // namespace vantor

@@ -1,0 +1,51 @@
+// The livery: up to ten pictures, each for the model objects that name its slot.
+#include "core/VantorPaths.h"
+#include "mods/loader/CarregaModBusV1.h"
+#include "mods/loader/MeshTag.h"
+#include "platform/files/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+
+namespace vantor {
+namespace {
+
+constexpr MeshTag kSkinTags[] = {{"SK1", "_skin001_"}, {"SK2", "_skin002_"}, {"SK3", "_skin003_"}, {"SK4", "_skin004_"},
+                                 {"SK5", "_skin005_"}, {"SK6", "_skin006_"}, {"SK7", "_skin007_"}, {"SK8", "_skin008_"},
+                                 {"SK9", "_skin009_"}, {"SK0", "_skin010_"}};
+
+} // namespace
+
+void CarregaModBusV1::loadSkins(const std::string& path) {
+    Log::info("Tentando carregar skins: {}", path);
+    const ModIni file(path);
+    if (!file) return;
+    Log::info("Carregando skins: {}", path);
+    for (std::size_t slot = 0; slot < skins_.size(); ++slot)
+        skins_[slot] = CarregaSkinAgora(skinsFolder_ + file["skin"].text(fmt::format("skin{:03}", slot + 1)));
+}
+
+/// Never cached, so that a painter sees each change at the next reload.
+TexturePtr CarregaModBusV1::CarregaSkinAgora(const std::string& nomeArquivo) {
+    const auto file = VantorPaths::findFile(nomeArquivo);
+    if (!file) return nullptr;
+    std::optional<Picture> picture = Picture::load(*file);
+    if (!picture) {
+        Log::error("Falhou carregamento da textura: {}", nomeArquivo);
+        return nullptr;
+    }
+    const TexturePtr textura = Texture::fromPicture(std::move(*picture), {.mipmaps = false});
+    textura->name = Files::stem(*file);
+    Log::info("Skin carregada: {} - {}", textura->name, nomeArquivo);
+    return textura;
+}
+
+void CarregaModBusV1::AjeitaSkin(Object& modelo) const {
+    for (const auto& renderer : modelo.getAllInChildren<Renderer>()) {
+        for (std::size_t slot = 0; slot < skins_.size(); ++slot) {
+            if (skins_[slot] && kSkinTags[slot].isIn(renderer->object().name()))
+                renderer->material().texture = skins_[slot];
+        }
+    }
+}
+
+} // namespace vantor
