@@ -32,7 +32,6 @@ void QENCONTROL::CarregaModNumero(const std::string& numero) {
 }
 
 void QENCONTROL::PCMtoFraco() {
-    using Traffic = QENAI_Traffic_System_Controller;
     Graphics::quality().shadowDistance = 0;
     Traffic::MatarTodosCarros();
     Traffic::maxCars = kWeakMachineTraffic;

@@ -16,7 +16,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Slider.h"
-#include "traffic/NovoAI_SegueWaypoint.h"
+#include "traffic/drivers/NovoAI_SegueWaypoint.h"
 #include "world/tiles/GerenciaTiles.h"
 
 namespace vantor {

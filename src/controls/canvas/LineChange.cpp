@@ -20,7 +20,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/classic/ClassicVehicle.h"
-#include "traffic/QENCarParkPool.h"
+#include "traffic/parking/QENCarParkPool.h"
 #include "world/tiles/FloatingOrigin.h"
 #include "world/tiles/GerenciaTiles.h"
 #include "world/tiles/QENTile.h"

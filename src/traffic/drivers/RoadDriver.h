@@ -1,0 +1,91 @@
+#pragma once
+
+#include "traffic/drivers/TrafficDriver.h"
+
+namespace vantor {
+
+class Light;
+class QENAI_CarFrontalCollider;
+class QenSomMotorManagerAI;
+
+/// Drives a car, a lorry or a bus along the road nodes. It knows nothing of traffic rules: it stops for vehicles and
+/// for blockers, which lights and junctions switch on and off. It switches its vehicle off when created, and drives
+/// from the moment that someone gives it a `waypoint` and switches it on.
+class RoadDriver : public TrafficDriver {
+public:
+    float distanceFromCarAheadDefault = 6;
+    float distanceFromCarAheadPlayer = 7;
+    float distanceFromCarAheadPlayerDefault = 7;
+    std::vector<Ref<Object>> trailers;
+    Ref<Object> wheelCollidersColisao; ///< Carries the vehicle after a crash.
+    Vec3 posInicial{0, -10000, 0}; ///< Out of the way until its first trip.
+
+    bool useNewSoundSystem = false;
+    Ref<QenSomMotorManagerAI> somMngAI;
+    Ref<AudioSource> ASsomFreioPisada;
+    std::vector<AudioClipPtr> multiSomFreioPisada;
+
+    bool hasCrashed = false;
+    bool crashAlreadyConfigured = false; ///< Its body is in the hands of the physics.
+    bool ligarPiscaPqBateu = false;
+    bool acabouDeSpawnar = false;
+    bool aplicarColisao = false;
+    bool darPreferencia = false; ///< Lets the player's bus in when it signals.
+    bool doExtraCheckAtFront = false;
+    bool acabouDeTocarSomFreio = false;
+
+    /// Hands the vehicle back to the pools.
+    void MataCarroAgora();
+    void Slow();
+    void ResetaSpeed();
+    void MakeTheCollision() { ColidiuPraValer(true); }
+
+protected:
+    void onCreate() override;
+    void RodaFisicaRaycasts();
+    void addRealHeadlight();
+
+private:
+    /// The sensing that is done in the frame, before the vehicle moves.
+    virtual void senseInFrame() {}
+    virtual bool slowsDownForBlockers() const = 0;
+
+    void onEnable() override;
+    void onFrame() override;
+    void onDisable() override;
+    void onDestroy() override;
+    void leaveRoute() override { MataCarroAgora(); }
+    void onNodeReached(VehicleNode& node) override;
+    void addFrontSensor();
+    void followRoute();
+    void playEngine();
+    Routine TocaSomFreio();
+
+    bool noseIsTouching() const;
+    /// The cosine of the angle between its heading and the way to that object.
+    float aheadness(const Object& other) const;
+    void checkCorner(float sideways);
+    void judgeObstacle(const RayHit& hit);
+    void setBrakeLamp(bool lit);
+
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void onContactEnter(const Contact& contact) override;
+    void onContactStay(const Contact& contact) override;
+    void ConfiguraColisaoNoStart(bool solid);
+    void ColidiuPraValer(bool physical);
+    void HandleAICarCollision(Collider& other);
+    Routine AplicaForcaColisao(Contact contact);
+    void noteOverlap(Collider& other);
+    void timeOverlap();
+
+    Ref<Object> objColisorFrontal;
+    Ref<QENAI_CarFrontalCollider> scriptColisorFrontal;
+    Ref<Light> luzFarolReal;
+    std::vector<Vec3> trailerOffsets_;
+    bool tahColidindoComOutro = false;
+    float temporizadorColisorSobreposto = 0;
+    float sinceOverlap_ = 0;
+};
+
+} // namespace vantor

@@ -1,0 +1,22 @@
+#include "traffic/pools/PooledPeople.h"
+
+#include "traffic/QENAI_Traffic_System_Controller.h"
+#include "passengers/Passageiros.h"
+#include "passengers/PedsQENSegueWayPoint.h"
+
+namespace vantor {
+
+void turnIntoPedestrian(Object& person) {
+    if (const auto walker = person.get<PedsQENSegueWayPoint>()) walker->destroyNow();
+    if (const auto passenger = person.get<Passageiros>()) passenger->destroyNow();
+}
+
+void setFirstWalkingNode(Object& /*person*/, const Ref<Object>& /*node*/) {}
+
+void dismissPerson(Object& person) {
+    const auto passenger = person.get<Passageiros>();
+    if (!passenger) return Traffic::RemovePed(person);
+    if (!passenger->scriptDoMeuBusaoQueTou) person.destroy();
+}
+
+} // namespace vantor
