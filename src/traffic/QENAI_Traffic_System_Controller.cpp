@@ -1,12 +1,12 @@
 #include "traffic/QENAI_Traffic_System_Controller.h"
 
+#include "core/QenPrefs.h"
 #include "platform/files/Files.h"
 #include "platform/files/Log.h"
 #include "platform/math/Random.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Resources.h"
-#include "core/QenPrefs.h"
 #include "traffic/drivers/NovoAI_SegueWaypoint.h"
 #include "traffic/drivers/QENAI_Bus.h"
 #include "traffic/liveries/LiveryFiles.h"
@@ -159,11 +159,13 @@ Ref<Object> Traffic::randomPerson() {
 }
 
 void Traffic::CreateRandomCarPool() {
-    poolCar.fill(maxCars, [] { return QENAI_VehicleSlots::instance ? QENAI_VehicleSlots::instance->GetCar() : nullptr; });
+    poolCar.fill(maxCars,
+                 [] { return QENAI_VehicleSlots::instance ? QENAI_VehicleSlots::instance->GetCar() : nullptr; });
 }
 
 void Traffic::CreateRandomBusesPool() {
-    poolBuses.fill(maxBuses, [] { return QENAI_BusesSlots::instance ? QENAI_BusesSlots::instance->GetBusRight() : nullptr; });
+    poolBuses.fill(maxBuses,
+                   [] { return QENAI_BusesSlots::instance ? QENAI_BusesSlots::instance->GetBusRight() : nullptr; });
 }
 
 void Traffic::CreateRandomPeoplePool() {

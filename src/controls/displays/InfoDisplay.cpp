@@ -33,7 +33,6 @@ constexpr const char* kBetterDetectionOff =
 } // namespace
 
 void InfoDisplay::onFrame() {
-    using Traffic = QENAI_Traffic_System_Controller;
     const auto texto = object().get<Label>();
     if (!texto) return;
     texto->setEnabled(QENCONTROL::mostrarInfo);

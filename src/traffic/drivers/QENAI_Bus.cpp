@@ -1,7 +1,7 @@
 #include "traffic/drivers/QENAI_Bus.h"
 
-#include "platform/math/Random.h"
 #include "core/SceneSwitches.h"
+#include "platform/math/Random.h"
 #include "traffic/liveries/SkinManagers.h"
 #include "traffic/liveries/TrocaSkin_AI.h"
 

@@ -1,8 +1,8 @@
 #include "traffic/drivers/QENAI_CarFrontalCollider.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Time.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 
 namespace vantor {
 

@@ -1,9 +1,9 @@
 #include "traffic/drivers/QenTremTrailer.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
+#include "core/QenPrefs.h"
 #include "platform/files/Log.h"
 #include "platform/scene/Time.h"
-#include "core/QenPrefs.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/drivers/NovoAI_SegueWaypoint.h"
 
 namespace vantor {

@@ -1,10 +1,10 @@
 #include "traffic/drivers/RoadDriver.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
+#include "core/SceneSwitches.h"
 #include "platform/math/Random.h"
 #include "platform/render/Light.h"
-#include "core/SceneSwitches.h"
 #include "sound/QenSomMotorManagerAI.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/drivers/QENAI_CarFrontalCollider.h"
 #include "traffic/waypoints/WaiPointQEN.h"
 
@@ -154,7 +154,8 @@ void RoadDriver::playEngine() {
 Routine RoadDriver::TocaSomFreio() {
     acabouDeTocarSomFreio = true;
     co_await seconds(Random::range(0.0f, 1.5f));
-    if (ASsomFreioPisada && !multiSomFreioPisada.empty()) ASsomFreioPisada->playOneShot(Random::shared().pick(multiSomFreioPisada));
+    if (ASsomFreioPisada && !multiSomFreioPisada.empty())
+        ASsomFreioPisada->playOneShot(Random::shared().pick(multiSomFreioPisada));
     co_await seconds(Random::range(5.0f, 10.0f));
     acabouDeTocarSomFreio = false;
 }

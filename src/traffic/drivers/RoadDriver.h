@@ -18,7 +18,7 @@ public:
     float distanceFromCarAheadPlayerDefault = 7;
     std::vector<Ref<Object>> trailers;
     Ref<Object> wheelCollidersColisao; ///< Carries the vehicle after a crash.
-    Vec3 posInicial{0, -10000, 0}; ///< Out of the way until its first trip.
+    Vec3 posInicial{0, -10000, 0};     ///< Out of the way until its first trip.
 
     bool useNewSoundSystem = false;
     Ref<QenSomMotorManagerAI> somMngAI;

@@ -1,7 +1,7 @@
-#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "platform/math/Random.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Time.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/drivers/NovoAI_SegueWaypoint.h"
 
 namespace vantor {

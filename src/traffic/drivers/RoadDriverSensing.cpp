@@ -13,7 +13,9 @@ constexpr float kSlowsWithinGaps = 7;
 
 } // namespace
 
-bool RoadDriver::noseIsTouching() const { return scriptColisorFrontal && scriptColisorFrontal->temQuePararImediatamente; }
+bool RoadDriver::noseIsTouching() const {
+    return scriptColisorFrontal && scriptColisorFrontal->temQuePararImediatamente;
+}
 
 float RoadDriver::aheadness(const Object& other) const {
     return dot(object().forward(), normalized(other.position() - object().position()));

@@ -24,7 +24,8 @@ void RouteFollower::AssumeNovoWaypoint(bool mayTurn) {
         return;
     }
     jahCalculouNextWaypoint = false;
-    if (mayTurn) object().setRotation(slerp(object().rotation(), lookRotation(toTarget), Time::delta() * rotationDamping));
+    if (mayTurn)
+        object().setRotation(slerp(object().rotation(), lookRotation(toTarget), Time::delta() * rotationDamping));
 }
 
 void RouteFollower::MakeMovement(float speed) {
@@ -51,7 +52,8 @@ void RouteFollower::PegaProximoWaypointAgoraPorra() {
 }
 
 void RouteFollower::faceTarget() {
-    if (waypoint && distance(waypoint->position(), object().position()) > kOnTheNode) object().lookAt(waypoint->position());
+    if (waypoint && distance(waypoint->position(), object().position()) > kOnTheNode)
+        object().lookAt(waypoint->position());
 }
 
 void RouteFollower::readBlinkers() {

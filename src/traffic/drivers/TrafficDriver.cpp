@@ -1,7 +1,7 @@
 #include "traffic/drivers/TrafficDriver.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "platform/math/Random.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 
 namespace vantor {
 namespace {
@@ -26,7 +26,9 @@ float TrafficDriver::UpdateDriverBehavior() {
     return hasty ? 1.3f : 1.1f;
 }
 
-float TrafficDriver::drawFollowingDistance(float usual, float mostStretch) { return drawScaled(usual, 0.9f, mostStretch); }
+float TrafficDriver::drawFollowingDistance(float usual, float mostStretch) {
+    return drawScaled(usual, 0.9f, mostStretch);
+}
 
 void TrafficDriver::restorePace() {
     const bool scaled = scriptDoWaypoint && scriptDoWaypoint->aplicarMultiplicadorVelocidade;

@@ -10,8 +10,8 @@ namespace vantor {
 class TrafficDriver : public RouteFollower {
 public:
     Ref<Object> posicaoDosRaycast; ///< At the nose, facing forward.
-    float accel = 0.5f; ///< Its square is gained every frame.
-    float inertia = 0.9f; ///< The share of its speed that a frame of braking leaves.
+    float accel = 0.5f;            ///< Its square is gained every frame.
+    float inertia = 0.9f;          ///< The share of its speed that a frame of braking leaves.
     float speedLimit = 10;
     float minSpeed = 1;
     float distanceFromCarAhead = 6;

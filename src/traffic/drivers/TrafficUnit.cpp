@@ -1,9 +1,9 @@
 #include "traffic/drivers/TrafficUnit.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
+#include "core/SceneSwitches.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Time.h"
-#include "core/SceneSwitches.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/spawning/SpawnRules.h"
 
 namespace vantor {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Object.h"
 
 namespace vantor {

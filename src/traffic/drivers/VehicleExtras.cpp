@@ -1,8 +1,8 @@
 #include "traffic/drivers/VehicleExtras.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
-#include "platform/math/Random.h"
 #include "passengers/QENBusStop.h"
+#include "platform/math/Random.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/drivers/NovoAI_SegueWaypoint.h"
 
 namespace vantor {

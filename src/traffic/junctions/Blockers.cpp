@@ -1,9 +1,9 @@
 #include "traffic/junctions/Blockers.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Time.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 
 namespace vantor {
 namespace {

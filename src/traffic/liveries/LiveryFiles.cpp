@@ -1,9 +1,9 @@
 #include "traffic/liveries/LiveryFiles.h"
 
+#include "core/QenPrefs.h"
 #include "platform/files/Files.h"
 #include "platform/files/Log.h"
 #include "platform/render/Texture.h"
-#include "core/QenPrefs.h"
 
 namespace vantor {
 namespace {

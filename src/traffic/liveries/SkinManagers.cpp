@@ -1,8 +1,8 @@
 #include "traffic/liveries/SkinManagers.h"
 
-#include "platform/scene/Find.h"
 #include "core/QenPrefs.h"
 #include "core/SceneSwitches.h"
+#include "platform/scene/Find.h"
 #include "traffic/liveries/LiveryFiles.h"
 #include "traffic/liveries/TrocaSkin_AI.h"
 
@@ -25,7 +25,8 @@ void QenSkinManagerV2::onCreate() {
 }
 
 void QenSkinManagerV2::CarregaSkinsDosMods() {
-    for (int sector = 0; sector < int(grupoDeSkins.size()); ++sector) replaceWithPlayers(grupoDeSkins[sector].skins, sector, nomeDoBus);
+    for (int sector = 0; sector < int(grupoDeSkins.size()); ++sector)
+        replaceWithPlayers(grupoDeSkins[sector].skins, sector, nomeDoBus);
     paintBareBuses();
 }
 

@@ -1,10 +1,10 @@
 #include "traffic/liveries/TrocaSkin_AI.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
+#include "core/SceneSwitches.h"
 #include "platform/math/Random.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Find.h"
-#include "core/SceneSwitches.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/liveries/SkinManagers.h"
 
 namespace vantor {

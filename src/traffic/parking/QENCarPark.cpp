@@ -1,8 +1,8 @@
 #include "traffic/parking/QENCarPark.h"
 
-#include "platform/math/Random.h"
 #include "core/QENCONTROL.h"
 #include "core/QenPrefs.h"
+#include "platform/math/Random.h"
 #include "traffic/parking/QENCarParkPool.h"
 #include "traffic/spawning/SpawnRules.h"
 #include "world/tiles/QENTile.h"
@@ -13,7 +13,8 @@ using Parking = QENCarParkPool;
 
 void QENCarPark::onCreate() {
     Parking::readShare();
-    if (Parking::maxParkedCars == 0 || Random::range(0.01f, 1.0f) > Parking::porcentagemParkedCars) return object().destroy();
+    if (Parking::maxParkedCars == 0 || Random::range(0.01f, 1.0f) > Parking::porcentagemParkedCars)
+        return object().destroy();
     const float firstAfter = Random::range(0.8f, 1.3f);
     const float period = Parking::timeToCheckDistParkedCar * Random::range(0.8f, 1.3f);
     repeatTimer("CheckDistFromCamera", firstAfter, period, [this] { CheckDistFromCamera(); });
@@ -23,7 +24,8 @@ void QENCarPark::CheckDistFromCamera() {
     const float away = distanceToViewer(object());
     if (away >= Parking::maxDistFromCameraParkedCar)
         EscondeCarro();
-    else if (away > Parking::minDistFromCameraParkedCar || podeSpawnarNoInicio || Parking::podeSpawnarPertoPqReposicionouOBus)
+    else if (away > Parking::minDistFromCameraParkedCar || podeSpawnarNoInicio ||
+             Parking::podeSpawnarPertoPqReposicionouOBus)
         MostraCarro();
     podeSpawnarNoInicio = false;
 }

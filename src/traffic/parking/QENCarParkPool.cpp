@@ -1,7 +1,7 @@
 #include "traffic/parking/QENCarParkPool.h"
 
-#include "platform/scene/Find.h"
 #include "core/QenPrefs.h"
+#include "platform/scene/Find.h"
 #include "traffic/pools/TemplateSets.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "traffic/pools/MapLimits.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "core/QenPrefs.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 
 namespace vantor {
 namespace {

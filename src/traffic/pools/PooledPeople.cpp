@@ -1,8 +1,8 @@
 #include "traffic/pools/PooledPeople.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "passengers/Passageiros.h"
 #include "passengers/PedsQENSegueWayPoint.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 
 namespace vantor {
 

@@ -1,10 +1,10 @@
 #include "traffic/roadside/SpeedZones.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
+#include "bus/QENControlesBus.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/dotmatrix/DotMatrix.h"
-#include "bus/QENControlesBus.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 
 namespace vantor {
 

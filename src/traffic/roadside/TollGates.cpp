@@ -1,9 +1,9 @@
 #include "traffic/roadside/TollGates.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Time.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 
 namespace vantor {
 
@@ -19,7 +19,8 @@ void QenPedagio::onFrame() {
     }
     if (!objetoPraRotacionar) return;
     const Quat rotacaoAlvo = fromEuler({0, 0, ehPraLiberar ? grausGirar : 0});
-    objetoPraRotacionar->setLocalRotation(slerp(objetoPraRotacionar->localRotation(), rotacaoAlvo, tempoAnimacao * Time::delta()));
+    objetoPraRotacionar->setLocalRotation(
+        slerp(objetoPraRotacionar->localRotation(), rotacaoAlvo, tempoAnimacao * Time::delta()));
 }
 
 void QenPedagioEntrada::onTriggerEnter(Collider& other) {

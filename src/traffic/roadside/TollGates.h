@@ -9,9 +9,9 @@ class Animator;
 /// A toll barrier that lifts as a vehicle enters and drops as it leaves. There is nothing to pay.
 class QenPedagio : public Component {
 public:
-    Ref<Object> objBloqueio; ///< Holds back those behind the vehicle at the gate.
+    Ref<Object> objBloqueio;         ///< Holds back those behind the vehicle at the gate.
     Ref<Object> objetoPraRotacionar; ///< The arm, which turns about its local z.
-    float tempoAnimacao = 3; ///< A rate: higher is quicker.
+    float tempoAnimacao = 3;         ///< A rate: higher is quicker.
     float grausGirar = 90;
     bool temVeiculoEsperando = false;
     bool veiculoAcabouDeSair = false;

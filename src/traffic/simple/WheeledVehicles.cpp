@@ -18,7 +18,9 @@ constexpr std::size_t kWheels = 4;
 
 void VeiculoTrailerRodas::onPhysicsStep() {
     for (std::size_t i = 0; i < std::min(MeshRodas.size(), ColisorRodas.size()); ++i) {
-        if (MeshRodas[i] && ColisorRodas[i]) ColisorRodas[i]->pose(*MeshRodas[i]);
+        if (!MeshRodas[i] || !ColisorRodas[i]) continue;
+        const RigidPose pose = ColisorRodas[i]->worldPose();
+        MeshRodas[i]->setPose(pose.position, pose.rotation);
     }
 }
 

@@ -26,7 +26,7 @@ public:
     float pesoVeiculo = 1500;
     Ref<Object> waypointContainer; ///< It and its descendants are the ring.
 
-    int NDR = 0; ///< 0 neutral, 1 drive, 2 reverse.
+    int NDR = 0;      ///< 0 neutral, 1 drive, 2 reverse.
     float angulo = 0; ///< The smoothed steering, -1..1.
     std::vector<Ref<Object>> waypoints;
     int currentWaypoint = 0;

@@ -1,9 +1,9 @@
 #include "traffic/spawning/SpawnPoints.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/pools/PooledPeople.h"
 #include "traffic/spawning/SpawnRules.h"
 

@@ -8,7 +8,7 @@ namespace vantor {
 /// Asks the pools for something at intervals, while the camera is neither too near nor too far.
 class SpawnPoint : public Component {
 public:
-    int intervaloPraSpawn = 5; ///< Seconds.
+    int intervaloPraSpawn = 5;    ///< Seconds.
     Ref<Object> proximoPathProAI; ///< The first node.
 
     virtual void SpawnAgora() = 0;

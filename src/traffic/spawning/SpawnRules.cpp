@@ -1,8 +1,8 @@
 #include "traffic/spawning/SpawnRules.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
-#include "platform/math/Random.h"
 #include "core/QENCONTROL.h"
+#include "platform/math/Random.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 
 namespace vantor {
 namespace {
@@ -21,14 +21,18 @@ float distanceToViewer(const Object& object) {
 }
 
 bool inVehicleWindow(const Object& spawner) {
-    return between(distanceToViewer(spawner), Traffic::minDistanciaDoPlayerPraSpawn, Traffic::maxDistanciaDoPlayerPraSpawn);
+    return between(distanceToViewer(spawner), Traffic::minDistanciaDoPlayerPraSpawn,
+                   Traffic::maxDistanciaDoPlayerPraSpawn);
 }
 
 bool inPeopleWindow(const Object& spawner) {
-    return between(distanceToViewer(spawner), Traffic::minDistanciaDoPlayerPraSpawnPED, Traffic::maxDistanciaDoPlayerPraSpawnPED);
+    return between(distanceToViewer(spawner), Traffic::minDistanciaDoPlayerPraSpawnPED,
+                   Traffic::maxDistanciaDoPlayerPraSpawnPED);
 }
 
-bool inStartUpWindow(const Object& spawner) { return distanceToViewer(spawner) < Traffic::maxDistanciaDoPlayerPraSpawn; }
+bool inStartUpWindow(const Object& spawner) {
+    return distanceToViewer(spawner) < Traffic::maxDistanciaDoPlayerPraSpawn;
+}
 
 int spreadShortInterval(int seconds) { return Random::range(seconds - 1, seconds + 4); }
 

@@ -1,8 +1,8 @@
 #include "traffic/trains/Train.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
-#include "platform/math/Random.h"
 #include "core/QenPrefs.h"
+#include "platform/math/Random.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/spawning/SpawnRules.h"
 #include "traffic/trains/QenTrem1Pool.h"
 

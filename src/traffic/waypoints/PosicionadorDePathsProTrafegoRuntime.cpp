@@ -32,7 +32,8 @@ void PosicionadorDePathsProTrafegoRuntime::onFrame() {
         Log::info("Criou nova raiz da coisa");
     }
     const float spacing = addMaisPontos ? 1 : 5;
-    if (coisar && ultimoPontoAdd && distance(object().position(), ultimoPontoAdd->position()) >= spacing) AddNovoPontoAgora();
+    if (coisar && ultimoPontoAdd && distance(object().position(), ultimoPontoAdd->position()) >= spacing)
+        AddNovoPontoAgora();
 }
 
 } // namespace vantor

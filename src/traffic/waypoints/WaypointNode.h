@@ -9,7 +9,7 @@ namespace vantor {
 class WaypointNode : public Component {
 public:
     Ref<Object> nextWayPoint;
-    Ref<Object> altWayPoint; ///< Taken one time in three.
+    Ref<Object> altWayPoint;              ///< Taken one time in three.
     float distanciaPraLigarUmNoOutro = 1; ///< How far an end looks for another end's sphere.
     bool ehInicio = false;
     bool ehFinal = false;
