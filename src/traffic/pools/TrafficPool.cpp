@@ -21,7 +21,7 @@ Ref<Object> TrafficPool::take() {
 }
 
 void TrafficPool::put(Object& object) {
-    if (inUse_ && std::ranges::find(waiting_, Ref(&object)) == waiting_.end()) waiting_.emplace_back(object);
+    if (inUse_ && std::ranges::find(waiting_, Ref<Object>(object)) == waiting_.end()) waiting_.emplace_back(object);
     object.setActive(false);
 }
 

@@ -1,0 +1,245 @@
+#include "content/vehicles/VehicleBody.h"
+
+#include "platform/render/Renderer.h"
+#include "platform/scene/Resources.h"
+
+namespace vantor {
+
+namespace bodywork {
+namespace {
+
+constexpr int kRibPoints = 7;
+constexpr int kSillBand = 0;
+constexpr int kWindowBand = 3;
+constexpr int kRoofBand = 5;
+constexpr Color kLitAmber = Color::hex(0xffb020);
+
+/// The right half, from the sill to the middle of the roof.
+Vec3 ribPoint(const Rib& rib, int index) {
+    const Vec2 points[kRibPoints] = {{rib.halfWidth - 0.06f, rib.bottom},
+                                     {rib.halfWidth - 0.01f, rib.bottom + 0.11f},
+                                     {rib.halfWidth, lerp(rib.bottom, rib.belt, 0.75f)},
+                                     {rib.halfWidth - 0.045f, rib.belt},
+                                     {rib.roofHalfWidth, std::max(rib.top - 0.09f, rib.belt + 0.01f)},
+                                     {rib.roofHalfWidth - 0.08f, rib.top - 0.03f},
+                                     {0, rib.top}};
+    return {points[index], rib.z};
+}
+
+Vec3 ribNormal(std::span<const Rib> ribs, int rib, int index) {
+    const int last = int(ribs.size()) - 1;
+    const Vec3 round = ribPoint(ribs[rib], std::min(index + 1, kRibPoints - 1)) - ribPoint(ribs[rib], std::max(index - 1, 0));
+    const Vec3 ahead = ribPoint(ribs[std::max(rib - 1, 0)], index) - ribPoint(ribs[std::min(rib + 1, last)], index);
+    Vec3 normal = cross(round, ahead);
+    if (index == kRibPoints - 1) normal.x = 0;
+    return normalized(normal);
+}
+
+Color bandColor(const Rib& rib, int band, bool upperEdge, Color paint) {
+    const bool sides = rib.glazed == Glazed::Sides || rib.glazed == Glazed::SidesAndTop;
+    const bool top = rib.glazed == Glazed::Top || rib.glazed == Glazed::SidesAndTop;
+    if ((band == kWindowBand && sides) || (band == kRoofBand && top)) return kGlass * (upperEdge ? 1.9f : 0.9f);
+    if (band == kSillBand) return kPlastic;
+    return band == kSillBand + 1 && !upperEdge ? paint * 0.72f : paint;
+}
+
+void cap(MeshBuilder& mesh, const Rib& rib, bool front) {
+    std::vector<Vec3> outline;
+    for (int i = 0; i < kRibPoints; ++i) outline.push_back(ribPoint(rib, i));
+    for (int i = kRibPoints - 2; i >= 0; --i) outline.push_back(ribPoint(rib, i) * Vec3(-1, 1, 1));
+    if (!front) std::ranges::reverse(outline);
+    mesh.polygon(outline);
+}
+
+/// Runs `add` as it is and mirrored to the left.
+void bothSides(MeshBuilder& mesh, const std::function<void()>& add) {
+    add();
+    mesh.transform = composeMatrix({}, {}, {-1, 1, 1});
+    add();
+    mesh.transform = Mat4(1);
+}
+
+MeshPtr makeAxle(float halfTrack, float radius, float width) {
+    constexpr int kSpokes = 5;
+    MeshBuilder mesh;
+    bothSides(mesh, [&] {
+        mesh.color = kRubber;
+        mesh.cylinder(kRight * (halfTrack - width), kRight * halfTrack, radius, radius, 14, false);
+        mesh.disc(kRight * halfTrack, kRight, radius, 14);
+        mesh.color = kSteel;
+        mesh.disc(kRight * (halfTrack + 0.006f), kRight, radius * 0.64f, 12);
+        mesh.color = kPlastic;
+        for (int i = 0; i < kSpokes; ++i) {
+            const Vec3 out = angleAxis(360.0f * float(i) / kSpokes, kRight) * kUp;
+            mesh.disc(kRight * (halfTrack + 0.012f) + out * radius * 0.4f, kRight, radius * 0.15f, 4);
+        }
+    });
+    return mesh.finish();
+}
+
+MeshPtr makeShadow(const Bounds& outline) {
+    constexpr float kLift = 0.03f;
+    constexpr float kBlur = 0.35f;
+    MeshBuilder mesh;
+    for (const float grow : {-kBlur, kBlur}) {
+        mesh.color = Color::black().withAlpha(grow < 0 ? 0.72f : 0);
+        const Vec3 low = outline.min - grow;
+        const Vec3 high = outline.max + grow;
+        for (const Vec2 corner : {Vec2{low.x, low.z}, {low.x, high.z}, {high.x, high.z}, {high.x, low.z}})
+            mesh.vertex({corner.x, kLift, corner.y}, kUp, {});
+    }
+    mesh.triangle(0u, 1u, 2u);
+    mesh.triangle(0u, 2u, 3u);
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        const std::uint32_t next = (i + 1) % 4;
+        mesh.triangle(i + 4, next + 4, next);
+        mesh.triangle(i + 4, next, i);
+    }
+    return mesh.finish();
+}
+
+MaterialPtr sharedMaterial(Shader shader, int decalLevel) {
+    return Resources::cached<Material>("traffic " + std::to_string(int(shader)), [&] {
+        const MaterialPtr material = makeMaterial(shader);
+        material->glossiness = 0.65f;
+        material->decalLevel = decalLevel;
+        return material;
+    });
+}
+
+Renderer& addDetail(Object& root, const char* name, const MeshPtr& mesh, const MaterialPtr& material, float within) {
+    Renderer& renderer = addModel(root, name, mesh, material);
+    renderer.castShadows = false;
+    renderer.maxDistance = within;
+    return renderer;
+}
+
+} // namespace
+
+MaterialPtr paintMaterial() { return sharedMaterial(Shader::Glossy, 0); }
+
+MaterialPtr lampMaterial() { return sharedMaterial(Shader::Unlit, 0); }
+
+void Workshop::shell(std::span<const Rib> ribs, Color paint) {
+    bothSides(body, [&] {
+        for (int rib = 0; rib + 1 < int(ribs.size()); ++rib) {
+            for (int band = 0; band + 1 < kRibPoints; ++band) {
+                const auto corner = [&](int along, int up) {
+                    body.color = bandColor(ribs[rib], band, up == 1, paint);
+                    return body.vertex(ribPoint(ribs[rib + along], band + up), ribNormal(ribs, rib + along, band + up), {});
+                };
+                const std::uint32_t quad[] = {corner(1, 0), corner(1, 1), corner(0, 1), corner(0, 0)};
+                body.triangle(quad[0], quad[1], quad[2]);
+                body.triangle(quad[0], quad[2], quad[3]);
+            }
+        }
+    });
+    body.color = paint * 0.92f;
+    cap(body, ribs.front(), true);
+    cap(body, ribs.back(), false);
+}
+
+void Workshop::block(Vec3 centre, Vec3 size, Color color) {
+    body.color = color;
+    body.box(centre, size);
+}
+
+void Workshop::blocks(Vec3 rightCentre, Vec3 size, Color color) {
+    bothSides(body, [&] { block(rightCentre, size, color); });
+}
+
+void Workshop::panels(float halfWidth, Rect area, Color color) {
+    body.color = color;
+    bothSides(body, [&] {
+        body.quad({halfWidth, area.min.y, area.min.x}, {halfWidth, area.max.y, area.min.x}, {halfWidth, area.max.y, area.max.x},
+                  {halfWidth, area.min.y, area.max.x});
+    });
+}
+
+void Workshop::lamp(Lamp kind, Vec3 at, Vec2 size, Color dark, Color lit) {
+    constexpr float kDepth = 0.07f;
+    // A brake lamp must cover the tail lamp that it shares a lens with.
+    const float proud = kind == Head ? 0.015f : 0.03f;
+    if (dark.a > 0) block(at, {size, kDepth}, dark);
+    lit_[kind].color = lit;
+    lit_[kind].box(at, Vec3(size, kDepth) + proud);
+}
+
+void Workshop::blinkers(Vec3 at, Vec2 size) {
+    constexpr Color kAmber = Color::hex(0xb86a14);
+    lamp(RightBlinker, at, size, kAmber, kLitAmber);
+    lamp(LeftBlinker, at * Vec3(-1, 1, 1), size, kAmber, kLitAmber);
+}
+
+void Workshop::headlamps(Vec3 at, Vec2 size) {
+    for (const float side : {-1.0f, 1.0f}) lamp(Head, at * Vec3(side, 1, 1), size, Color::hex(0xdfe6ea), Color::hex(0xfffbe8));
+    blinkers(at + kRight * (size.x / 2 + 0.045f), {0.09f, size.y});
+}
+
+void Workshop::tailLamps(Vec3 at, Vec2 size) {
+    for (const float side : {-1.0f, 1.0f}) {
+        lamp(Brake, at * Vec3(side, 1, 1), size, Color::hex(0x7d0f12), Color::hex(0xff2a1c));
+        lamp(Head, at * Vec3(side, 1, 1), size, Color::clear(), Color::hex(0xb4120e));
+    }
+    blinkers(at - kUp * (size.y / 2 + 0.035f), {size.x, 0.07f});
+}
+
+void Workshop::numberPlate(Vec3 at) {
+    block(at, {0.4f, 0.12f, 0.03f}, Color::hex(0xe8eaec));
+    block(at - kUp * 0.008f, {0.3f, 0.045f, 0.04f}, Color::hex(0x44484e));
+}
+
+void Workshop::roadWheels(std::span<const float> axles, float halfTrack, float radius, float width, bool arches) {
+    model_.axle = makeAxle(halfTrack, radius, width);
+    for (const float z : axles) {
+        const Vec3 hub{0, radius, z};
+        model_.hubs.push_back(hub);
+        // Plain wheels inside the turning ones, which are drawn only close by.
+        bothSides(body, [&] {
+            body.color = kRubber;
+            body.cylinder(hub + kRight * (halfTrack - width), hub + kRight * (halfTrack - 0.012f), radius * 0.95f, radius * 0.95f, 8);
+            body.color = kSteel * 0.8f;
+            body.disc(hub + kRight * (halfTrack - 0.006f), kRight, radius * 0.58f, 8);
+            if (!arches) return;
+            std::vector<Vec3> arch;
+            for (float degrees = -105; degrees <= 105; degrees += 30)
+                arch.push_back(hub + kRight * (halfTrack - 0.018f) + angleAxis(degrees, kRight) * kUp * (radius + 0.065f));
+            body.color = Color::grey(0.03f);
+            body.polygon(arch);
+        });
+    }
+}
+
+Model Workshop::finish(Bounds outline) {
+    model_.body = body.finish();
+    model_.shadow = makeShadow(outline);
+    model_.box = outline;
+    for (int kind = 0; kind < kLampCount; ++kind) {
+        if (!lit_[kind].empty()) model_.litLamps[kind] = lit_[kind].finish();
+    }
+    return model_;
+}
+
+Fittings show(Object& root, const Model& model, bool withLamps) {
+    constexpr float kWheelsWithin = 35;
+    constexpr float kShadowWithin = 110;
+    constexpr float kLampsWithin = 150;
+    addRenderer(root, model.body, paintMaterial());
+    addDetail(root, "Shadow", model.shadow, sharedMaterial(Shader::UnlitBlended, 2), kShadowWithin);
+    Fittings fittings;
+    for (const Vec3& hub : model.hubs) {
+        Object& axle = addDetail(root, "Axle", model.axle, sharedMaterial(Shader::Lit, 0), kWheelsWithin).object();
+        axle.setLocalPosition(hub);
+        fittings.wheels.emplace_back(axle);
+    }
+    for (int kind = 0; withLamps && kind < kLampCount; ++kind) {
+        if (!model.litLamps[kind]) continue;
+        fittings.lamps[kind] = addDetail(root, "Lamps", model.litLamps[kind], lampMaterial(), kLampsWithin).object();
+        fittings.lamps[kind]->setActive(false);
+    }
+    return fittings;
+}
+
+} // namespace bodywork
+
+} // namespace vantor
