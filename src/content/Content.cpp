@@ -8,6 +8,7 @@
 #include "content/mods/BaseBuses.h"
 #include "content/mods/SimpleMods.h"
 #include "content/skies/Skies.h"
+#include "content/traffic/TrafficContent.h"
 #include "core/qenRootPreload.h"
 #include "platform/scene/Scenes.h"
 
@@ -19,6 +20,7 @@ void registerContent() {
     registerBuses();
     registerCoreExamples();
     registerCameraExamples();
+    registerTraffic();
     registerMaps();
     registerBaseBuses();
     registerSimpleMods();

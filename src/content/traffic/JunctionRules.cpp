@@ -1,11 +1,11 @@
 #include "content/traffic/JunctionRules.h"
 
-#include "platform/math/Random.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/Renderer.h"
 #include "content/traffic/LaneNodes.h"
 #include "content/traffic/Zones.h"
 #include "content/vehicles/VehicleBody.h"
+#include "platform/math/Random.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
 #include "traffic/junctions/Blockers.h"
 #include "traffic/junctions/TrafficLights.h"
 #include "traffic/spawning/SpawnPoints.h"
@@ -104,7 +104,8 @@ void addGiveWay(Object& parent, const Crossroads& crossroads, const TileFeatures
         const Lane& lane = features.lanes[through.lanes.front()];
         const float reach = std::min(lane.speedKmh / 3.6f * kWarningSeconds, lane.path.length());
         const Vec3 back = lane.path.at(lane.path.length() - reach).position;
-        const Spot line{through.stopLine.position, reach > 1 ? headingBetween(back, lane.path.end().position) : through.stopLine.forward};
+        const Spot line{through.stopLine.position,
+                        reach > 1 ? headingBetween(back, lane.path.end().position) : through.stopLine.forward};
         Object& zone = addRoadZone(root, "Through road", line.moved(0, 0, -reach / 2), {through.width - 1, reach});
         zone.add<QENAI_PreferenciaY>().objBloqueio = addSideRoadBlockers();
         if (lane.mainRoad) zone.add<respeitoBusJogador>().objBloqueios = addSideRoadBlockers();
@@ -122,7 +123,8 @@ void addMerges(Object& parent, const TileFeatures& features) {
         if (!other || distance(other->path.start().position, lane.path.start().position) > 6) continue;
         auto& merge = parent.addChild("Merge").add<QENAI_BloqueioY>();
         const auto addBranch = [&](const Spot& mouth, Ref<QENAI_BloqueioYArea>& area, Ref<Object>& blocker) {
-            area = addRoadZone(merge.object(), "Branch", mouth.moved(0, 0, -kWatched / 2 - kLineBefore), {1, kWatched}).add<QENAI_BloqueioYArea>();
+            area = addRoadZone(merge.object(), "Branch", mouth.moved(0, 0, -kWatched / 2 - kLineBefore), {1, kWatched})
+                       .add<QENAI_BloqueioYArea>();
             blocker = addBlocker(merge.object(), mouth.moved(0, 0, -kLineBefore));
         };
         addBranch(lane.path.start(), merge.Area1, merge.bloqueio1);
@@ -141,7 +143,8 @@ void addQueueTrimmers(Object& parent, const Lane& lane) {
         Object& sweep = addIdleGroup(parent, "Queue's end");
         for (float behind = kNearest; behind <= kFarthest; behind += kStep)
             addRoadZone(sweep, "Despawn", lane.path.at(station - behind), {1, kStep * 0.6f}).add<QENKillBus>();
-        addRoadZone(parent, "Queue trimmer", lane.path.at(station), {1, 2}).add<respeitoBusJogador>().objBloqueios = sweep;
+        addRoadZone(parent, "Queue trimmer", lane.path.at(station), {1, 2}).add<respeitoBusJogador>().objBloqueios =
+            sweep;
     }
 }
 
@@ -151,7 +154,8 @@ void addJunctionRules(Object& parent, const TileFeatures& features) {
     Rng rng("signals " + features.tile.name());
     for (const Crossroads& crossroads : features.crossroads) {
         const bool hasSideTraffic = std::ranges::any_of(crossroads.approaches, [&](const JunctionApproach& approach) {
-            return !approach.priority && !approach.lanes.empty() && carriesTraffic(features.lanes[approach.lanes.front()]);
+            return !approach.priority && !approach.lanes.empty() &&
+                   carriesTraffic(features.lanes[approach.lanes.front()]);
         });
         if (crossroads.signalled)
             addTrafficLights(parent, crossroads, features, rng);

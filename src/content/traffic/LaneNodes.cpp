@@ -13,7 +13,7 @@ constexpr float kUsualKmh = 50; ///< What a driver does at a speed factor of 1.
 constexpr float kSpawnerSpacing = 170;
 constexpr float kSideStreetSpawnerShare = 0.06f;
 constexpr float kTurnOffShare = 0.3f; ///< Of the side streets that main-road traffic uses at all.
-constexpr float kForkBeforeEnd = 14; ///< Far enough back for the blinker to be seen.
+constexpr float kForkBeforeEnd = 14;  ///< Far enough back for the blinker to be seen.
 
 using RoadNodes = std::vector<WaiPointQEN*>;
 
@@ -31,7 +31,8 @@ std::vector<int> exitsOf(const Lane& lane, const std::vector<Lane>& lanes, Rng& 
         dropIfOthersRemain([](const Lane& exit) { return exit.turn == Turn::Left; });
     if (lane.fromKerb > 0) dropIfOthersRemain([](const Lane& exit) { return exit.turn == Turn::Right; });
     // The pools are small, so most traffic is kept where the player is.
-    if (lane.mainRoad && !rng.chance(kTurnOffShare)) dropIfOthersRemain([](const Lane& exit) { return !exit.mainRoad; });
+    if (lane.mainRoad && !rng.chance(kTurnOffShare))
+        dropIfOthersRemain([](const Lane& exit) { return !exit.mainRoad; });
     std::ranges::stable_partition(exits, [&](int index) { return lanes[index].mainRoad; });
     exits.resize(std::min<std::size_t>(exits.size(), 2));
     return exits;

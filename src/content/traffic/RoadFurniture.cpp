@@ -1,12 +1,12 @@
 #include "content/traffic/RoadFurniture.h"
 
+#include "content/traffic/Zones.h"
+#include "content/vehicles/VehicleBody.h"
 #include "platform/math/Random.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/dotmatrix/DotMatrix.h"
-#include "content/traffic/Zones.h"
-#include "content/vehicles/VehicleBody.h"
 #include "traffic/junctions/Blockers.h"
 #include "traffic/parking/QENCarPark.h"
 #include "traffic/roadside/SpeedZones.h"
@@ -43,9 +43,12 @@ void addTollGate(Object& parent, const TollLane& toll) {
     gate.grausGirar = 85;
     // Behind the entry, so that the vehicle that switches them on has passed them.
     gate.objBloqueio = addBlocker(root, toll.booth.moved(0, 0, kEntry - 3));
-    addRoadZone(root, "Entry", toll.booth.moved(0, 0, kEntry), {kWidth, 1}).add<QenPedagioEntrada>().scriptPedagio = gate;
+    addRoadZone(root, "Entry", toll.booth.moved(0, 0, kEntry), {kWidth, 1}).add<QenPedagioEntrada>().scriptPedagio =
+        gate;
     addRoadZone(root, "Exit", toll.booth.moved(0, 0, kExit), {kWidth, 1}).add<QenPedagioSaida>().scriptPedagio = gate;
-    auto& oneAtATime = addRoadZone(root, "Gate", toll.booth.moved(0, 0, (kEntry + kExit) / 2), {kWidth, kExit - kEntry + 2}).add<QenPedagioUmPorVez>();
+    auto& oneAtATime =
+        addRoadZone(root, "Gate", toll.booth.moved(0, 0, (kEntry + kExit) / 2), {kWidth, kExit - kEntry + 2})
+            .add<QenPedagioUmPorVez>();
     oneAtATime.scriptPedagio = gate;
     oneAtATime.objBloqueioUmPorVez = addBlocker(root, toll.booth.moved(0, 0, kEntry - 4));
     oneAtATime.objBloqueioUmPorVez->setActive(false);
@@ -53,7 +56,8 @@ void addTollGate(Object& parent, const TollLane& toll) {
 
 void addSpeedCamera(Object& parent, const SpeedCameraSite& site) {
     constexpr float kMeasuresBefore = 20; // While the driver can still read the display.
-    auto& radar = addRoadZone(parent, "Speed camera", site.road.moved(0, 0, -kMeasuresBefore), {site.width - 1, 1}).add<QenRadar>();
+    auto& radar = addRoadZone(parent, "Speed camera", site.road.moved(0, 0, -kMeasuresBefore), {site.width - 1, 1})
+                      .add<QenRadar>();
     radar.maxSpeedAllowed = int(site.limitKmh);
     radar.minAISpeed = radar.maxSpeedAllowed - 14;
     radar.maxAISpeed = radar.maxSpeedAllowed + 1;
@@ -90,12 +94,14 @@ void addRoadFurniture(Object& parent, const TileFeatures& features) {
     addParking(parent, features);
     for (const TollLane& toll : features.tollLanes) addTollGate(parent, toll);
     for (const SpeedCameraSite& site : features.speedCameras) addSpeedCamera(parent, site);
-    for (const RoadZone& zone : features.slowZones) addRoadZone(parent, "Slow zone", zone.middle, zone.size).add<NaoReclamaDaVelocidadeBaixa>();
+    for (const RoadZone& zone : features.slowZones)
+        addRoadZone(parent, "Slow zone", zone.middle, zone.size).add<NaoReclamaDaVelocidadeBaixa>();
     // Only in bus lanes: anywhere else the blocker would stop cars too.
     for (const BusStopSite& stop : features.stops) {
         constexpr float kPastTheStop = 12;
         if (stop.kind != StopKind::Median) continue;
-        parent.addChild("Bus halt").add<pontoBusAIv1>().objBloqueio = addBlocker(parent, stop.bus.moved(0, 0, kPastTheStop));
+        parent.addChild("Bus halt").add<pontoBusAIv1>().objBloqueio =
+            addBlocker(parent, stop.bus.moved(0, 0, kPastTheStop));
     }
 }
 

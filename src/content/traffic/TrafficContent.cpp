@@ -1,14 +1,14 @@
 #include "content/traffic/TrafficContent.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
-#include "platform/scene/Resources.h"
-#include "platform/scene/Scenes.h"
 #include "content/buses/BusKit.h"
 #include "content/traffic/JunctionRules.h"
 #include "content/traffic/LaneNodes.h"
 #include "content/traffic/RoadFurniture.h"
 #include "content/traffic/TrafficExhibits.h"
 #include "content/vehicles/VehicleTemplates.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scenes.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/liveries/SkinManagers.h"
 #include "traffic/parking/QENCarParkPool.h"
 
@@ -18,7 +18,8 @@ using bodywork::RoadStyle;
 
 namespace {
 
-constexpr std::uint32_t kPaints[] = {0xeeeeea, 0xb4b9bf, 0xb3202a, 0x24272c, 0x1f4f96, 0x6d737a, 0xd8c9a3, 0x2f6b4f, 0xe0a81f};
+constexpr std::uint32_t kPaints[] = {0xeeeeea, 0xb4b9bf, 0xb3202a, 0x24272c, 0x1f4f96,
+                                     0x6d737a, 0xd8c9a3, 0x2f6b4f, 0xe0a81f};
 constexpr std::uint32_t kLorryPaints[] = {0xc22a23, 0x1d56a6, 0xe8b01c, 0x2a7d4b};
 constexpr int kPaintsInSmallSet = 6;
 
@@ -42,7 +43,8 @@ void addCarSet(Object& root, bool large) {
         }
     }
     slots.prefabsParkedCars.push_back(parkedCarTemplate(Van, kPaints[0]));
-    for (const std::uint32_t paint : std::span(kPaints).first(3)) slots.prefabsCars.push_back(trafficCarTemplate(Van, paint));
+    for (const std::uint32_t paint : std::span(kPaints).first(3))
+        slots.prefabsCars.push_back(trafficCarTemplate(Van, paint));
     for (const std::uint32_t paint : kLorryPaints) {
         slots.prefabsCars.push_back(trafficCarTemplate(BoxLorry, paint));
         slots.prefabsSpecials.push_back(trafficCarTemplate(Tractor, paint));
@@ -69,8 +71,10 @@ TemplatePtr findSet(const std::string& path) {
     const std::string set = path.substr(path.rfind('/') + 1);
     const bool large = set.ends_with("_mid");
     if (set == "AITrains") return makeTemplate(set, addTrainSet);
-    if (set == "AIVehicles_low" || set == "AIVehicles_mid") return makeTemplate(set, [=](Object& root) { addCarSet(root, large); });
-    if (set == "AIBuses_low" || set == "AIBuses_mid") return makeTemplate(set, [=](Object& root) { addBusSet(root, large); });
+    if (set == "AIVehicles_low" || set == "AIVehicles_mid")
+        return makeTemplate(set, [=](Object& root) { addCarSet(root, large); });
+    if (set == "AIBuses_low" || set == "AIBuses_mid")
+        return makeTemplate(set, [=](Object& root) { addBusSet(root, large); });
     return nullptr;
 }
 

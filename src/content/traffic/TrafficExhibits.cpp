@@ -1,12 +1,12 @@
 #include "content/traffic/TrafficExhibits.h"
 
-#include "platform/physics/RigidBody.h"
-#include "platform/scene/Animator.h"
-#include "platform/vehicle/WheelCollider.h"
 #include "content/maps/scenes/Exhibits.h"
 #include "content/traffic/RoadFurniture.h"
 #include "content/traffic/Zones.h"
 #include "content/vehicles/VehicleTemplates.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Animator.h"
+#include "platform/vehicle/WheelCollider.h"
 #include "traffic/drivers/NovoAI_SegueWaypoint.h"
 #include "traffic/drivers/VehicleExtras.h"
 #include "traffic/junctions/TrafficLights.h"
@@ -67,7 +67,8 @@ Object& addRing(Object& plot) {
     Object& ring = plot.addChild("Ring");
     ring.add<AutoNextWaypoints>().loop = true;
     for (int i = 0; i < kNodes; ++i) {
-        auto& node = ring.addChild({}, angleAxis(360.0f * float(i) / kNodes, kUp) * kForward * kRingRadius).add<WaiPointQEN>();
+        auto& node =
+            ring.addChild({}, angleAxis(360.0f * float(i) / kNodes, kUp) * kForward * kRingRadius).add<WaiPointQEN>();
         node.aplicarMultiplicadorVelocidade = true;
         node.multiplicadorVelocidade = 0.45f;
     }
@@ -90,7 +91,8 @@ void addOlderDriver(Object& plot) {
 void addSpawnPoints(Object& plot) {
     Object& lane = plot.addChild("Lane");
     lane.add<AutoNextWaypoints>();
-    for (const float x : {-4.0f, 3.0f, 10.0f}) lane.addChild({}, kRight * x).add<WaiPointQEN>().doExtraCheckAtFront = true;
+    for (const float x : {-4.0f, 3.0f, 10.0f})
+        lane.addChild({}, kRight * x).add<WaiPointQEN>().doExtraCheckAtFront = true;
     auto& groups = plot.add<AtivaTrafegoStart>();
     auto& cars = addObjectAt(plot, "Cars", {-kRight * 10.0f, kRight}).add<QENSpawnCar>();
     auto& buses = addObjectAt(plot, "Buses", {-kRight * 10.0f, kRight}).add<QENSpawnCarCustom>();
@@ -156,8 +158,9 @@ void addTrains(Object& plot) {
 
 void addCarPark(Object& plot) {
     using enum RoadStyle;
-    constexpr std::pair<RoadStyle, std::uint32_t> kCars[] = {{Hatchback, 0xb3202a}, {Saloon, 0xb4b9bf}, {Estate, 0x1f4f96},
-                                                             {PickUp, 0xeeeeea},    {Van, 0xe0a81f},    {BoxLorry, 0x2a7d4b}};
+    constexpr std::pair<RoadStyle, std::uint32_t> kCars[] = {{Hatchback, 0xb3202a}, {Saloon, 0xb4b9bf},
+                                                             {Estate, 0x1f4f96},    {PickUp, 0xeeeeea},
+                                                             {Van, 0xe0a81f},       {BoxLorry, 0x2a7d4b}};
     Vec3 place{-9, 0, 0};
     for (const auto& [style, paint] : kCars) {
         parkedCarTemplate(style, paint)->build(plot.addChild("Model", place));

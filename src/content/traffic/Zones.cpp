@@ -1,7 +1,7 @@
 #include "content/traffic/Zones.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "platform/physics/Collider.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 
 namespace vantor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/Object.h"
 #include "content/maps/network/Path.h"
+#include "platform/scene/Object.h"
 
 namespace vantor {
 

@@ -137,7 +137,8 @@ Model makeModel(RailStyle style) {
 } // namespace
 
 std::shared_ptr<const Model> railModel(RailStyle style) {
-    return Resources::cached<Model>("rail " + std::to_string(int(style)), [&] { return std::make_shared<Model>(makeModel(style)); });
+    return Resources::cached<Model>("rail " + std::to_string(int(style)),
+                                    [&] { return std::make_shared<Model>(makeModel(style)); });
 }
 
 } // namespace bodywork

@@ -113,7 +113,8 @@ Model makeCar(const CarShape& shape, Color paint, bool loadBed = false) {
     shop.block({0, nose.belt - 0.08f, nose.z}, {nose.halfWidth * 0.8f, 0.13f, 0.03f}, kRubber);
     shop.block({0, nose.bottom + 0.07f, nose.z}, {nose.halfWidth * 1.8f, 0.15f, 0.06f}, kPlastic);
     shop.numberPlate({0, nose.bottom + 0.14f, nose.z + 0.03f});
-    shop.tailLamps({tail.halfWidth - shape.tailLamp.x / 2 - 0.02f, tail.belt - shape.tailLamp.y / 2, tail.z + 0.02f}, shape.tailLamp);
+    shop.tailLamps({tail.halfWidth - shape.tailLamp.x / 2 - 0.02f, tail.belt - shape.tailLamp.y / 2, tail.z + 0.02f},
+                   shape.tailLamp);
     shop.block({0, tail.bottom + 0.08f, tail.z}, {tail.halfWidth * 1.95f, 0.19f, 0.1f}, kPlastic);
     shop.numberPlate({0, tail.bottom + 0.36f, tail.z});
 
@@ -121,7 +122,8 @@ Model makeCar(const CarShape& shape, Color paint, bool loadBed = false) {
     const float crease = lerp(middle.bottom, middle.belt, 0.75f);
     for (const float z : shape.doorEdges) {
         shop.panels(half + 0.003f, {{z - 0.007f, middle.bottom + 0.12f}, {z + 0.007f, crease + 0.04f}}, paint * 0.35f);
-        if (z != shape.doorEdges.front()) shop.panels(half + 0.004f, {{z + 0.1f, crease}, {z + 0.27f, crease + 0.035f}}, kPlastic);
+        if (z != shape.doorEdges.front())
+            shop.panels(half + 0.004f, {{z + 0.1f, crease}, {z + 0.27f, crease + 0.035f}}, kPlastic);
     }
     if (loadBed) {
         shop.block({0, 1.2f, -1.7f}, {1.52f, 0.05f, 1.56f}, kRubber);
@@ -163,7 +165,8 @@ void addCargoBox(Workshop& shop, float front, float rear, Color stripe) {
         shop.panels(kLorryHalfWidth + 0.004f, {{z, kFloor + 0.1f}, {z + 0.04f, kRoof - 0.1f}}, kCargoWhite * 0.8f);
     shop.panels(kLorryHalfWidth + 0.01f, {{rear + 0.1f, 1.6f}, {front - 0.1f, 2.1f}}, stripe);
     shop.panels(kLorryHalfWidth + 0.01f, {{rear + 0.1f, 2.18f}, {front - 0.1f, 2.28f}}, stripe * 0.7f);
-    for (const float x : {0.0f, 0.3f, 0.8f}) shop.blocks({x, kMiddle, rear}, {0.035f, kRoof - kFloor - 0.15f, 0.05f}, kSteel * 0.6f);
+    for (const float x : {0.0f, 0.3f, 0.8f})
+        shop.blocks({x, kMiddle, rear}, {0.035f, kRoof - kFloor - 0.15f, 0.05f}, kSteel * 0.6f);
 }
 
 Model makeLorry(Color paint, bool rigid) {
@@ -194,7 +197,8 @@ Model makeTrailer(Color paint, bool tank) {
         constexpr float kAxis = 2.25f;
         shop.body.color = kSteel;
         shop.body.cylinder({0, kAxis, kRear + 0.4f}, {0, kAxis, kFront - 0.4f}, kRadius, kRadius, 14, false);
-        for (const float z : {kRear + 0.4f, kFront - 0.4f}) shop.body.ellipsoid({0, kAxis, z}, {kRadius, kRadius, 0.4f}, 10, 6);
+        for (const float z : {kRear + 0.4f, kFront - 0.4f})
+            shop.body.ellipsoid({0, kAxis, z}, {kRadius, kRadius, 0.4f}, 10, 6);
         shop.panels(kRadius + 0.01f, {{kRear + 1, kAxis - 0.22f}, {kFront - 1, kAxis + 0.22f}}, paint);
         shop.block({0, kAxis + kRadius, 3.2f}, {0.6f, 0.14f, 8.5f}, kPlastic);
     } else {

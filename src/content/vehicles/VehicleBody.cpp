@@ -28,7 +28,8 @@ Vec3 ribPoint(const Rib& rib, int index) {
 
 Vec3 ribNormal(std::span<const Rib> ribs, int rib, int index) {
     const int last = int(ribs.size()) - 1;
-    const Vec3 round = ribPoint(ribs[rib], std::min(index + 1, kRibPoints - 1)) - ribPoint(ribs[rib], std::max(index - 1, 0));
+    const Vec3 round =
+        ribPoint(ribs[rib], std::min(index + 1, kRibPoints - 1)) - ribPoint(ribs[rib], std::max(index - 1, 0));
     const Vec3 ahead = ribPoint(ribs[std::max(rib - 1, 0)], index) - ribPoint(ribs[std::min(rib + 1, last)], index);
     Vec3 normal = cross(round, ahead);
     if (index == kRibPoints - 1) normal.x = 0;
@@ -126,7 +127,8 @@ void Workshop::shell(std::span<const Rib> ribs, Color paint) {
             for (int band = 0; band + 1 < kRibPoints; ++band) {
                 const auto corner = [&](int along, int up) {
                     body.color = bandColor(ribs[rib], band, up == 1, paint);
-                    return body.vertex(ribPoint(ribs[rib + along], band + up), ribNormal(ribs, rib + along, band + up), {});
+                    return body.vertex(ribPoint(ribs[rib + along], band + up), ribNormal(ribs, rib + along, band + up),
+                                       {});
                 };
                 const std::uint32_t quad[] = {corner(1, 0), corner(1, 1), corner(0, 1), corner(0, 0)};
                 body.triangle(quad[0], quad[1], quad[2]);
@@ -151,8 +153,8 @@ void Workshop::blocks(Vec3 rightCentre, Vec3 size, Color color) {
 void Workshop::panels(float halfWidth, Rect area, Color color) {
     body.color = color;
     bothSides(body, [&] {
-        body.quad({halfWidth, area.min.y, area.min.x}, {halfWidth, area.max.y, area.min.x}, {halfWidth, area.max.y, area.max.x},
-                  {halfWidth, area.min.y, area.max.x});
+        body.quad({halfWidth, area.min.y, area.min.x}, {halfWidth, area.max.y, area.min.x},
+                  {halfWidth, area.max.y, area.max.x}, {halfWidth, area.min.y, area.max.x});
     });
 }
 
@@ -172,7 +174,8 @@ void Workshop::blinkers(Vec3 at, Vec2 size) {
 }
 
 void Workshop::headlamps(Vec3 at, Vec2 size) {
-    for (const float side : {-1.0f, 1.0f}) lamp(Head, at * Vec3(side, 1, 1), size, Color::hex(0xdfe6ea), Color::hex(0xfffbe8));
+    for (const float side : {-1.0f, 1.0f})
+        lamp(Head, at * Vec3(side, 1, 1), size, Color::hex(0xdfe6ea), Color::hex(0xfffbe8));
     blinkers(at + kRight * (size.x / 2 + 0.045f), {0.09f, size.y});
 }
 
@@ -197,13 +200,15 @@ void Workshop::roadWheels(std::span<const float> axles, float halfTrack, float r
         // Plain wheels inside the turning ones, which are drawn only close by.
         bothSides(body, [&] {
             body.color = kRubber;
-            body.cylinder(hub + kRight * (halfTrack - width), hub + kRight * (halfTrack - 0.012f), radius * 0.95f, radius * 0.95f, 8);
+            body.cylinder(hub + kRight * (halfTrack - width), hub + kRight * (halfTrack - 0.012f), radius * 0.95f,
+                          radius * 0.95f, 8);
             body.color = kSteel * 0.8f;
             body.disc(hub + kRight * (halfTrack - 0.006f), kRight, radius * 0.58f, 8);
             if (!arches) return;
             std::vector<Vec3> arch;
             for (float degrees = -105; degrees <= 105; degrees += 30)
-                arch.push_back(hub + kRight * (halfTrack - 0.018f) + angleAxis(degrees, kRight) * kUp * (radius + 0.065f));
+                arch.push_back(hub + kRight * (halfTrack - 0.018f) +
+                               angleAxis(degrees, kRight) * kUp * (radius + 0.065f));
             body.color = Color::grey(0.03f);
             body.polygon(arch);
         });

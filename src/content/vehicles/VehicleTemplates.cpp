@@ -1,10 +1,5 @@
 #include "content/vehicles/VehicleTemplates.h"
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/render/Renderer.h"
-#include "platform/scene/Resources.h"
-#include "platform/vehicle/WheelCollider.h"
 #include "content/buses/BusDescription.h"
 #include "content/buses/BusKit.h"
 #include "content/buses/DisplayBus.h"
@@ -12,6 +7,11 @@
 #include "content/sounds/TrafficSounds.h"
 #include "content/vehicles/RailModels.h"
 #include "core/SceneSwitches.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Resources.h"
+#include "platform/vehicle/WheelCollider.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/drivers/NovoAI_SegueWaypoint.h"
 #include "traffic/drivers/QENAI_Bus.h"
 #include "traffic/drivers/QenTremTrailer.h"
@@ -72,7 +72,8 @@ Object& addCrashWheels(Object& root, const Bounds& box, float mass) {
 }
 
 /// The driver switches the vehicle off as it is created, so it must be the last component.
-template <class Driver> Driver& addDriver(Object& root, const Bounds& box, const Fittings& fittings, const RoadManners& manners) {
+template <class Driver>
+Driver& addDriver(Object& root, const Bounds& box, const Fittings& fittings, const RoadManners& manners) {
     addTrafficBody(root, box, manners.mass);
     const TrafficSounds sounds = fitTrafficSounds(root, manners.voice);
     auto& driver = root.add<Driver>();
@@ -128,7 +129,8 @@ Ref<Object> addLitCopy(Object& bus, std::string_view lampName) {
 
 Fittings busFittings(Object& bus) {
     Fittings fittings{.lamps = {addLitCopy(bus, "lights_ext_low_beam"), addLitCopy(bus, "lights_ext_break"),
-                                addLitCopy(bus, "lights_ext_right_blinkers"), addLitCopy(bus, "lights_ext_left_blinkers")}};
+                                addLitCopy(bus, "lights_ext_right_blinkers"),
+                                addLitCopy(bus, "lights_ext_left_blinkers")}};
     for (const Ref<Object>& part : bus.children()) {
         if (part->name().starts_with("WLL") || part->name().starts_with("WRR")) fittings.wheels.push_back(part);
     }
@@ -160,8 +162,10 @@ TemplatePtr trafficCarTemplate(RoadStyle style, std::uint32_t paint) {
         const auto model = roadModel(style, paint);
         const bool lorry = style >= RoadStyle::BoxLorry;
         if (!lorry && SceneSwitches::usarSomCarros) addDrone(root);
-        auto& driver = addDriver<NovoAI_SegueWaypoint>(root, model->box, show(root, *model, true), lorry ? kLorryManners : kCarManners);
-        if (style == RoadStyle::Tractor) addTrailer(driver, *roadModel(paint % 2 ? RoadStyle::TankTrailer : RoadStyle::BoxTrailer, paint));
+        auto& driver = addDriver<NovoAI_SegueWaypoint>(root, model->box, show(root, *model, true),
+                                                       lorry ? kLorryManners : kCarManners);
+        if (style == RoadStyle::Tractor)
+            addTrailer(driver, *roadModel(paint % 2 ? RoadStyle::TankTrailer : RoadStyle::BoxTrailer, paint));
     });
 }
 

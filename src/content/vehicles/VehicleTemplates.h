@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/Template.h"
 #include "content/vehicles/RoadModels.h"
+#include "platform/scene/Template.h"
 #include "traffic/trains/QenTrem1Pool.h"
 
 namespace vantor {

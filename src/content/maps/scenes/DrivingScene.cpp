@@ -3,6 +3,7 @@
 #include "content/hud/DrivingHud.h"
 #include "content/maps/scenery/Atlas.h"
 #include "content/maps/scenery/SceneryMaterials.h"
+#include "content/traffic/TrafficContent.h"
 #include "controls/gps/LineRendererGPS.h"
 #include "core/QENCONTROL.h"
 #include "mods/obj/CarregaBusao.h"
@@ -68,6 +69,7 @@ Object& addDrivingScene() {
 
     std::tie(control.lampadaSol, control.lampadaLua) = addSunAndMoon();
 
+    addTrafficSystem();
     Object::create("FloatingOriginMove").add<FloatingOriginMove>();
     instantiate(Resources::load<Template>("DicCacheMods"));
     addDrivingHud(camera, control.lampadaSol->object());
