@@ -10,6 +10,10 @@
 #include "platform/scene/Find.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
+#include "traffic/drivers/NovoAI_SegueWaypoint.h"
+#include "traffic/roadside/TollGates.h"
+#include "traffic/trains/Train.h"
 #include "world/tiles/QENTile.h"
 
 #include <fmt/format.h>
@@ -24,6 +28,17 @@ std::vector<Reading> takeReadings() {
     read("time", Time::now());
     read("timescale", Time::scale());
     read("cars", findAllTagged("AIBus").size());
+    const auto drivers = findComponents<NovoAI_SegueWaypoint>();
+    const auto outOf = [](const TrafficPool& pool) { return pool.filled() - pool.size(); };
+    read("lostcars", outOf(Traffic::poolCar) + outOf(Traffic::poolBuses) - int(drivers.size()));
+    read("standingcars", std::ranges::count_if(drivers, [](auto& driver) { return driver->currentSpeed == 0; }));
+    read("crashedcars", std::ranges::count_if(drivers, [](auto& driver) { return driver->hasCrashed; }));
+    float nearestCar = 1000;
+    for (const auto& driver : drivers) nearestCar = std::min(nearestCar, driver->distanciaDoPlayer);
+    read("nearestcar", nearestCar);
+    read("trains", findComponents<QenTremRoot>().size());
+    read("opentolls",
+         std::ranges::count_if(findComponents<QenPedagio>(), [](auto& gate) { return gate->ehPraLiberar; }));
     read("people", findAllTagged("QENPeds").size());
     read("tiles", std::ranges::count_if(findComponents<QENTile>(), [](auto& tile) { return !tile->ehCenaDeDetalhes; }));
     read("objects", objectCount());

@@ -32,7 +32,7 @@ void addSignalPost(MeshBuilder& posts, std::span<MeshBuilder> lamps, const Junct
     posts.color = Color::hex(0x596066);
     posts.cylinder({}, kUp * kArmHeight, 0.1f, 0.07f, 6, false);
     posts.cylinder(kUp * (kArmHeight - 0.1f), {reach, kArmHeight, 0}, 0.06f, 0.05f, 5, false);
-    for (const Vec3 head : {Vec3(0, 2.9f, -0.2f), Vec3(reach, kArmHeight - 0.3f, -0.15f)}) {
+    for (const Vec3& head : {Vec3(0, 2.9f, -0.2f), Vec3(reach, kArmHeight - 0.3f, -0.15f)}) {
         posts.color = bodywork::kRubber;
         posts.box(head, {0.46f, 1.2f, 0.22f});
         for (int aspect = 0; aspect < kAspects; ++aspect) {

@@ -3,6 +3,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Resources.h"
 
+#include <algorithm>
+
 namespace vantor {
 
 namespace bodywork {
@@ -86,7 +88,7 @@ MeshPtr makeShadow(const Bounds& outline) {
         mesh.color = Color::black().withAlpha(grow < 0 ? 0.72f : 0);
         const Vec3 low = outline.min - grow;
         const Vec3 high = outline.max + grow;
-        for (const Vec2 corner : {Vec2{low.x, low.z}, {low.x, high.z}, {high.x, high.z}, {high.x, low.z}})
+        for (const Vec2& corner : {Vec2{low.x, low.z}, {low.x, high.z}, {high.x, high.z}, {high.x, low.z}})
             mesh.vertex({corner.x, kLift, corner.y}, kUp, {});
     }
     mesh.triangle(0u, 1u, 2u);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/geometry/MeshBuilder.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Object.h"
 
 #include <array>

@@ -11,6 +11,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Resources.h"
 #include "platform/vehicle/WheelCollider.h"
+#include "sound/QenSomMotorManagerAI.h"
 #include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/drivers/NovoAI_SegueWaypoint.h"
 #include "traffic/drivers/QENAI_Bus.h"
