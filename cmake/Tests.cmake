@@ -5,7 +5,7 @@ include(GoogleTest)
 
 vantor_library(test_support tests/support)
 target_include_directories(test_support PUBLIC tests)
-target_link_libraries(test_support PUBLIC app sample_writer GTest::gtest GTest::gmock)
+target_link_libraries(test_support PUBLIC driver sample_writer GTest::gtest GTest::gmock)
 
 # One program for each folder of tests/, and of tests/platform/. Every test runs in a process of its own, since
 # the game keeps class-wide state.

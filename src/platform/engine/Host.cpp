@@ -59,7 +59,15 @@ float heapMb() {
     return float(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-void releaseFreeMemory() { malloc_trim(0); }
+void releaseFreeMemory() {
+    // Trimming takes most of a frame, and the next frames fault the pages back in, so it waits for real growth.
+    constexpr float kGrowthMb = 48;
+    static float lowWater = 0;
+    lowWater = std::min(lowWater, residentMb());
+    if (residentMb() < lowWater + kGrowthMb) return;
+    malloc_trim(0);
+    lowWater = residentMb();
+}
 
 float residentMb() { return statusMb("VmRSS"); }
 

@@ -129,7 +129,7 @@ GpuTexture& Device::upload(Texture& texture) {
         gpu->texture = Ogre::TextureManager::getSingleton().createManual(
             "texture " + std::to_string(s.nextName++), Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, width, height,
             int(levels) - 1, Ogre::PF_BYTE_RGBA, usage, nullptr, false, texture.samples_);
-        gpu->bytes = gpu->texture->getSize() * (levels > 1 ? 4 : 3) / 3;
+        gpu->bytes = std::size_t(width) * height * sizeof(Color32) * (levels > 1 ? 4 : 3) / 3;
     };
 
     if (texture.isRenderTarget_) {
