@@ -13,6 +13,7 @@ int main() {
         bakeTrains();
         bakeSurroundings();
         bakeAnnouncements();
+        bakeVoices();
     } catch (const std::exception& error) {
         std::cerr << "bake-sounds: " << error.what() << '\n';
         return 1;

@@ -16,5 +16,6 @@ void bakeRunningGear();
 void bakeTrains();
 void bakeSurroundings();
 void bakeAnnouncements();
+void bakeVoices();
 
 } // namespace vantor::synth
