@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kUsualKmh = 50; ///< What a driver does at a speed factor of 1.
 constexpr float kSpawnerSpacing = 170;
+constexpr int kSingleLaneInterval = 3; ///< Seconds; wider roads have more spawners instead.
 constexpr float kSideStreetSpawnerShare = 0.06f;
 constexpr float kTurnOffShare = 0.3f; ///< Of the side streets that main-road traffic uses at all.
 constexpr float kForkBeforeEnd = 14;  ///< Far enough back for the blinker to be seen.
@@ -86,6 +87,7 @@ void markSpawners(const Lane& lane, const RoadNodes& nodes, Rng& rng) {
         const int index = 1 + int((float(i) + rng.range(0.3f, 0.7f)) / float(count) * float(usable - 1));
         const bool forBuses = lane.busesOnly || (lane.mainRoad && lane.fromKerb == 0 && rng.chance(0.25f));
         nodes[index]->isSpawner = !forBuses;
+        if (lane.mainRoad && roadClass(lane.road).lanes == 1) nodes[index]->intervaloPraSpawn = kSingleLaneInterval;
         nodes[index]->isCustomSpawner = forBuses;
     }
 }

@@ -140,13 +140,19 @@ void addSimpleVehicles(Object& plot) {
     addWheeledBody<VeiculoTrailerRodas>(plot, {4, 0.1f, 0}, RoadStyle::Van);
 }
 
-/// The trains are longer than the plot, so they stand on a line of their own behind the yard.
+/// The trains are longer than a plot, so they stand along the back of the yard.
 void addTrains(Object& plot) {
-    Object& siding = addObjectAt(plot, "Siding", {-kForward * (kExhibitYardSize + 10), kRight});
-    auto& standing = siding.add<QenTremParadoRandom>();
-    standing.chanceDeAparecerEm100 = 100;
-    standing.objPraAtivar = siding.addChild("Standing train", kRight * 5.0f);
-    addStandingTrain(*standing.objPraAtivar, TiposTrem::cargas);
+    constexpr float kEdge = kExhibitYardSize / 2 - 2;
+    Object& siding = addObjectAt(*plot.parent(), "Siding", {{kEdge - 20, 0, -kEdge}, kRight});
+    siding.add<QenTrem1Pool>();
+    float beside = 0;
+    for (const TiposTrem kind : {TiposTrem::cargas, TiposTrem::suburbio, TiposTrem::metro}) {
+        auto& standing = siding.add<QenTremParadoRandom>();
+        standing.chanceDeAparecerEm100 = 100;
+        standing.objPraAtivar = siding.addChild("Standing train", {-beside, 0, -5 * beside});
+        addStandingTrain(*standing.objPraAtivar, kind);
+        beside += 4;
+    }
 
     Object& track = siding.addChild("Track");
     track.add<AutoNextWaypointsTrem>();
@@ -166,6 +172,9 @@ void addCarPark(Object& plot) {
         parkedCarTemplate(style, paint)->build(plot.addChild("Model", place));
         place.x += 3.5f;
     }
+    Object& tractor = addObjectAt(plot, "Model", {{6, 0, -8}, kRight});
+    parkedCarTemplate(Tractor, 0xc22a23)->build(tractor);
+    parkedCarTemplate(TankTrailer, 0xc22a23)->build(tractor.addChild("Trailer", kForward * (bodywork::kHitchZ - bodywork::kTrailerReach)));
 }
 
 } // namespace

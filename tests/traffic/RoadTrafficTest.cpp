@@ -1,0 +1,149 @@
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Texture.h"
+#include "StreetTest.h"
+#include "content/traffic/Zones.h"
+#include "support/Ground.h"
+#include "traffic/liveries/LiveryFiles.h"
+#include "traffic/parking/QENCarPark.h"
+#include "traffic/parking/QENCarParkPool.h"
+#include "traffic/roadside/TollGates.h"
+#include "traffic/trains/Train.h"
+#include "traffic/trains/WaiPointTrem.h"
+
+namespace vantor {
+namespace {
+
+TEST_F(StreetTest, ACarCrossesASeamAndReturnsToThePoolOnce) {
+    openStreet(2);
+    Object& first = addLine({}, {0, 0, 60});
+    Object& apart = addLine({3, 0, 60}, {60, 0, 60});
+    addLine({0, 0, 62}, {0, 0, 122});
+    wait(3.5f);
+    ASSERT_NE(first.child(6)->get<WaiPointQEN>()->nextWayPoint, apart.child(1));
+
+    const auto driver = spawnOn(first);
+    float farthest = 0;
+    for (int frame = 0; frame < 1200 && driver->running(); ++frame, frames(1)) farthest = driver->object().position().z;
+    EXPECT_GT(farthest, 115);
+    driver->MataCarroAgora();
+    Traffic::RemoveCar(Object::create("Wagon"));
+    EXPECT_EQ(Traffic::poolCar.size(), 2);
+}
+
+TEST_F(StreetTest, CarsQueueAtABlockerAndGoWhenItLifts) {
+    openStreet(2);
+    Object& lane = addLine({}, {0, 0, 300});
+    Object& blocker = addBlocker(lane, {{0, 0, 100}});
+    const auto leader = spawnOn(lane, 3);
+    const auto follower = spawnOn(lane);
+    wait(25);
+    EXPECT_NEAR(leader->object().position().z, 95, 3);
+    EXPECT_NEAR(leader->object().position().z - follower->object().position().z, 7.5f, 2);
+    EXPECT_TRUE(leader->objLuzFreio->active() && follower->currentSpeed == 0);
+
+    blocker.setActive(false);
+    wait(6);
+    EXPECT_GT(follower->object().position().z, 100);
+    EXPECT_FALSE(leader->ativaLuzFreio);
+}
+
+TEST_F(StreetTest, ATrailerFollowsOnEveryTrip) {
+    openStreet(1, bodywork::RoadStyle::Tractor);
+    for (const float x : {0.0f, 200.0f}) {
+        const auto driver = spawnOn(addLine({x, 0, 0}, {x, 0, 200}));
+        wait(8);
+        ASSERT_TRUE(driver->running() && driver->trailers[0]->active());
+        EXPECT_NEAR(distance(driver->object().position(), driver->trailers[0]->position()), 9.6f, 0.2f);
+        driver->MataCarroAgora();
+        EXPECT_FALSE(driver->trailers[0]->active());
+    }
+}
+
+TEST_F(StreetTest, ACarThatThePlayerHitsIsKnockedAwayAndShowsItsHazardLights) {
+    QENCONTROL::temColisao = true;
+    openStreet(1);
+    addGround();
+    Object& lane = addLine({}, {0, 0, 100});
+    addBlocker(lane, {{0, 0, 40}});
+    const auto driver = spawnOn(lane);
+    wait(10);
+    const float stoodAt = driver->object().position().z;
+
+    Object& bus = Object::create("Bus");
+    bus.setTag("Player");
+    bus.setPosition({0, 1.6f, stoodAt - 10});
+    addBox(bus, {2.5f, 2.6f, 10});
+    auto& body = bus.add<RigidBody>();
+    body.setMass(12000);
+    body.setUseGravity(false);
+    body.setVelocity(kForward * 10.0f);
+    wait(11);
+    EXPECT_TRUE(driver->hasCrashed && driver->ativaLuzSetaD && driver->ativaLuzSetaE);
+    EXPECT_GT(driver->object().position().z, stoodAt + 0.5f);
+    EXPECT_NEAR(driver->object().position().y, 0, 0.5f);
+    QENCONTROL::temColisao = false;
+}
+
+TEST_F(StreetTest, ATollGateLiftsForTrafficAndRecoversFromAVehicleThatVanishesInIt) {
+    openStreet(1);
+    Object& lane = addLine({}, {0, 0, 200});
+    buildWhole([&] { addTileTraffic(lane, {.tollLanes = {{.booth = {{0, 0, 50}}, .armPivot = {{-2, 1, 56}}}}}); });
+    const auto gate = findComponent<QenPedagio>();
+    const auto driver = spawnOn(lane);
+    for (int frame = 0; frame < 900 && driver->object().position().z < 53; ++frame) frames(1);
+    EXPECT_GT(gate->objetoPraRotacionar->right().y, 0.9f);
+
+    driver->MataCarroAgora();
+    wait(2);
+    EXPECT_LT(gate->objetoPraRotacionar->right().y, 0.1f);
+    EXPECT_TRUE(findAllTagged(Traffic::strTagForceAIStop).empty());
+}
+
+TEST_F(StreetTest, ATrainStaysInOnePieceAtAForkAndGoesAtTheEndOfItsTrack) {
+    openStreet(0);
+    Object::create("Trains").add<QenTrem1Pool>().trensRandomSuburbio = {trainTemplate(TiposTrem::cargas)};
+    Object& track = addLine<AutoNextWaypointsTrem, WaiPointTrem>({600, 0, 0}, {600, 0, 400});
+    track.child(5)->get<WaiPointTrem>()->altWayPoint = addLine<AutoNextWaypointsTrem, WaiPointTrem>({602, 0, 60}, {680, 0, 400}).child(0);
+    const auto spawner = track.child(1)->get<WaiPointTrem>();
+    spawner->scriptTremPool = findComponent<QenTrem1Pool>();
+    for (int run = 0; run < 6; ++run) {
+        spawner->SpawnAgoraTrem();
+        const auto train = findComponent<QenTremRoot>();
+        wait(15);
+        const auto& units = train->object().childList();
+        EXPECT_GT(units.back()->position().z, 70);
+        for (std::size_t i = 2; i < units.size(); ++i) EXPECT_NEAR(distance(units[i]->position(), units[i - 1]->position()), 14, 0.5f);
+        wait(20);
+        EXPECT_FALSE(train);
+    }
+}
+
+TEST_F(StreetTest, ParkingFollowsTheShareAndTheCamera) {
+    QenPrefs::SetInt("porcentagemCarrosEstacionados", 5000);
+    openStreet(0);
+    EXPECT_EQ(QENCarParkPool::poolParkedCars.size(), 300);
+    auto& spot = Object::create("Spot").add<QENCarPark>();
+    wait(2);
+    EXPECT_TRUE(spot.carObj && spot.carObj->active());
+    QENCONTROL::transformCamera->setPosition({600, 0, 0});
+    wait(7);
+    QENCONTROL::transformCamera->setPosition({200, 0, 0});
+    wait(7);
+    EXPECT_FALSE(spot.carObj);
+    EXPECT_EQ(QENCarParkPool::poolParkedCars.size(), 300);
+}
+
+TEST_F(StreetTest, ThePlayersLiveriesSkipBadFilesAndStayInTheirFolder) {
+    QenPrefs::SetString("mapa", "Town");
+    data.write("skinsAI/Town/0/zok/good.png", Picture(4, 4).encodePng());
+    data.write("skinsAI/Town/0/zok/bad.jpg", "no picture");
+    EXPECT_EQ(loadSectorLiveries(0, "zok").size(), 1u);
+    EXPECT_TRUE(log.has("Falhou carregar a skin "));
+
+    QenPrefs::SetString("mapa", "../skinsAI/Town");
+    EXPECT_TRUE(loadSectorLiveries(0, "zok").empty());
+}
+
+} // namespace
+
+} // namespace vantor
