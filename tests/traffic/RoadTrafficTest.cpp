@@ -1,7 +1,7 @@
-#include "platform/physics/RigidBody.h"
-#include "platform/render/Texture.h"
 #include "StreetTest.h"
 #include "content/traffic/Zones.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Texture.h"
 #include "support/Ground.h"
 #include "traffic/liveries/LiveryFiles.h"
 #include "traffic/parking/QENCarPark.h"
@@ -103,7 +103,8 @@ TEST_F(StreetTest, ATrainStaysInOnePieceAtAForkAndGoesAtTheEndOfItsTrack) {
     openStreet(0);
     Object::create("Trains").add<QenTrem1Pool>().trensRandomSuburbio = {trainTemplate(TiposTrem::cargas)};
     Object& track = addLine<AutoNextWaypointsTrem, WaiPointTrem>({600, 0, 0}, {600, 0, 400});
-    track.child(5)->get<WaiPointTrem>()->altWayPoint = addLine<AutoNextWaypointsTrem, WaiPointTrem>({602, 0, 60}, {680, 0, 400}).child(0);
+    track.child(5)->get<WaiPointTrem>()->altWayPoint =
+        addLine<AutoNextWaypointsTrem, WaiPointTrem>({602, 0, 60}, {680, 0, 400}).child(0);
     const auto spawner = track.child(1)->get<WaiPointTrem>();
     spawner->scriptTremPool = findComponent<QenTrem1Pool>();
     for (int run = 0; run < 6; ++run) {
@@ -112,7 +113,8 @@ TEST_F(StreetTest, ATrainStaysInOnePieceAtAForkAndGoesAtTheEndOfItsTrack) {
         wait(15);
         const auto& units = train->object().childList();
         EXPECT_GT(units.back()->position().z, 70);
-        for (std::size_t i = 2; i < units.size(); ++i) EXPECT_NEAR(distance(units[i]->position(), units[i - 1]->position()), 14, 0.5f);
+        for (std::size_t i = 2; i < units.size(); ++i)
+            EXPECT_NEAR(distance(units[i]->position(), units[i - 1]->position()), 14, 0.5f);
         wait(20);
         EXPECT_FALSE(train);
     }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "traffic/QENAI_Traffic_System_Controller.h"
-#include "platform/scene/Find.h"
 #include "content/traffic/TrafficContent.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "core/QENCONTROL.h"
 #include "core/QenPrefs.h"
+#include "platform/scene/Find.h"
 #include "support/EngineTest.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/drivers/NovoAI_SegueWaypoint.h"
 #include "traffic/waypoints/WaiPointQEN.h"
 
@@ -30,7 +30,8 @@ protected:
         Object& chain = Object::create("Chain");
         buildWhole([&] {
             chain.add<Chain>();
-            for (float along = 0; along <= distance(from, to); along += 10) chain.addChild({}, moveTowards(from, to, along)).add<Node>();
+            for (float along = 0; along <= distance(from, to); along += 10)
+                chain.addChild({}, moveTowards(from, to, along)).add<Node>();
         });
         return chain;
     }

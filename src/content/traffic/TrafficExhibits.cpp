@@ -174,7 +174,8 @@ void addCarPark(Object& plot) {
     }
     Object& tractor = addObjectAt(plot, "Model", {{6, 0, -8}, kRight});
     parkedCarTemplate(Tractor, 0xc22a23)->build(tractor);
-    parkedCarTemplate(TankTrailer, 0xc22a23)->build(tractor.addChild("Trailer", kForward * (bodywork::kHitchZ - bodywork::kTrailerReach)));
+    parkedCarTemplate(TankTrailer, 0xc22a23)
+        ->build(tractor.addChild("Trailer", kForward * (bodywork::kHitchZ - bodywork::kTrailerReach)));
 }
 
 } // namespace

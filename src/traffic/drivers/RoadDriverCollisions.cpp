@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kOverlapForgottenAfter = 3;
 constexpr float kLongestOverlap = 30;
+constexpr float kKnockKilograms = 700;
 
 void makeSolid(Object& vehicle, bool solid) {
     for (const auto& box : vehicle.getAllInChildren<BoxCollider>(Include::Inactive)) box->setTrigger(!solid);
@@ -44,8 +45,12 @@ void RoadDriver::onContactEnter(const Contact& contact) {
     if (hasCrashed && isTrafficVehicle(contact.other->object())) {
         HandleAICarCollision(*contact.other);
     } else if (isPlayerVehicle(contact.other->object())) {
+        const bool wasDriving = !crashAlreadyConfigured;
         hasCrashed = true;
         ColidiuPraValer(true);
+        // The blow landed while it was still kinematic, and would be lost.
+        if (wasDriving && corpoRigido)
+            corpoRigido->addForce(contact.relativeVelocity * kKnockKilograms, ForceMode::Impulse);
         startRoutine(AplicaForcaColisao(contact));
     }
 }

@@ -1,11 +1,11 @@
-#include "traffic/QENAI_Traffic_System_Controller.h"
-#include "platform/scene/Find.h"
-#include "platform/scene/Scenes.h"
 #include "content/Content.h"
-#include "platform/math/Random.h"
 #include "core/QENCONTROL.h"
 #include "core/QenPrefs.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Find.h"
+#include "platform/scene/Scenes.h"
 #include "support/EngineTest.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/drivers/NovoAI_SegueWaypoint.h"
 #include "traffic/parking/QENCarParkPool.h"
 #include "traffic/waypoints/WaiPointQEN.h"
@@ -42,7 +42,8 @@ void FullTrafficFrame(benchmark::State& state) {
 
     auto nodes = findComponents<WaiPointQEN>();
     std::erase_if(nodes, [](const Ref<WaiPointQEN>& node) {
-        return !node->nextWayPoint || distance(node->object().position(), QENCONTROL::transformCamera->position()) > 380;
+        return !node->nextWayPoint ||
+               distance(node->object().position(), QENCONTROL::transformCamera->position()) > 380;
     });
     if (nodes.empty()) return state.SkipWithError("no road near the camera");
     for (const auto& node : nodes) node->object().lookAt(node->nextWayPoint->position());
