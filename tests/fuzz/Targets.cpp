@@ -20,13 +20,13 @@
 namespace vantor {
 namespace {
 
-struct Session {
+struct Harness {
     TempFolder data;
     Game game{Edition::Road, {.dataFolder = data.path()}};
 };
 
-Session& session() {
-    static Session running;
+Harness& harness() {
+    static Harness running;
     return running;
 }
 
@@ -49,12 +49,12 @@ void feedCipher(std::string_view bytes) {
 
 void feedObj(std::string_view bytes) {
     // The same text serves as the model and as its material library.
-    samples::writeFile(session().data.path() + "/mod/m.obj", "mtllib m.obj\n" + std::string(bytes));
-    refusable([] { loadObj(session().data.path() + "/mod", "m.obj"); });
+    samples::writeFile(harness().data.path() + "/mod/m.obj", "mtllib m.obj\n" + std::string(bytes));
+    refusable([] { loadObj(harness().data.path() + "/mod", "m.obj"); });
 }
 
 void feedIni(std::string_view bytes) {
-    const std::string path = session().data.path() + "/fuzz.ini";
+    const std::string path = harness().data.path() + "/fuzz.ini";
     IniFile file;
     file.openText(std::string(bytes), path);
     file.readInt("p", "a", 0);
@@ -71,19 +71,19 @@ void feedIni(std::string_view bytes) {
 }
 
 void feedSavegame(std::string_view bytes) {
-    samples::writeFile(session().data.path() + "/savegames/1.txt", bytes);
+    samples::writeFile(harness().data.path() + "/savegames/1.txt", bytes);
     QenPrefs::SetString("arqSaveGame", "1");
     QenPrefs::SetInt("loadSaveGame", 1);
     QenPrefs::SetString("mapa", "Litoral");
     Scenes::load("Litoral");
-    session().game.engine().advance(2);
+    harness().game.engine().advance(2);
 }
 
 /// The first byte picks one of a sample bus's text files, and the rest replaces it.
 void feedMod(std::string_view bytes) {
     namespace fs = std::filesystem;
     static const auto files = [] {
-        const std::string buses = session().data.path() + "/buses";
+        const std::string buses = harness().data.path() + "/buses";
         fs::copy(Files::assetPath("../../samples/buses"), buses, fs::copy_options::recursive);
         std::vector<std::string> found;
         for (const auto& entry : fs::recursive_directory_iterator(buses))
@@ -97,9 +97,9 @@ void feedMod(std::string_view bytes) {
     samples::writeFile(file, bytes.substr(1));
     const ScopeGuard restore([&] { samples::writeFile(file, original); });
 
-    for (const std::string& mod : Files::listFiles(session().data.path() + "/buses", ".ini"))
+    for (const std::string& mod : Files::listFiles(harness().data.path() + "/buses", ".ini"))
         if (contains(file, Files::stem(mod))) Object::create("loader").add<CarregaModBusV1>().LoadBusModV1(mod, "");
-    session().game.engine().advance(0.2f);
+    harness().game.engine().advance(0.2f);
 }
 
 } // namespace
@@ -111,7 +111,7 @@ void feedReader(std::string_view target, std::string_view bytes) {
     const auto found = std::ranges::find_if(kTargets, [&](const auto& entry) { return entry.first == target; });
     if (found == std::end(kTargets)) throw std::invalid_argument("no such reader: " + std::string(target));
 
-    Engine& engine = session().game.engine();
+    Engine& engine = harness().game.engine();
     const int faults = Faults::count();
     found->second(bytes);
     for (const auto& root : Scenes::allRoots()) root->destroy();
