@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
+    writeSampleBuses(folder + "/buses/");
     writeObjBus(folder + "/mod/1/");
     writeMapTile(folder + "/maps/Teste 1/");
 }

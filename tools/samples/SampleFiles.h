@@ -19,6 +19,8 @@ struct Object3ds {
 };
 std::string encode3ds(const std::vector<Object3ds>& objects);
 
+/// A rigid bus and an articulated one, which between them use every way that the format offers.
+void writeSampleBuses(const std::string& folder);
 void writeObjBus(const std::string& folder);
 void writeMapTile(const std::string& folder);
 

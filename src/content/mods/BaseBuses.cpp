@@ -32,6 +32,8 @@ namespace {
 
 constexpr float kSectionMass = 14500;
 constexpr float kHalfWidth = 1.25f;
+/// A van's. A mod may give a collision box of no size, which alone would let the first bump flip the bus.
+const Vec3 kLeastInertiaPerKg{2.5f, 2.5f, 0.6f};
 
 struct BaseBus {
     const BaseBusPlan& plan;
@@ -95,6 +97,7 @@ void addRig(const BaseBus& bus) {
     SetupModsQenBus& setup = bus.setup;
     const RigLayout layout = layOut(bus);
     const auto joints = addRigBodies(layout);
+    for (const auto& body : bus.bodies) body->get<RigidBody>()->setLeastInertiaPerKg(kLeastInertiaPerKg);
     if (joints.size() > 0) setup.jointT1 = joints[0];
     if (joints.size() > 1) setup.jointT2 = joints[1];
 

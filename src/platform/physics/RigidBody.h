@@ -26,6 +26,8 @@ public:
     void setDrag(float perSecond) { drag_ = std::max(finiteOr(perSecond, 0), 0.0f); }
     float angularDrag() const { return angularDrag_; }
     void setAngularDrag(float perSecond) { angularDrag_ = std::max(finiteOr(perSecond, 0), 0.0f); }
+    /// The least that it resists turning about each of its axes, in m2, however small its colliders are.
+    void setLeastInertiaPerKg(Vec3 least) { leastInertiaPerKg_ = least; }
     void setFreezeRotation(bool freeze) { freezeRotation_ = freeze; }
     /// Off, its colliders meet nothing, triggers included.
     void setDetectCollisions(bool detect);
@@ -65,6 +67,7 @@ private:
     float drag_ = 0;
     float angularDrag_ = 0.05f;
     std::optional<Vec3> centerOfMass_;
+    Vec3 leastInertiaPerKg_;
     Vec3 velocity_;
     Vec3 angularVelocity_;
     Vec3 force_;
