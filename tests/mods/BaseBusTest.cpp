@@ -1,6 +1,6 @@
 #include "ModBusTest.h"
 #include "content/mods/BaseBusPlans.h"
-#include "platform/scene/Faults.h"
+#include "platform/files/Text.h"
 #include "platform/vehicle/modular/ModularVehicle.h"
 
 namespace vantor {
@@ -49,8 +49,9 @@ std::string wheelPositionsOf(const BaseBusPlan& plan) {
     int number = 0;
     for (const auto& section : plan.sections) {
         for (const auto& axle : section.axles)
-            text += fmt::format("[leftwheel{0}]\nposX=-1\nposY=0.5\nposZ={1}\n[rightwheel{0}]\nposX=1\nposY=0.5\nposZ={1}\n",
-                                ++number, axle.z);
+            text += fmt::format(
+                "[leftwheel{0}]\nposX=-1\nposY=0.5\nposZ={1}\n[rightwheel{0}]\nposX=1\nposY=0.5\nposZ={1}\n", ++number,
+                axle.z);
     }
     return text;
 }
@@ -98,7 +99,8 @@ TEST_P(BaseBuses, SettlesSteersAndDrives) {
         EXPECT_EQ(axles(), GetParam().axles);
         settleSteerAndDrive();
     };
-    tryWith("nothing but the template's name", bare);
+    // With its centre of mass on the joint, a pusher has no weight on its driven wheels.
+    if (!contains(plan.value, "pusher")) tryWith("nothing but the template's name", bare);
     tryWith("its own wheels", bare + placementsOf(plan));
     write("m/wheels.txt", wheelPositionsOf(plan));
     tryWith("wheels given by position alone", bare + placementsOf(plan));

@@ -16,7 +16,8 @@ IniText engineFile(const SampleBus& sample, bool manual) {
     file.key("viscous_friction", 0.03).key("stalled_friction_torque", 120);
     file.section("clutch_disk_friction").key("max_torque_transfer", 1.4f * torque);
 
-    file.section(manual ? "manual_gearbox" : "automatic_gearbox").key("num_forward_ratios", double(bus.drive.gears.size()));
+    file.section(manual ? "manual_gearbox" : "automatic_gearbox")
+        .key("num_forward_ratios", double(bus.drive.gears.size()));
     int gear = 0;
     for (const float ratio : bus.drive.gears) file.key(fmt::format("fwd_ratio_{}", ++gear), ratio);
     file.key("reverse_ratio", -bus.drive.gears.front());

@@ -17,7 +17,9 @@ public:
         text_ += fmt::format("{}={}\n", name, value);
         return *this;
     }
-    IniText& key(std::string_view name, double value) { return key(name, fmt::format("{}", std::round(value * 1e4) / 1e4)); }
+    IniText& key(std::string_view name, double value) {
+        return key(name, fmt::format("{}", std::round(value * 1e4) / 1e4));
+    }
     IniText& triple(const std::string& prefix, Vec3 value) {
         return key(prefix + "X", value.x).key(prefix + "Y", value.y).key(prefix + "Z", value.z);
     }

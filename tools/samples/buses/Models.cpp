@@ -111,7 +111,9 @@ private:
         std::string texture;
     };
 
-    std::string spell(const MeshTag& tag) const { return " " + std::string(sample_.articulated() ? tag.word : tag.code); }
+    std::string spell(const MeshTag& tag) const {
+        return " " + std::string(sample_.articulated() ? tag.word : tag.code);
+    }
 
     void addFile(int number, const std::string& name, std::string_view bytes) {
         settings_.key(fmt::format("model{}", number), "models/" + name);
@@ -129,11 +131,12 @@ private:
     void addPart(const BusPart& part) {
         const auto role = std::ranges::find(kRoles, part.name, &PartRole::part);
         // The bus drives one object for each saloon light, and that is the front section's.
-        const bool hasRole = role != std::end(kRoles) && (section_ == 0 || !role->tag.code.starts_with("LI") ||
-                                                          role->tag.code == "LIC");
+        const bool hasRole =
+            role != std::end(kRoles) && (section_ == 0 || !role->tag.code.starts_with("LI") || role->tag.code == "LIC");
         if (!hasRole && !part.isSeenAtRest()) return;
         const std::string tags = hasRole ? spell(role->tag) : doorTag(part.name);
-        const Shape shape = hasRole && role->pivotSection ? layFlat(part, role->pivotSection) : part.shape.placed(part.spot);
+        const Shape shape =
+            hasRole && role->pivotSection ? layFlat(part, role->pivotSection) : part.shape.placed(part.spot);
         switch (part.finish) {
         case Finish::Paint:
             if (section_ == 0) return add("paint" + tags + spell({"SK1", "_skin001_"}), shape, "paint.png");

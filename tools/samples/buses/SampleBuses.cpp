@@ -13,7 +13,9 @@ void describeBodies(const SampleBus& sample, IniText& main) {
     constexpr float kGroundClearance = 0.5f;
     const BusDescription& bus = sample.bus();
     const float axleLoad = bus.drive.mass / float(bus.axles.size());
-    main.section("data").key("template", sample.articulated() ? "articulated_pusher" : "4x2").key("mass1", 2 * axleLoad);
+    main.section("data")
+        .key("template", sample.articulated() ? "articulated_pusher" : "4x2")
+        .key("mass1", 2 * axleLoad);
     if (sample.articulated()) {
         main.key("mass2", axleLoad);
         main.section("posJoint1").position({0, 0.8f, bus.z(bus.body.jointAt)});

@@ -66,7 +66,8 @@ public:
     void addEngine() {
         const BusDescription& bus = sample_.bus();
         file_.section("sound_manager").key("max_rpm", curves_.rpmAtRatioOne);
-        file_.section("engine_location").position({0, 0.9f, bus.z(bus.body.frontEngine ? 1.2f : bus.body.length - 1.2f)});
+        file_.section("engine_location")
+            .position({0, 0.9f, bus.z(bus.body.frontEngine ? 1.2f : bus.body.length - 1.2f)});
         const Curve loudness = curves_.ramp(650, 0.3f, 2600, 0.46f);
         addLayer("engine/city/drone", "allCams", loudness, curves_.pitchOf(kEngineDrone)).key("is_idle", 1);
         for (const auto& [suffix, cameras] : {std::pair("_inside", "internalCam"), {"_outside", "externalCam"}}) {
@@ -92,12 +93,15 @@ public:
                 addEvent(fmt::format("{}Door{}Close", side, door), fmt::format("bus/{}{}_close.ogg", clip, door), 0.5f);
             }
         }
-        addEvent("brakePedal", "bus/brake_release1.wav", 0.6f).key("use_random_file", 1).key("random_file_dir", "sounds/air");
+        addEvent("brakePedal", "bus/brake_release1.wav", 0.6f)
+            .key("use_random_file", 1)
+            .key("random_file_dir", "sounds/air");
         for (const char* name : {"brake_release1.wav", "brake_release2.mp3", "brake_release3.ogg"})
             copyClip(std::string("bus/") + name, "sounds/air/");
         if (!sample_.articulated()) return;
         const BusDescription& bus = sample_.bus();
-        addEvent("articulationOnFloor1", "bus/bellows_scrape.wav", 1).position({0, bus.body.skirt, bus.z(bus.body.jointAt)});
+        addEvent("articulationOnFloor1", "bus/bellows_scrape.wav", 1)
+            .position({0, bus.body.skirt, bus.z(bus.body.jointAt)});
     }
 
     const IniText& file() const { return file_; }
@@ -111,7 +115,8 @@ private:
             copyBaked(baked, sample_.folder + name);
         } else {
             transcode(Files::assetPath("baked/" + baked), sample_.folder + name,
-                      clip.ends_with(".ogg") ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
+                      clip.ends_with(".ogg") ? SF_FORMAT_OGG | SF_FORMAT_VORBIS
+                                             : SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
         }
         return name;
     }
@@ -121,7 +126,9 @@ private:
     }
 
     IniText& addLayer(const std::string& clip, const char* cameras, const Curve& volume, const Curve& pitch) {
-        file_.section(fmt::format("sound{}", ++layers_)).key("file", copyClip(clip + ".wav")).key("whenToPlay", cameras);
+        file_.section(fmt::format("sound{}", ++layers_))
+            .key("file", copyClip(clip + ".wav"))
+            .key("whenToPlay", cameras);
         file_.key("minDist", 12).key("maxDist", 500);
         addPoints('v', volume);
         addPoints('p', pitch);
@@ -133,7 +140,8 @@ private:
         const int count = std::min(int(curve.keys().size()), kMostPoints);
         for (int point = 1; point <= count; ++point) {
             const float x = count < kMostPoints ? curve.keys()[point - 1].time : float(point - 1) / (kMostPoints - 1);
-            file_.key(fmt::format("{}{}x", letter, point), x).key(fmt::format("{}{}y", letter, point), curve.evaluate(x));
+            file_.key(fmt::format("{}{}x", letter, point), x)
+                .key(fmt::format("{}{}y", letter, point), curve.evaluate(x));
         }
     }
 

@@ -14,10 +14,10 @@ using namespace trimAtlas;
 
 constexpr int kSide = 1024;
 constexpr int kPlain = -1;
-constexpr AtlasRegion kRegions[] = {headlamp,    amberLens, redLens,   clearLens,  ceilingLamp, stopRequest,
-                                    numberPlate, badge,     validator, vent,       serviceUnit, fabric,
-                                    trimAtlas::floor, treadPlate, grille, curtain, tread,       frontWheel,
-                                    rearWheel,   roofUnit,  notice,    grain};
+constexpr AtlasRegion kRegions[] = {headlamp,         amberLens,  redLens,   clearLens, ceilingLamp, stopRequest,
+                                    numberPlate,      badge,      validator, vent,      serviceUnit, fabric,
+                                    trimAtlas::floor, treadPlate, grille,    curtain,   tread,       frontWheel,
+                                    rearWheel,        roofUnit,   notice,    grain};
 
 Vec2 fractionIn(const AtlasRegion& region, Vec2 uv) {
     return (uv - uvIn(region, {0, 0})) / (uvIn(region, {1, 1}) - uvIn(region, {0, 0}));

@@ -103,7 +103,8 @@ void DynamicBody::followOriginShift() {
 
 void DynamicBody::updateShape() {
     if (std::exchange(owner_.shapeStale_, false)) rebuildShape();
-    const Vec3 inertia = owner_.freezeRotation_ ? Vec3() : glm::max(inertiaPerKg_, owner_.leastInertiaPerKg_) * owner_.mass_;
+    const Vec3 inertia =
+        owner_.freezeRotation_ ? Vec3() : glm::max(inertiaPerKg_, owner_.leastInertiaPerKg_) * owner_.mass_;
     body_.setMassProps(owner_.mass_, toBullet(inertia));
     body_.updateInertiaTensor();
 }
