@@ -99,6 +99,9 @@ void addSpawnPoints(Object& plot) {
     cars.proximoPathProAI = buses.proximoPathProAI = lane.child(0);
     groups.objsDoTrafegoCarros = {cars.object()};
     groups.objsDoTrafegoOnibus = {buses.object()};
+    auto& limits = plot.add<LimitarTrafegoNesseMapa>();
+    limits.limitAICars = 30;
+    limits.limitAIBuses = 3;
     plot.add<QenSkinManager>().grupoDeSkins.resize(1);
     plot.addChild("Path recorder").add<PosicionadorDePathsProTrafegoRuntime>();
 
