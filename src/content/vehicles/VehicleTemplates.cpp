@@ -132,6 +132,10 @@ Fittings busFittings(Object& bus) {
     Fittings fittings{.lamps = {addLitCopy(bus, "lights_ext_low_beam"), addLitCopy(bus, "lights_ext_break"),
                                 addLitCopy(bus, "lights_ext_right_blinkers"),
                                 addLitCopy(bus, "lights_ext_left_blinkers")}};
+    if (const Ref<Object> tailLamps = addLitCopy(bus, "lights_ext_common")) {
+        tailLamps->setParent(fittings.lamps[Head]);
+        tailLamps->setActive(true);
+    }
     for (const Ref<Object>& part : bus.children()) {
         if (part->name().starts_with("WLL") || part->name().starts_with("WRR")) fittings.wheels.push_back(part);
     }
