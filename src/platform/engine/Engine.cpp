@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/engine/Host.h"
 #include "platform/engine/System.h"
 #include "platform/files/Files.h"
 #include "platform/files/Log.h"
@@ -46,6 +47,7 @@ float measureFrame() {
 Engine::Engine(EngineOptions options) {
     activeOptions = std::move(options);
     quitting = false;
+    Host::tuneAllocator();
     lastFrameBegan = WallClock::now();
     Files::setDataFolder(activeOptions.dataFolder);
     Random::seed(activeOptions.virtualClock ? activeOptions.seed : lastFrameBegan.time_since_epoch().count());

@@ -59,6 +59,14 @@ float heapMb() {
     return float(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
+void tuneAllocator() {
+    // Left alone, glibc keeps a heap for each of the rasteriser's threads and serves ever larger blocks from them,
+    // which holds on to some 45 MB of decoded pictures that have long been freed.
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+}
+
 void releaseFreeMemory() {
     // Trimming takes most of a frame, and the next frames fault the pages back in, so it waits for real growth.
     constexpr float kGrowthMb = 48;

@@ -16,6 +16,7 @@ int systemMemoryMb();
 float heapMb();
 /// Hands the heap's free pages back to the system.
 void releaseFreeMemory();
+void tuneAllocator(); ///< Before any thread starts.
 float residentMb();
 float peakResidentMb();
 

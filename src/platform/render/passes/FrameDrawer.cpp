@@ -2,9 +2,13 @@
 
 #include "platform/render/Effects.h"
 #include "platform/scene/Faults.h"
+#include "platform/scene/Time.h"
 
 namespace vantor {
 namespace {
+
+/// In frames this short, a mirror that is drawn in every other one still looks smooth.
+constexpr float kQuickFrame = 1.0f / 35;
 
 void runHook(const std::function<void()>& hook) {
     if (hook) Faults::contain(typeid(Camera), "render hook", hook);
@@ -16,6 +20,7 @@ void FrameDrawer::drawCameras(glm::ivec2 screenSize) {
     std::vector<Ref<Camera>> cameras(Camera::allRunning().begin(), Camera::allRunning().end());
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->order; });
     if (!cameras.empty()) scene_.updateReflections();
+    if (device_.isSoftware() && Time::realDelta() < kQuickFrame) letMirrorsTakeTurns(cameras);
 
     // Each camera clears its whole target, so of those that share the screen only the last would be seen.
     Ref<Camera> onScreen;
@@ -25,6 +30,16 @@ void FrameDrawer::drawCameras(glm::ivec2 screenSize) {
     }
     hasPicture_ = bool(onScreen);
     if (onScreen) drawToScreen(*onScreen, screenSize);
+}
+
+void FrameDrawer::letMirrorsTakeTurns(std::vector<Ref<Camera>>& cameras) {
+    // The next by age after the one that was drawn last, or the oldest.
+    const auto turn = [&](const Camera& camera) { return std::pair(camera.id() <= lastMirror_, camera.id()); };
+    const Camera* due = nullptr;
+    for (const auto& camera : cameras)
+        if (camera->mirrored && (!due || turn(*camera) < turn(*due))) due = camera.get();
+    if (due) lastMirror_ = due->id();
+    std::erase_if(cameras, [&](const Ref<Camera>& camera) { return camera->mirrored && camera.get() != due; });
 }
 
 void FrameDrawer::drawToTarget(Camera& camera) {

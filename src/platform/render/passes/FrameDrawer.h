@@ -18,6 +18,7 @@ public:
     void compose(Texture* target, glm::ivec2 screenSize, const std::vector<OverlayBatch>& overlay);
 
 private:
+    void letMirrorsTakeTurns(std::vector<Ref<Camera>>& cameras);
     void drawToScreen(Camera& camera, glm::ivec2 screenSize);
     void drawOverlay(glm::ivec2 screenSize, const std::vector<OverlayBatch>& overlay);
 
@@ -26,6 +27,7 @@ private:
     PostPass post_;
     TexturePtr picture_;
     bool hasPicture_ = false;
+    std::uint64_t lastMirror_ = 0;
     std::vector<Camera*> drawing_; ///< A camera's hooks may draw another, but never itself again.
     std::deque<Mesh> overlayMeshes_;
 };
