@@ -7,6 +7,7 @@
 #include "content/maps/MapScenes.h"
 #include "content/mods/BaseBuses.h"
 #include "content/mods/SimpleMods.h"
+#include "content/menus/Menus.h"
 #include "content/skies/Skies.h"
 #include "content/traffic/TrafficContent.h"
 #include "core/qenRootPreload.h"
@@ -24,11 +25,7 @@ void registerContent() {
     registerMaps();
     registerBaseBuses();
     registerSimpleMods();
-    Scenes::add("menuInicial", [] {
-        addGameServices();
-        Scenes::loadAdditive(qenRootPreload::kSceneName);
-    });
-    Scenes::setIndexed({"menuInicial"});
+    registerMenus();
 }
 
 } // namespace vantor

@@ -30,6 +30,9 @@ VantorConstantes readLinks() {
         .urlSiteModsU = addressOf(urban["mods"]),
         .urlSiteModsR = addressOf(road["mods"]),
         .siteTeclado = addressOf(links["keyboard"]),
+        .siteAjudaSkins = addressOf(links["liveries"]),
+        .siteAjudaLetreiros = addressOf(links["signs"]),
+        .siteBlog = addressOf(links["blog"]),
     };
 }
 
@@ -54,6 +57,13 @@ const std::string& VantorConstantes::videoLink() {
 
 const std::string& VantorConstantes::modsLink() {
     return QENCONTROL::ehRodoviario ? all().urlSiteModsR : all().urlSiteModsU;
+}
+
+std::string VantorConstantes::artistLink(const std::string& bus) {
+    for (const Json& artist : Json::loadAsset("data/links.json")["artists"].items())
+        for (const std::string& code : artist["buses"].texts())
+            if (code == bus) return addressOf(artist["page"]);
+    return {};
 }
 
 void VantorConstantes::CarregaMapaAgora() { Scenes::load("carregaMapa"); }

@@ -15,6 +15,9 @@ struct VantorConstantes {
     std::string urlSiteModsU;
     std::string urlSiteModsR;
     std::string siteTeclado; ///< The list of keys, the same in both editions.
+    std::string siteAjudaSkins;
+    std::string siteAjudaLetreiros;
+    std::string siteBlog;
 
     static const VantorConstantes& all();
     /// Starts the stored trip, by way of the loading scene.
@@ -25,6 +28,8 @@ struct VantorConstantes {
     static const std::string& socialLink();
     static const std::string& videoLink();
     static const std::string& modsLink();
+    /// The page about the maker of a built-in bus's model; most have none.
+    static std::string artistLink(const std::string& bus);
     static const std::string& keyboardLink() { return all().siteTeclado; }
 };
 

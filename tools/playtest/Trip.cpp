@@ -31,7 +31,7 @@ void beginTrip(const std::string& bus, const std::string& map, const std::string
     QenPrefs::SetString("entrypoint", line);
     QenPrefs::SetString("tileQueTemOEntryPoint", startTileOf(map, line));
     QenPrefs::SetInt("loadSaveGame", 0);
-    Scenes::load(Scenes::exists("carregaMapa") ? "carregaMapa" : map);
+    Scenes::load("carregaMapa");
 }
 
 bool tripIsReady() { return playerBus() && !QenMobileControls::instance->telaAguarde->active(); }

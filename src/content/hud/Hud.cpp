@@ -18,10 +18,6 @@ void HudMirror::onAfterFrame() {
     for (const auto& rule : rules) rule();
 }
 
-std::string inLanguage(const char* portuguese, const char* english) {
-    return SceneTranslation::wantsEnglish() ? english : portuguese;
-}
-
 std::string shortcutOf(std::string_view action) {
     static const std::map<Key, std::string> shortNames = {{Key::None, ""},  {Key::Up, "↑"},    {Key::Down, "↓"},
                                                           {Key::Left, "←"}, {Key::Right, "→"}, {Key::Escape, "Esc"}};

@@ -64,8 +64,6 @@ struct Hud {
     Ui::Window addPopup(std::string name, std::string title, float width) const;
 };
 
-/// For the HUD's texts that no translation component sets.
-std::string inLanguage(const char* portuguese, const char* english);
 /// The name on the first key that is bound to an action.
 std::string shortcutOf(std::string_view action);
 

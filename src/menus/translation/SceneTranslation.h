@@ -29,4 +29,9 @@ private:
     void onCreate() override;
 };
 
+/// For a text that no translation component looks after.
+inline const char* inLanguage(const char* portuguese, const char* english) {
+    return SceneTranslation::wantsEnglish() ? english : portuguese;
+}
+
 } // namespace vantor

@@ -127,6 +127,7 @@ int qualityLevel() { return state.level; }
 Quality& quality() { return state.quality; }
 
 void setVsync(bool on) { state.vsync = on; }
+bool vsync() { return state.vsync; }
 
 void capture(std::function<void(const Picture&)> done) { state.captures.push_back(std::move(done)); }
 

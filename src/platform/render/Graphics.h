@@ -44,6 +44,7 @@ void setQualityLevel(int level);
 int qualityLevel();
 Quality& quality();
 void setVsync(bool on);
+bool vsync();
 
 /// Draws this frame, even if it would have been skipped, and hands it over with the UI on it.
 void capture(std::function<void(const Picture&)> done);
