@@ -31,11 +31,12 @@ Camera& addSideView(const Showroom& room) {
 }
 
 std::string describe(const BusDescription& bus) {
-    const char* kind = bus.isMinibus() ? inLanguage("Micro-ônibus", "Minibus")
-                       : bus.coach ? inLanguage("Rodoviário", "Coach")
+    const char* kind = bus.isMinibus()          ? inLanguage("Micro-ônibus", "Minibus")
+                       : bus.coach              ? inLanguage("Rodoviário", "Coach")
                        : bus.sectionCount() > 1 ? inLanguage("Articulado", "Articulated")
-                       : inLanguage("Urbano", "City bus");
-    return fmt::format("{} · {:.0f} m · {:.0f} t · {:.0f} km/h", kind, bus.body.length, bus.drive.mass / 1000, bus.drive.topSpeed);
+                                                : inLanguage("Urbano", "City bus");
+    return fmt::format("{} · {:.0f} m · {:.0f} t · {:.0f} km/h", kind, bus.body.length, bus.drive.mass / 1000,
+                       bus.drive.topSpeed);
 }
 
 } // namespace
@@ -60,25 +61,29 @@ void buildBusChoice() {
     texts.usarCambioManual = linkToggle(options, "usarCambioManual", scene.usarCambioManual, "Câmbio manual");
     texts.usarEmbreagem = linkToggle(options, "usarEmbreagem", scene.usarEmbreagem, "Embreagem");
     texts.iniciarLigado = linkToggle(options, "iniciarLigado", scene.iniciarLigado, "Motor ligado");
-    texts.freioEstacionamento = linkToggle(options, "freioEstacionamento", scene.freioEstacionamento, "Freio de mão puxado");
+    texts.freioEstacionamento =
+        linkToggle(options, "freioEstacionamento", scene.freioEstacionamento, "Freio de mão puxado");
     texts.usarCobrador = linkToggle(options, "usarCobrador", scene.usarCobrador, "Cobrador");
     texts.usarPlacas = linkToggle(options, "usarPlacas", scene.usarPlacas, "Placas de itinerário");
     texts.usarVersaoLite = linkToggle(options, "usarVersaoLite", scene.usarVersaoLite, "Versão leve");
     texts.avisoLiteAnimacoes = addNote(side, "A versão leve desativa as animações extras (janelas, limpadores etc.).");
-    Button& artist = Ui::addButton(side, "Artista", {"Página do artista 3D", "person", Ui::ButtonStyle::Plain, 15}, Ui::line(56), bindTo(scene, &Scene::ClicouPaginaArtista3D));
+    Button& artist = Ui::addButton(side, "Artista", {"Página do artista 3D", "person", Ui::ButtonStyle::Plain, 15},
+                                   Ui::line(56), bindTo(scene, &Scene::ClicouPaginaArtista3D));
     texts.paginaArtista3D = artist.label;
 
     Camera& sideView = addSideView(room);
-    whenChanged(canvas, [&scene] { return scene.nomeDoBus; }, [room, &scene, &facts, &artist, &sideView](const std::string& code) {
-        room.showBus(code);
-        artist.object().setActive(!VantorConstantes::artistLink(code).empty());
-        const BusDescription* bus = findBusDescription(code);
-        if (!bus) return;
-        facts.text = describe(*bus);
-        sideView.orthographicSize = std::max(2.3f, bus->body.length * 0.155f);
-        sideView.target = scene.imgDoBus->texture;
-        sideView.setEnabled(true);
-    });
+    whenChanged(
+        canvas, [&scene] { return scene.nomeDoBus; },
+        [room, &scene, &facts, &artist, &sideView](const std::string& code) {
+            room.showBus(code);
+            artist.object().setActive(!VantorConstantes::artistLink(code).empty());
+            const BusDescription* bus = findBusDescription(code);
+            if (!bus) return;
+            facts.text = describe(*bus);
+            sideView.orthographicSize = std::max(2.3f, bus->body.length * 0.155f);
+            sideView.target = scene.imgDoBus->texture;
+            sideView.setEnabled(true);
+        });
 }
 
 void buildModBusChoice() {
@@ -97,16 +102,23 @@ void buildModBusChoice() {
     Object& side = layout.side;
     Ui::addHeading(side, inLanguage("Pasta dos mods de ônibus", "Folder of the bus mods"));
     scene.txtPasta = addFolderText(side);
-    texts.aviso = addNote(side, "ESTE RECURSO É EXPERIMENTAL E NÃO ESTÁ COMPLETO!\nO guia de mods (docs/modding.md) ensina a instalar e a criar mods de ônibus.");
+    texts.aviso = addNote(side, "ESTE RECURSO É EXPERIMENTAL E NÃO ESTÁ COMPLETO!\nO guia de mods (docs/modding.md) "
+                                "ensina a instalar e a criar mods de ônibus.");
     texts.camManual = linkToggle(side, "usarCambioManual", scene.usarCambioManual, "Câmbio manual");
     texts.embreagem = linkToggle(side, "usarEmbreagem", scene.usarEmbreagem, "Usar embreagem");
-    linkToggle(side, "carregarConsoleDebug", scene.carregarConsoleDebug, inLanguage("Console de depuração", "Debug console"));
+    linkToggle(side, "carregarConsoleDebug", scene.carregarConsoleDebug,
+               inLanguage("Console de depuração", "Debug console"));
     Object& row = Ui::addRow(side, "Botoes", Ui::line(110));
     const Place tile = Place::growing(1, 110);
     const std::string& site = VantorConstantes::modsLink();
-    texts.btAtualizarLista = addMenuButton(row, "Atualizar", {"Atualizar\nlista", "refresh"}, tile, bindTo(scene, &Scene::clicouAtualizaListaDaPasta));
-    texts.btAjuda = addLinkButton(row, "Ajuda", {"Ajuda e\ntutoriais", "help"}, tile, site, bindTo(scene, &Scene::clicouAjuda)).label;
-    texts.baixarMods = addLinkButton(row, "Baixar", {"Obter\nmods", "file_download"}, tile, site, bindTo(scene, &Scene::clicouAjuda)).label;
+    texts.btAtualizarLista = addMenuButton(row, "Atualizar", {"Atualizar\nlista", "refresh"}, tile,
+                                           bindTo(scene, &Scene::clicouAtualizaListaDaPasta));
+    texts.btAjuda =
+        addLinkButton(row, "Ajuda", {"Ajuda e\ntutoriais", "help"}, tile, site, bindTo(scene, &Scene::clicouAjuda))
+            .label;
+    texts.baixarMods =
+        addLinkButton(row, "Baixar", {"Obter\nmods", "file_download"}, tile, site, bindTo(scene, &Scene::clicouAjuda))
+            .label;
 }
 
 } // namespace vantor

@@ -34,8 +34,10 @@ void addSteps(Object& bar, TripStep current) {
         const bool here = i == int(current);
         const Color color = here ? Theme::kAccent : i < int(current) ? Theme::kText : Theme::kMutedText;
         Object& step = Ui::addImage(strip, "Etapa", Ui::share(), here ? Theme::kSurface : Color::clear(), 8).object();
-        Ui::addIcon(step, i < int(current) ? "check" : kSteps[i].icon, Place::at(Anchor::kLeft, {12, 0}, Vec2(36)), 24, color);
-        Ui::addLabel(step, inLanguage(kSteps[i].portuguese, kSteps[i].english), Place::inset(54, 0, 4, 0), {Theme::kBodySize, color, Align::Start, here ? Font::Bold : Font::Regular});
+        Ui::addIcon(step, i < int(current) ? "check" : kSteps[i].icon, Place::at(Anchor::kLeft, {12, 0}, Vec2(36)), 24,
+                    color);
+        Ui::addLabel(step, inLanguage(kSteps[i].portuguese, kSteps[i].english), Place::inset(54, 0, 4, 0),
+                     {Theme::kBodySize, color, Align::Start, here ? Font::Bold : Font::Regular});
     }
 }
 
@@ -52,13 +54,19 @@ ChoiceLayout::ChoiceLayout(ChoiceScene& scene, TripStep step, std::function<void
     addBackButton(bar, bindTo(scene, &ChoiceScene::goBack));
     addSteps(bar, step);
 
-    const Place foot{Anchor::kBottomLeft, Anchor::kBottomRight, Anchor::kBottomLeft, Vec2(kMenuMargin), {-kMenuMargin - kLeftOfSide, kFootHeight}};
+    const Place foot{Anchor::kBottomLeft,
+                     Anchor::kBottomRight,
+                     Anchor::kBottomLeft,
+                     Vec2(kMenuMargin),
+                     {-kMenuMargin - kLeftOfSide, kFootHeight}};
     Object& row = Ui::makeRow(Ui::addPanel(canvas, "Escolha", foot).object(), Theme::kGap, 10).object();
     list = addSteppedList(row, [&scene](int by) { scene.SetasVoltarAvancar(by); });
 
     const char* icon = step == TripStep::Line ? "play_arrow" : "arrow_forward";
-    Object& corner = Ui::addRow(canvas, "Avancar", Place::at(Anchor::kBottomRight, Vec2(kMenuMargin), {kSideWidth, kFootHeight}));
-    confirmLabel = addMenuButton(corner, "Confirmar", {kSteps[int(step)].wayOn, icon, Ui::ButtonStyle::Primary, 24}, Ui::share(), std::move(confirm));
+    Object& corner =
+        Ui::addRow(canvas, "Avancar", Place::at(Anchor::kBottomRight, Vec2(kMenuMargin), {kSideWidth, kFootHeight}));
+    confirmLabel = addMenuButton(corner, "Confirmar", {kSteps[int(step)].wayOn, icon, Ui::ButtonStyle::Primary, 24},
+                                 Ui::share(), std::move(confirm));
 }
 
 Image& ChoiceLayout::addLargePicture() const {
@@ -67,7 +75,8 @@ Image& ChoiceLayout::addLargePicture() const {
 
 void ChoiceLayout::addEmptyHint(const char* text) const {
     Label& hint = Ui::addLabel(list->object(), text, Place::inset(14, 2, 46, 2), {Theme::kBodySize, Theme::kMutedText});
-    whenChanged(canvas, [list = list] { return list->options().empty(); }, [&hint](bool empty) { hint.setEnabled(empty); });
+    whenChanged(
+        canvas, [list = list] { return list->options().empty(); }, [&hint](bool empty) { hint.setEnabled(empty); });
 }
 
 } // namespace vantor

@@ -26,15 +26,20 @@ const char* inThree(const char* portuguese, const char* english, const char* spa
 }
 
 void addWaysIn(Object& canvas, Menu& menu, Texts& texts) {
-    Object& row = Ui::addRow(canvas, "Jogar", Place::at(Anchor::kBottomLeft, Vec2(kMenuMargin), {940, kWayInHeight}), 12);
+    Object& row =
+        Ui::addRow(canvas, "Jogar", Place::at(Anchor::kBottomLeft, Vec2(kMenuMargin), {940, kWayInHeight}), 12);
     const auto add = [&](const char* name, Ui::ButtonLook look, float width, auto operation) -> Button& {
         return Ui::addButton(row, name, look, Place::sized(width, kMenuBarHeight), bindTo(menu, operation));
     };
-    Button& large = add("IniciarGrande", {"Novo jogo...", "play_arrow", ButtonStyle::Primary, 26}, 400, &Menu::IniciarJogo);
+    Button& large =
+        add("IniciarGrande", {"Novo jogo...", "play_arrow", ButtonStyle::Primary, 26}, 400, &Menu::IniciarJogo);
     Button& small = add("Iniciar", {"Novo\njogo...", "play_arrow", ButtonStyle::Primary, 25}, 220, &Menu::IniciarJogo);
-    Button& resume = add("Continuar", {"Continuar jogo...", "history", ButtonStyle::Glass}, 214, &Menu::IniciarJogoSalvo);
-    Button& load = add("CarregarSave", {"Carregar\njogo salvo...", "save", ButtonStyle::Glass}, 200, &Menu::CarregarSaveGamme);
-    Button& mod = add("JogarComMod", {"Jogar com\nmod...", "extension", ButtonStyle::Glass}, 180, &Menu::botaoIniciarJogoMods);
+    Button& resume =
+        add("Continuar", {"Continuar jogo...", "history", ButtonStyle::Glass}, 214, &Menu::IniciarJogoSalvo);
+    Button& load =
+        add("CarregarSave", {"Carregar\njogo salvo...", "save", ButtonStyle::Glass}, 200, &Menu::CarregarSaveGamme);
+    Button& mod =
+        add("JogarComMod", {"Jogar com\nmod...", "extension", ButtonStyle::Glass}, 180, &Menu::botaoIniciarJogoMods);
     menu.btIniciarJogoGrande = large.object();
     menu.btIniciarJogoPequeno = small.object();
     menu.btContinuarJogo = resume.object();
@@ -56,7 +61,8 @@ void addWeather(Object& canvas, Menu& menu, Texts& texts, const Showroom& room) 
     texts.chuva = linkToggle(column, "jogarComChuva", menu.jogarComChuva, "Chuva");
     menu.jogarANoite->onChange = bindTo(menu, &Menu::ToggleTempoAlterouNoite);
     menu.jogarTempoLocal->onChange = bindTo(menu, &Menu::ToggleTempoAlterouHorarioLocal);
-    whenChanged(canvas, [&menu] { return std::pair(menu.jogarANoite->isOn(), menu.jogarComChuva->isOn()); },
+    whenChanged(
+        canvas, [&menu] { return std::pair(menu.jogarANoite->isOn(), menu.jogarComChuva->isOn()); },
         [room](std::pair<bool, bool> weather) { room.setWeather(weather.first, weather.second); });
 }
 
@@ -73,8 +79,10 @@ void addCornerButtons(Object& canvas, Menu& menu) {
     addLanguage("PT", "pt-BR", &Menu::TraduzPortugues);
     addLanguage("EN", "en-US", &Menu::TraduzIngles);
     addLanguage("ES", "es-ES", &Menu::TraduzEspanhol);
-    Ui::addButton(bar, "Menu", {inThree("Opções", "Options", "Opciones"), "settings", ButtonStyle::Glass}, Place::sized(146, kMenuBarHeight), bindTo(menu, &Menu::MostraEscondeBotoes));
-    Ui::addButton(bar, "Sair", {"", "power_settings_new", ButtonStyle::Glass}, square, bindTo(menu, &Menu::FechaJogo)).tooltip = inThree("Sair do jogo", "Quit", "Salir");
+    Ui::addButton(bar, "Menu", {inThree("Opções", "Options", "Opciones"), "settings", ButtonStyle::Glass},
+                  Place::sized(146, kMenuBarHeight), bindTo(menu, &Menu::MostraEscondeBotoes));
+    Ui::addButton(bar, "Sair", {"", "power_settings_new", ButtonStyle::Glass}, square, bindTo(menu, &Menu::FechaJogo))
+        .tooltip = inThree("Sair do jogo", "Quit", "Salir");
 }
 
 void addPresets(Object& body, Menu& menu, Texts& texts) {
@@ -83,7 +91,8 @@ void addPresets(Object& body, Menu& menu, Texts& texts) {
     const auto add = [&](const char* name, const char* text, void (Menu::*apply)()) -> Button& {
         Button& button = Ui::addButton(row, name, {text}, Ui::share(), {});
         button.onClick = [&menu, &row, &button, apply] {
-            for (const auto& other : row.getAllInChildren<Button>()) Ui::restyle(*other, other.get() == &button ? ButtonStyle::Primary : ButtonStyle::Plain);
+            for (const auto& other : row.getAllInChildren<Button>())
+                Ui::restyle(*other, other.get() == &button ? ButtonStyle::Primary : ButtonStyle::Plain);
             (menu.*apply)();
         };
         return button;
@@ -102,8 +111,11 @@ void addPresets(Object& body, Menu& menu, Texts& texts) {
     link(add("Ultra", "Ultra", &Menu::OpcoesUltra), menu.btUltra, texts.opcoesConfigUltra);
 
     Object& under = Ui::addRow(body, "Desempenho", Ui::line(56), 24);
-    texts.avisoDesempenho = Ui::addLabel(under, "Se o jogo ficar lento, experimente a qualidade média ou baixa.", Ui::share(), Ui::kNoteText);
-    menu.tgSystemInfo = Ui::addToggle(under, "tgSystemInfo", inThree("Informações do sistema", "System information", "Información del sistema"), Ui::share());
+    texts.avisoDesempenho = Ui::addLabel(under, "Se o jogo ficar lento, experimente a qualidade média ou baixa.",
+                                         Ui::share(), Ui::kNoteText);
+    menu.tgSystemInfo =
+        Ui::addToggle(under, "tgSystemInfo",
+                      inThree("Informações do sistema", "System information", "Información del sistema"), Ui::share());
     menu.tgSystemInfo->onChange = bindTo(menu, &Menu::ToggleMostrarSystemInfo);
 }
 
@@ -111,17 +123,22 @@ void addLinks(Object& body, Menu& menu, Texts& texts) {
     using Links = VantorConstantes;
     Object& row = Ui::addRow(body, "Links");
     const Place square = Place::sized(56, Theme::kControlHeight);
-    texts.downloadPC = addLinkButton(row, "Ajuda", {"Ajuda e tutoriais aqui", "help"}, Ui::share(1.6f), Links::helpLink(), bindTo(menu, &Menu::clicouDownloadPC)).label;
-    addLinkButton(row, "Teclado", {inThree("Teclas", "Keys", "Teclas"), "keyboard"}, Ui::share(), Links::keyboardLink(), bindTo(menu, &Menu::botaoAjudaTeclado));
+    texts.downloadPC = addLinkButton(row, "Ajuda", {"Ajuda e tutoriais aqui", "help"}, Ui::share(1.6f),
+                                     Links::helpLink(), bindTo(menu, &Menu::clicouDownloadPC))
+                           .label;
+    addLinkButton(row, "Teclado", {inThree("Teclas", "Keys", "Teclas"), "keyboard"}, Ui::share(), Links::keyboardLink(),
+                  bindTo(menu, &Menu::botaoAjudaTeclado));
     addLinkButton(row, "Social", {.icon = "people"}, square, Links::socialLink(), bindTo(menu, &Menu::clicouFace));
-    addLinkButton(row, "Videos", {.icon = "ondemand_video"}, square, Links::videoLink(), bindTo(menu, &Menu::clicouYouTube));
+    addLinkButton(row, "Videos", {.icon = "ondemand_video"}, square, Links::videoLink(),
+                  bindTo(menu, &Menu::clicouYouTube));
 }
 
 void addOptionGroup(Object& canvas, Menu& menu, Texts& texts) {
     Object& group = Ui::addRect(canvas, "GrupoOpcoes", Place::fill());
     menu.grupoBotoesUIEntrada = group;
     group.setActive(false);
-    const Ui::Window window = Ui::addWindow(group, "Opcoes", inThree("Opções", "Options", "Opciones"), 680, bindTo(menu, &Menu::MostraEscondeBotoes));
+    const Ui::Window window = Ui::addWindow(group, "Opcoes", inThree("Opções", "Options", "Opciones"), 680,
+                                            bindTo(menu, &Menu::MostraEscondeBotoes));
     window.panel.get<UiRect>()->position.y = -6;
     Object& grid = Ui::addGrid(window.body, "Paginas", 4);
     const auto add = [&](const char* name, const char* text, const char* icon, auto operation) -> Label& {
@@ -134,7 +151,8 @@ void addOptionGroup(Object& canvas, Menu& menu, Texts& texts) {
     texts.opcoesExtras = add("OpExtras", "Extras", "tune", &Menu::botaoExtras);
     texts.opcoesExtras2 = add("OpExtras2", "Extras 2", "build", &Menu::botaoExtras2);
     add("Sobre", inThree("Sobre", "About", "Acerca de"), "info", &Menu::clicouSobre);
-    texts.resetOpcoes = add("Resetar", "Resetar opções\ne controles", "settings_backup_restore", &Menu::ClicouResetaPreferencias);
+    texts.resetOpcoes =
+        add("Resetar", "Resetar opções\ne controles", "settings_backup_restore", &Menu::ClicouResetaPreferencias);
     addPresets(window.body, menu, texts);
     addLinks(window.body, menu, texts);
 }
@@ -143,8 +161,12 @@ void addErrorScreen(Object& canvas, Menu& menu) {
     Object& screen = Ui::addScrim(canvas).object();
     menu.telaAzul = screen;
     screen.setActive(false);
-    const Ui::Window window = Ui::addWindow(screen, "Erro", inThree("Algo deu errado", "Something went wrong", "Algo salió mal"), 560, [&screen] { screen.setActive(false); });
-    Ui::addParagraph(window.body, inThree("Não foi possível iniciar o jogo. O motivo está no registro de erros.", "The game could not be started. The error log tells why.", "No se pudo iniciar el juego. El motivo está en el registro de errores."));
+    const Ui::Window window =
+        Ui::addWindow(screen, "Erro", inThree("Algo deu errado", "Something went wrong", "Algo salió mal"), 560,
+                      [&screen] { screen.setActive(false); });
+    Ui::addParagraph(window.body, inThree("Não foi possível iniciar o jogo. O motivo está no registro de erros.",
+                                          "The game could not be started. The error log tells why.",
+                                          "No se pudo iniciar el juego. El motivo está en el registro de errores."));
 }
 
 } // namespace
@@ -162,7 +184,8 @@ void buildEntryScene() {
     menu.corImgFundoMenuAberto = Theme::kScrim;
     menu.imgFundoEntrada = Ui::addImage(canvas, "Fundo", Place::fill(), menu.corImgFundoNormal);
     addLogo(canvas, Anchor::kTopLeft, Vec2(kMenuMargin), 88);
-    Label& version = Ui::addLabel(*canvas.findChild("Logo"), "", Place::at(Anchor::kBottomRight, {22, 9}, {80, 24}), {Theme::kSmallSize, Theme::kMutedText, Align::End});
+    Label& version = Ui::addLabel(*canvas.findChild("Logo"), "", Place::at(Anchor::kBottomRight, {22, 9}, {80, 24}),
+                                  {Theme::kSmallSize, Theme::kMutedText, Align::End});
     canvas.add<scriptVersao>().txtVersao = version;
     addCornerButtons(canvas, menu);
     addWaysIn(canvas, menu, texts);

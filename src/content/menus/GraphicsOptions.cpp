@@ -36,15 +36,21 @@ constexpr struct {
 
 void addView(Object& column, Page& page, Texts& texts) {
     Ui::addHeading(column, inLanguage("Imagem", "Picture"));
-    texts.distanciaVisivel = linkCountSlider(column, "sliderDistancia", page.sliderDistancia, page.txtDistancia, "Distância visível", {100, 1200, 0}, bindTo(page, &Page::AtualizaDadosSliders));
+    texts.distanciaVisivel =
+        linkCountSlider(column, "sliderDistancia", page.sliderDistancia, page.txtDistancia, "Distância visível",
+                        {100, 1200, 0}, bindTo(page, &Page::AtualizaDadosSliders));
     const Ui::CaptionedRow frameRate = Ui::addCaptionedRow(column, "Limite de FPS");
     texts.labelMaxFPS = frameRate.label;
     page.maxFPS = Ui::addTextField(frameRate.row, "maxFPS", Ui::share());
     page.maxFPS->digitsOnly = true;
     page.maxFPS->maxLetters = 3;
-    texts.txtResolucao = linkDropdown(column, "resolucao", page.resolucao, "Resolução", {inLanguage("Nativa", "Native"), "77%", "50%", "25%"});
-    texts.txtQualidadeAgua = linkDropdown(column, "agua", page.agua, "Qualidade da água", {inLanguage("Parada", "Still"), inLanguage("Com ondas", "With waves"), inLanguage("Com reflexos", "With reflections")});
-    texts.otimizadorResolucaoDinamica = linkToggle(column, "otimizadorResolucaoDinamica", page.otimizadorResolucaoDinamica, "Resolução dinâmica (AutoScale)");
+    texts.txtResolucao = linkDropdown(column, "resolucao", page.resolucao, "Resolução",
+                                      {inLanguage("Nativa", "Native"), "77%", "50%", "25%"});
+    texts.txtQualidadeAgua = linkDropdown(column, "agua", page.agua, "Qualidade da água",
+                                          {inLanguage("Parada", "Still"), inLanguage("Com ondas", "With waves"),
+                                           inLanguage("Com reflexos", "With reflections")});
+    texts.otimizadorResolucaoDinamica = linkToggle(column, "otimizadorResolucaoDinamica",
+                                                   page.otimizadorResolucaoDinamica, "Resolução dinâmica (AutoScale)");
     page.otimizadorResolucaoDinamica->onChange = bindTo(page, &Page::AvisoOtimizadorResolucaoDinamica);
     texts.opcaoResolucaoDinamicaAviso = addNote(column, "O AutoScale melhora o desempenho, mas pode borrar a imagem.");
     addResetButton(column, bindTo(page, &Page::ResetaOpcoes));
@@ -59,7 +65,8 @@ void addFeatures(Object& column, Page& page, Texts& texts) {
         return *link->label;
     };
     texts.distDinamica = add("tgDistDinamica", page.tgDistDinamica, "Distância dinâmica", kLight);
-    texts.otimizarLuzes = add("tgOtimizarLuzesDistantes", page.tgOtimizarLuzesDistantes, "Otimizar luzes distantes", kLight);
+    texts.otimizarLuzes =
+        add("tgOtimizarLuzesDistantes", page.tgOtimizarLuzesDistantes, "Otimizar luzes distantes", kLight);
     texts.particulas = add("usarParticulas", page.usarParticulas, "Fumaça do escapamento", kLight);
     texts.usarAntialiasing = add("usarAntialiasing", page.usarAntialiasing, "Suavizar serrilhados", kMedium);
     texts.usarReflexos = add("usarReflexos", page.usarReflexos, "Reflexos", kMedium);
@@ -85,7 +92,9 @@ void addQualityLevels(Object& column, Page& page, Texts& texts) {
             const bool top = choice.level == Graphics::kQualityLevels - 1;
             return Graphics::qualityLevel() == choice.level && (!top || Graphics::vsync() == choice.vsync);
         };
-        whenChanged(column, inForce, [&button](bool lit) { Ui::restyle(button, lit ? Ui::ButtonStyle::Primary : Ui::ButtonStyle::Plain); });
+        whenChanged(column, inForce, [&button](bool lit) {
+            Ui::restyle(button, lit ? Ui::ButtonStyle::Primary : Ui::ButtonStyle::Plain);
+        });
     }
     addNote(column, inLanguage("Vale na hora, até o jogo ser fechado.", "Applies at once, until the game is closed."));
 }

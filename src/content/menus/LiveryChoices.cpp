@@ -33,9 +33,11 @@ void showOnBus(BuiltInBusLiveryChoice& scene, const std::function<TexturePtr(con
     const Showroom room = Showroom::turntable();
     room.stand().add<spawnBusuSkin>();
     room.showBus(QenPrefs::GetString("bus", "zok"));
-    whenChanged(scene.object(), [&scene] { return scene.imgSkin->texture; }, [room, &scene, rear](const TexturePtr& front) {
-        room.paint(scene.nomeDoBus, front, front ? rear("t1_" + scene.nomeArquivoSkin) : nullptr);
-    });
+    whenChanged(
+        scene.object(), [&scene] { return scene.imgSkin->texture; },
+        [room, &scene, rear](const TexturePtr& front) {
+            room.paint(scene.nomeDoBus, front, front ? rear("t1_" + scene.nomeArquivoSkin) : nullptr);
+        });
 }
 
 } // namespace
@@ -48,7 +50,8 @@ void buildLiveryChoice() {
     texts.escolherMapa = layout.confirmLabel;
     scene.imgSkin = addFramedPicture(layout.side, "imgSkin", Ui::line(294), "format_paint");
     scene.txtPastaSkinAparelho = addNote(layout.side, "");
-    texts.btDaPasta = addMenuButton(layout.side, "DaPasta", {"Pintura da pasta...", "folder"}, Ui::line(56), bindTo(scene, &cenaEscolhaSkin::clicouCenaSkinDaPasta));
+    texts.btDaPasta = addMenuButton(layout.side, "DaPasta", {"Pintura da pasta...", "folder"}, Ui::line(56),
+                                    bindTo(scene, &cenaEscolhaSkin::clicouCenaSkinDaPasta));
     showOnBus(scene, [&scene](const std::string& name) { return Resources::load<Texture>(scene.pastaDaSkin + name); });
 }
 
@@ -58,25 +61,31 @@ void buildFolderLiveryChoice() {
     auto& texts = canvas.add<TraduzCenaSkinPasta>();
     auto& scene = canvas.add<Scene>();
     scene.scriptGaleria = canvas.add<OpenGalleryPlugin>();
-    const ChoiceLayout layout = addLiveryLayout(scene, inLanguage("Nenhuma imagem na pasta", "No pictures in the folder"));
+    const ChoiceLayout layout =
+        addLiveryLayout(scene, inLanguage("Nenhuma imagem na pasta", "No pictures in the folder"));
     texts.escolherMapa = layout.confirmLabel;
 
     Object& side = layout.side;
     scene.imgSkin = addFramedPicture(side, "imgSkin", Ui::line(112), "image");
     Object& grid = Ui::addGrid(side, "Botoes", 2, Ui::line(), 6);
     const auto add = [&](const char* name, const char* text, const char* icon, auto operation) -> Label& {
-        return addMenuButton(grid, name, {text, icon, Ui::ButtonStyle::Plain, 15}, Ui::line(58), bindTo(scene, operation));
+        return addMenuButton(grid, name, {text, icon, Ui::ButtonStyle::Plain, 15}, Ui::line(58),
+                             bindTo(scene, operation));
     };
     texts.btCarregarDaGaleria = add("Galeria", "Importar\nimagem...", "photo_library", &Scene::clicouPegarDaGaleria);
     texts.botaoRefreshSkins = add("Atualizar", "Atualizar\nlista", "refresh", &Scene::clicouAtualizaSkinsDaPasta);
-    texts.botaoSkinsEmbutidas = add("Embutidas", "Pinturas\ndo jogo...", "format_paint", &Scene::clicouCenaSkinEmbutida);
+    texts.botaoSkinsEmbutidas =
+        add("Embutidas", "Pinturas\ndo jogo...", "format_paint", &Scene::clicouCenaSkinEmbutida);
     texts.btAjuda = add("Ajuda", "Tutorial", "help", &Scene::clicouAjuda);
     const Ui::TextLook small{Theme::kSmallSize - 1, Theme::kMutedText};
-    texts.txtAvisoPastaSkins = Ui::addParagraph(side, "Coloque as pinturas (JPG ou PNG) nesta pasta:", {small.size, Theme::kAccent});
+    texts.txtAvisoPastaSkins =
+        Ui::addParagraph(side, "Coloque as pinturas (JPG ou PNG) nesta pasta:", {small.size, Theme::kAccent});
     scene.txtPastaSkinAparelho = addFolderText(side);
     texts.avisoTela = Ui::addParagraph(side, "Cada ônibus tem a sua própria pasta.", small);
-    texts.txtAvisoTestarSkin = Ui::addParagraph(side, "Para testar enquanto edita, use o botão Recarregar pintura nas ferramentas do jogo.", small);
-    texts.txtAvisoBetaSkin = Ui::addParagraph(side, "Articulados: copie para a pasta também a imagem da parte traseira, com t1_ antes do nome.", small);
+    texts.txtAvisoTestarSkin = Ui::addParagraph(
+        side, "Para testar enquanto edita, use o botão Recarregar pintura nas ferramentas do jogo.", small);
+    texts.txtAvisoBetaSkin = Ui::addParagraph(
+        side, "Articulados: copie para a pasta também a imagem da parte traseira, com t1_ antes do nome.", small);
     showOnBus(scene, [&scene](const std::string& name) { return loadPicture(scene.pastaDaSkinNoAparelho + name); });
 }
 
@@ -86,11 +95,13 @@ void buildModLiveryChoice() {
     Object& canvas = Ui::addCanvas("Canvas");
     auto& texts = canvas.add<traduzCenaEscolhaModSkin>();
     auto& scene = canvas.add<Scene>();
-    const ChoiceLayout layout = addLiveryLayout(scene, inLanguage("Este mod não tem pinturas", "This mod has no liveries"));
+    const ChoiceLayout layout =
+        addLiveryLayout(scene, inLanguage("Este mod não tem pinturas", "This mod has no liveries"));
     texts.btSelecionarMapa = layout.confirmLabel;
     Ui::addHeading(layout.side, inLanguage("Pasta das pinturas do mod", "Folder of the mod's liveries"));
     scene.txtPasta = addFolderText(layout.side);
-    texts.btAtualizarLista = addMenuButton(layout.side, "Atualizar", {"Atualizar lista", "refresh"}, Ui::line(56), bindTo(scene, &Scene::clicouAtualizaSkinsDaPasta));
+    texts.btAtualizarLista = addMenuButton(layout.side, "Atualizar", {"Atualizar lista", "refresh"}, Ui::line(56),
+                                           bindTo(scene, &Scene::clicouAtualizaSkinsDaPasta));
 }
 
 } // namespace vantor

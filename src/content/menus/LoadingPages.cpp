@@ -17,8 +17,10 @@ Object& addLoadingScreen() {
     Showroom::addPlainBackground();
     Object& canvas = Ui::addCanvas("Canvas");
     addLogo(canvas, Anchor::kCenter, {0, 60}, 110);
-    Ui::addLabel(canvas, inLanguage("Carregando a viagem...", "Loading the trip..."), Place::at(Anchor::kCenter, {0, -50}, {600, 40}), {24, Theme::kText, Align::Center});
-    canvas.add<TraduzCenaLoading>().textoStatus = Ui::addLabel(canvas, "", Place::at(Anchor::kBottom, {0, kMenuMargin}, {600, 30}), {16, Theme::kMutedText, Align::Center});
+    Ui::addLabel(canvas, inLanguage("Carregando a viagem...", "Loading the trip..."),
+                 Place::at(Anchor::kCenter, {0, -50}, {600, 40}), {24, Theme::kText, Align::Center});
+    canvas.add<TraduzCenaLoading>().textoStatus = Ui::addLabel(
+        canvas, "", Place::at(Anchor::kBottom, {0, kMenuMargin}, {600, 30}), {16, Theme::kMutedText, Align::Center});
     return canvas;
 }
 

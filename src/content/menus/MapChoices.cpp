@@ -46,7 +46,8 @@ void buildMapChoice() {
     Object& side = layout.side;
     texts.detalhesExtras = linkToggle(side, "usarDetalhesExtras", scene.usarDetalhesExtras, "Detalhes extras");
     texts.skinsDoMapa = linkToggle(side, "usarSkinsDoMapa", scene.usarSkinsDoMapa, "Pinturas deste mapa");
-    texts.skinsCustomizadas = linkToggle(side, "usarSkinsPersonalizadas", scene.usarSkinsPersonalizadas, "Pinturas personalizadas");
+    texts.skinsCustomizadas =
+        linkToggle(side, "usarSkinsPersonalizadas", scene.usarSkinsPersonalizadas, "Pinturas personalizadas");
     scene.usarSkinsDoMapa->onChange = bindTo(scene, &Scene::tgSkinsMapaAlterou);
     texts.labelDetalhes = addNote(side, "Estes itens usam mais memória e podem reduzir o desempenho.");
 }
@@ -67,12 +68,14 @@ void buildLineChoice() {
     Label& map = addFact(layout.side, inLanguage("Mapa", "Map"));
     Label& from = addFact(layout.side, inLanguage("Origem", "From"));
     Label& to = addFact(layout.side, inLanguage("Destino", "To"));
-    whenChanged(canvas, [&scene] { return scene.nomeDoEntryPoint; }, [&scene, &map, &from, &to](const std::string& name) {
-        const LineDescription* line = findLine(scene.nomeDoMapa, name);
-        map.text = scene.nomeDoMapa;
-        from.text = line ? line->from : "-";
-        to.text = line && !line->to.empty() ? line->to : inLanguage("Percurso livre", "Free drive");
-    });
+    whenChanged(
+        canvas, [&scene] { return scene.nomeDoEntryPoint; },
+        [&scene, &map, &from, &to](const std::string& name) {
+            const LineDescription* line = findLine(scene.nomeDoMapa, name);
+            map.text = scene.nomeDoMapa;
+            from.text = line ? line->from : "-";
+            to.text = line && !line->to.empty() ? line->to : inLanguage("Percurso livre", "Free drive");
+        });
 }
 
 } // namespace vantor

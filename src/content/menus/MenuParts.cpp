@@ -7,19 +7,23 @@
 namespace vantor {
 
 Object& addTopBar(Object& canvas) {
-    const Place place{Anchor::kTopLeft, Anchor::kTopRight, Anchor::kTop, {0, -kMenuMargin}, {-2 * kMenuMargin, kMenuBarHeight}};
+    const Place place{
+        Anchor::kTopLeft, Anchor::kTopRight, Anchor::kTop, {0, -kMenuMargin}, {-2 * kMenuMargin, kMenuBarHeight}};
     return Ui::addRow(canvas, "TopBar", place);
 }
 
 Button& addBackButton(Object& row, std::function<void()> onClick) {
-    return Ui::addButton(row, "Voltar", {inLanguage("Voltar", "Back"), "arrow_back", Ui::ButtonStyle::Glass}, Place::sized(128, kMenuBarHeight), std::move(onClick));
+    return Ui::addButton(row, "Voltar", {inLanguage("Voltar", "Back"), "arrow_back", Ui::ButtonStyle::Glass},
+                         Place::sized(128, kMenuBarHeight), std::move(onClick));
 }
 
-Label& addMenuButton(Object& parent, std::string name, const Ui::ButtonLook& look, const Place& place, std::function<void()> onClick) {
+Label& addMenuButton(Object& parent, std::string name, const Ui::ButtonLook& look, const Place& place,
+                     std::function<void()> onClick) {
     return *Ui::addButton(parent, std::move(name), look, place, std::move(onClick)).label;
 }
 
-Button& addLinkButton(Object& parent, std::string name, const Ui::ButtonLook& look, const Place& place, const std::string& address, std::function<void()> onClick) {
+Button& addLinkButton(Object& parent, std::string name, const Ui::ButtonLook& look, const Place& place,
+                      const std::string& address, std::function<void()> onClick) {
     Button& button = Ui::addButton(parent, std::move(name), look, place, std::move(onClick));
     button.interactable = !address.empty();
     return button;
@@ -53,7 +57,8 @@ Image& addFramedPicture(Object& parent, std::string name, const Place& place, co
     Image& picture = Ui::addPicture(frame, std::move(name), nullptr, Place::fill(4));
     picture.preserveAspect = true;
     picture.setEnabled(false);
-    whenChanged(frame, [&picture] { return picture.enabled(); }, [&empty](bool shown) { empty.setEnabled(!shown); });
+    whenChanged(
+        frame, [&picture] { return picture.enabled(); }, [&empty](bool shown) { empty.setEnabled(!shown); });
     return picture;
 }
 
@@ -61,10 +66,15 @@ void addLogo(Object& parent, Vec2 anchor, Vec2 margin, float height) {
     Image& plate = Ui::addPanel(parent, "Logo", Place::at(anchor, margin, {height * 4.7f, height}));
     plate.color = Theme::kGlass;
     Object& logo = plate.object();
-    Image& badge = Ui::addImage(logo, "Badge", Place::at(Anchor::kLeft, {height * 0.14f, 0}, Vec2(height * 0.72f)), Theme::kAccent, height * 0.13f);
+    Image& badge = Ui::addImage(logo, "Badge", Place::at(Anchor::kLeft, {height * 0.14f, 0}, Vec2(height * 0.72f)),
+                                Theme::kAccent, height * 0.13f);
     Ui::addIcon(badge.object(), "directions_bus", Place::fill(), height * 0.54f, Theme::kOnAccent);
-    Ui::addLabel(logo, "VANTOR BUS", Place::inset(height * 1.04f, height * 0.04f, height * 0.1f, height * 0.32f), {height * 0.52f, Theme::kText, Align::Start, Font::Bold}).wrap = false;
-    Ui::addLabel(logo, QENCONTROL::ehRodoviario ? "R O D O V I Á R I O" : "U R B A N O", Place::inset(height * 1.06f, height * 0.62f, 0, height * 0.1f), {height * 0.18f, Theme::kAccent, Align::Start, Font::Bold});
+    Ui::addLabel(logo, "VANTOR BUS", Place::inset(height * 1.04f, height * 0.04f, height * 0.1f, height * 0.32f),
+                 {height * 0.52f, Theme::kText, Align::Start, Font::Bold})
+        .wrap = false;
+    Ui::addLabel(logo, QENCONTROL::ehRodoviario ? "R O D O V I Á R I O" : "U R B A N O",
+                 Place::inset(height * 1.06f, height * 0.62f, 0, height * 0.1f),
+                 {height * 0.18f, Theme::kAccent, Align::Start, Font::Bold});
 }
 
 } // namespace vantor

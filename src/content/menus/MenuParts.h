@@ -19,9 +19,11 @@ template <class Target, class Operation, class... Args> auto bindTo(Target& targ
 Object& addTopBar(Object& canvas);
 Button& addBackButton(Object& row, std::function<void()> onClick);
 /// Gives its label, for a translation to take.
-Label& addMenuButton(Object& parent, std::string name, const Ui::ButtonLook& look, const Place& place, std::function<void()> onClick);
+Label& addMenuButton(Object& parent, std::string name, const Ui::ButtonLook& look, const Place& place,
+                     std::function<void()> onClick);
 /// Greyed when `address` is empty.
-Button& addLinkButton(Object& parent, std::string name, const Ui::ButtonLook& look, const Place& place, const std::string& address, std::function<void()> onClick);
+Button& addLinkButton(Object& parent, std::string name, const Ui::ButtonLook& look, const Place& place,
+                      const std::string& address, std::function<void()> onClick);
 /// Adds a toggle to `link`, and gives its label.
 Label& linkToggle(Object& parent, std::string name, Ref<Toggle>& link, std::string text);
 Label& addNote(Object& column, std::string text);

@@ -19,7 +19,9 @@ void addSignSlot(Object& row, int slot, Ref<Image>& link, std::function<void()> 
     Object& column = Ui::addColumn(row, "Fase", Ui::share());
     const std::string number = std::to_string(slot);
     link = addFramedPicture(column, "img" + number, Ui::line(110), "image");
-    Ui::addButton(column, "Buscar" + number, {inLanguage("Escolher imagem ", "Pick picture ") + number, "photo_library"}, Ui::line(), std::move(pick));
+    Ui::addButton(column, "Buscar" + number,
+                  {inLanguage("Escolher imagem ", "Pick picture ") + number, "photo_library"}, Ui::line(),
+                  std::move(pick));
 }
 
 } // namespace
@@ -32,16 +34,24 @@ void buildModsMenu() {
 
     Object& signs = layout.addColumn();
     Ui::addHeading(signs, inLanguage("Letreiros", "Destination signs"));
-    Ui::addParagraph(signs, inLanguage("Monte até dez letreiros com as suas imagens e escolha entre eles durante a viagem.", "Make up to ten signs from your own pictures, and step through them during a trip."));
-    texts.botaoModsLetreiros = addMenuButton(signs, "Letreiros", {"Editar letreiros", "edit", Ui::ButtonStyle::Primary}, Ui::line(56), bindTo(scene, &cenaMods::botaoModsLetreiro));
+    Ui::addParagraph(signs,
+                     inLanguage("Monte até dez letreiros com as suas imagens e escolha entre eles durante a viagem.",
+                                "Make up to ten signs from your own pictures, and step through them during a trip."));
+    texts.botaoModsLetreiros = addMenuButton(signs, "Letreiros", {"Editar letreiros", "edit", Ui::ButtonStyle::Primary},
+                                             Ui::line(56), bindTo(scene, &cenaMods::botaoModsLetreiro));
 
     Object& liveries = layout.addColumn();
     Ui::addHeading(liveries, inLanguage("Pinturas", "Liveries"));
-    Ui::addParagraph(liveries, inLanguage("Em um novo jogo, escolha o ônibus e depois \"Pintura da pasta\" para importar uma imagem sua.", "In a new game, choose the bus and then \"skin from folder\" to import a picture of your own."));
+    Ui::addParagraph(
+        liveries,
+        inLanguage("Em um novo jogo, escolha o ônibus e depois \"Pintura da pasta\" para importar uma imagem sua.",
+                   "In a new game, choose the bus and then \"skin from folder\" to import a picture of your own."));
 
     Object& buses = layout.addColumn();
     Ui::addHeading(buses, inLanguage("Ônibus", "Buses"));
-    Ui::addParagraph(buses, inLanguage("Copie o mod para esta pasta e escolha \"Jogar com mod\" na tela inicial.", "Copy the mod into this folder, and choose \"Play with Mod\" on the start screen."));
+    Ui::addParagraph(buses,
+                     inLanguage("Copie o mod para esta pasta e escolha \"Jogar com mod\" na tela inicial.",
+                                "Copy the mod into this folder, and choose \"Play with Mod\" on the start screen."));
     addFolderText(buses).text = VantorPaths::pastaModsBuses;
 }
 
@@ -54,7 +64,9 @@ void buildSignEditor() {
     editor.scriptGaleria = canvas.add<OpenGalleryPlugin>();
     addBackButton(addTopBar(canvas), bindTo(editor, &Editor::clicouVolar));
     Object& body = Ui::addWindow(canvas, "Letreiros", inLanguage("Letreiros", "Destination signs"), 1000).body;
-    texts.textoAjuda = Ui::addParagraph(body, "1: escolha o número do letreiro; 2: escolha três imagens;\n3: clique no botão para salvar o letreiro atual.");
+    texts.textoAjuda = Ui::addParagraph(
+        body,
+        "1: escolha o número do letreiro; 2: escolha três imagens;\n3: clique no botão para salvar o letreiro atual.");
 
     Object& idRow = Ui::addRow(body, "Numero", Ui::line(kMenuBarHeight));
     Dropdown& ids = addSteppedList(idRow, [&editor](int by) { editor.AvancaLista(by); });
@@ -71,9 +83,11 @@ void buildSignEditor() {
 
     Object& foot = Ui::addRow(body, "Botoes", Ui::line(68));
     const Place button = Place::sized(200, kMenuBarHeight);
-    texts.botaoTutorial = addMenuButton(foot, "Ajuda", {"Ler o tutorial", "help"}, button, bindTo(editor, &Editor::clicouAjuda));
+    texts.botaoTutorial =
+        addMenuButton(foot, "Ajuda", {"Ler o tutorial", "help"}, button, bindTo(editor, &Editor::clicouAjuda));
     Ui::addSpacer(foot);
-    texts.botaoSalvar = addMenuButton(foot, "Salvar", {"Salvar letreiro", "save", Ui::ButtonStyle::Primary}, button, bindTo(editor, &Editor::SalvaImagensNaPasta));
+    texts.botaoSalvar = addMenuButton(foot, "Salvar", {"Salvar letreiro", "save", Ui::ButtonStyle::Primary}, button,
+                                      bindTo(editor, &Editor::SalvaImagensNaPasta));
 }
 
 } // namespace vantor

@@ -45,7 +45,8 @@ OptionLayout::OptionLayout(Object& canvas, Ref<OptionScene> page, std::string_vi
     tabs.openPage = page;
     for (const auto& [scene, text, icon, open, label] : kTabs) {
         const auto style = tab == scene ? Ui::ButtonStyle::Primary : Ui::ButtonStyle::Glass;
-        tabs.*label = addMenuButton(bar, std::string("Aba ") + scene, {text, icon, style, 17}, Ui::share(), bindTo(tabs, open));
+        tabs.*label =
+            addMenuButton(bar, std::string("Aba ") + scene, {text, icon, style, 17}, Ui::share(), bindTo(tabs, open));
     }
 }
 
@@ -58,13 +59,15 @@ Object& OptionLayout::addColumn() const {
     return column.object();
 }
 
-Label& linkDropdown(Object& column, std::string name, Ref<Dropdown>& link, std::string text, const std::vector<std::string>& options) {
+Label& linkDropdown(Object& column, std::string name, Ref<Dropdown>& link, std::string text,
+                    const std::vector<std::string>& options) {
     Label& caption = Ui::addLabel(column, std::move(text), Ui::line(26), {Theme::kBodySize - 1});
     link = Ui::addDropdown(column, std::move(name), options);
     return caption;
 }
 
-Label& linkCountSlider(Object& column, std::string name, Ref<Slider>& link, Ref<Label>& value, std::string text, Ui::SliderRange range, std::function<void(float)> onChange) {
+Label& linkCountSlider(Object& column, std::string name, Ref<Slider>& link, Ref<Label>& value, std::string text,
+                       Ui::SliderRange range, std::function<void(float)> onChange) {
     link = Ui::addSlider(column, std::move(name), std::move(text), range, Ui::line(60));
     link->describe = {};
     link->onChange = std::move(onChange);
@@ -74,7 +77,8 @@ Label& linkCountSlider(Object& column, std::string name, Ref<Slider>& link, Ref<
 
 void addResetButton(Object& column, std::function<void()> reset) {
     Ui::addRect(column, "Spacer", Place::growing(1, 0));
-    Ui::addButton(column, "Resetar", {inLanguage("Restaurar padrões", "Reset to defaults"), "settings_backup_restore"}, Ui::line(), std::move(reset));
+    Ui::addButton(column, "Resetar", {inLanguage("Restaurar padrões", "Reset to defaults"), "settings_backup_restore"},
+                  Ui::line(), std::move(reset));
 }
 
 } // namespace vantor

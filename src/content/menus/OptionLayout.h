@@ -20,9 +20,11 @@ struct OptionLayout {
 };
 
 /// A drop-down under its caption, which it gives.
-Label& linkDropdown(Object& column, std::string name, Ref<Dropdown>& link, std::string text, const std::vector<std::string>& options);
+Label& linkDropdown(Object& column, std::string name, Ref<Dropdown>& link, std::string text,
+                    const std::vector<std::string>& options);
 /// A slider whose number the scene's component writes, in `value`. Gives its caption.
-Label& linkCountSlider(Object& column, std::string name, Ref<Slider>& link, Ref<Label>& value, std::string text, Ui::SliderRange range, std::function<void(float)> onChange);
+Label& linkCountSlider(Object& column, std::string name, Ref<Slider>& link, Ref<Label>& value, std::string text,
+                       Ui::SliderRange range, std::function<void(float)> onChange);
 void addResetButton(Object& column, std::function<void()> reset);
 
 } // namespace vantor

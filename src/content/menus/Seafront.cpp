@@ -40,7 +40,8 @@ void addRoad(Object& root) {
     const auto stripe = [&](float fromX, float toX, float z) {
         constexpr float kHalfWidth = 0.07f;
         constexpr float kLift = 0.005f;
-        mesh.quad({fromX, kLift, z - kHalfWidth}, {fromX, kLift, z + kHalfWidth}, {toX, kLift, z + kHalfWidth}, {toX, kLift, z - kHalfWidth});
+        mesh.quad({fromX, kLift, z - kHalfWidth}, {fromX, kLift, z + kHalfWidth}, {toX, kLift, z + kHalfWidth},
+                  {toX, kLift, z - kHalfWidth});
     };
     for (float x = -120; x < 120; x += 6) {
         stripe(x, x + 6, kSeafrontKerb - 0.35f);

@@ -117,7 +117,9 @@ void Showroom::paint(const std::string& code, const TexturePtr& front, const Tex
 
 void Showroom::setWeather(bool night, bool rain) const {
     Environment& world = environment();
-    world.skybox = Resources::load<Material>(night ? "imgsSkyBoxNoite/0" : rain ? "imgsSkyBoxDiaChuva/0" : "imgsSkyBoxDia/0");
+    world.skybox = Resources::load<Material>(night  ? "imgsSkyBoxNoite/0"
+                                             : rain ? "imgsSkyBoxDiaChuva/0"
+                                                    : "imgsSkyBoxDia/0");
     world.refreshAmbient();
     const Color tint = night ? Color::hex(0x5c6a96) : rain ? Color::grey(0.85f) : Color::white();
     world.ambientSky = Color::hex(0xa4bad4) * tint;

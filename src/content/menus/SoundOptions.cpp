@@ -29,9 +29,12 @@ void buildSoundOptions() {
 
     Object& bus = layout.addColumn();
     Ui::addHeading(bus, inLanguage("Ônibus", "Bus"));
-    texts.somTrepidacoes = linkToggle(bus, "opSomBarulhosLataria", page.opSomBarulhosLataria, "Trepidação da carroceria");
-    texts.somParadaSolicitada = linkToggle(bus, "opSomParadaSolicitada", page.opSomParadaSolicitada, "Campainha de parada");
-    texts.somValidadorCatraca = linkToggle(bus, "opSomValidadorCatraca", page.opSomValidadorCatraca, "Validador e catraca");
+    texts.somTrepidacoes =
+        linkToggle(bus, "opSomBarulhosLataria", page.opSomBarulhosLataria, "Trepidação da carroceria");
+    texts.somParadaSolicitada =
+        linkToggle(bus, "opSomParadaSolicitada", page.opSomParadaSolicitada, "Campainha de parada");
+    texts.somValidadorCatraca =
+        linkToggle(bus, "opSomValidadorCatraca", page.opSomValidadorCatraca, "Validador e catraca");
     texts.somArDoFreio = linkToggle(bus, "opSomArDoFreio", page.opSomArDoFreio, "Ar do freio");
 
     Object& street = layout.addColumn();
@@ -43,7 +46,8 @@ void buildSoundOptions() {
     Ui::addHeading(people, inLanguage("Passageiros", "Passengers"));
     texts.somPassEntreSi = linkToggle(people, "opSomPassEntreSi", page.opSomPassEntreSi, "Conversam entre si");
     texts.somPassMotorista = linkToggle(people, "opSomPassMotorista", page.opSomPassMotorista, "Falam com o motorista");
-    texts.opFrequenciasVozes = addMenuButton(people, "Vozes", {"Frequência das falas...", "record_voice_over"}, Ui::line(), bindTo(page, &cenaOpcoesSom::clicouOpcoesVozes));
+    texts.opFrequenciasVozes = addMenuButton(people, "Vozes", {"Frequência das falas...", "record_voice_over"},
+                                             Ui::line(), bindTo(page, &cenaOpcoesSom::clicouOpcoesVozes));
 }
 
 void buildVoiceOptions() {

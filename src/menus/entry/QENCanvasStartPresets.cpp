@@ -122,9 +122,7 @@ void QENCanvasStart::OpcoesUltra() {
     offerHighEndExtras();
 }
 
-void QENCanvasStart::OpcoesUltraGPUsTops() {
-    writeColumn(kQualityPresets, kTopGpus);
-}
+void QENCanvasStart::OpcoesUltraGPUsTops() { writeColumn(kQualityPresets, kTopGpus); }
 
 void QENCanvasStart::OpcoesMotoG1() {
     writeColumn(kQualityPresets, kG1);
@@ -150,16 +148,21 @@ void QENCanvasStart::OpcoesUltraLeves() {
 }
 
 void QENCanvasStart::offerHighEndExtras() {
-const auto apply = [this] { OpcoesUltraGPUsTops(); };
-if (ehEng) {
-MessageBox::show("If you have a top modern -end GPU you may enable even more features. They may cause fps drop on entry-level GPUs, like GTX 1050 and lower, specially when raining at night.\n\n"
-"Do you want these extra features? You may change individual settings later at other options (graphics, simulation, etc).",
-{{"Nope, keep Default Ultra", {}}, {"Apply Ultra for high-end modern GPUs", apply}});
-} else {
-MessageBox::show("Se você tiver uma placa de vídeo moderna das tops, você pode ativar ainda mais recursos. Eles podem causar quedas de fps nas GPUs de entrada, como a GTX 1050 e inferiores, especialmente à noite com chuva.\n\n"
-"Quer experimentar estas configurações extras? Depois você poderá reconfigurar as coisas individualmente nas demais opções (gráficas, simulação etc).",
-{{"Manter o Ultra Padrão", {}}, {"Aplicar Ultra para placas de vídeo top e recentes", apply}});
-}
+    const auto apply = [this] { OpcoesUltraGPUsTops(); };
+    if (ehEng) {
+        MessageBox::show("If you have a top modern -end GPU you may enable even more features. They may cause fps drop "
+                         "on entry-level GPUs, like GTX 1050 and lower, specially when raining at night.\n\n"
+                         "Do you want these extra features? You may change individual settings later at other options "
+                         "(graphics, simulation, etc).",
+                         {{"Nope, keep Default Ultra", {}}, {"Apply Ultra for high-end modern GPUs", apply}});
+    } else {
+        MessageBox::show("Se você tiver uma placa de vídeo moderna das tops, você pode ativar ainda mais recursos. "
+                         "Eles podem causar quedas de fps nas GPUs de entrada, como a GTX 1050 e inferiores, "
+                         "especialmente à noite com chuva.\n\n"
+                         "Quer experimentar estas configurações extras? Depois você poderá reconfigurar as coisas "
+                         "individualmente nas demais opções (gráficas, simulação etc).",
+                         {{"Manter o Ultra Padrão", {}}, {"Aplicar Ultra para placas de vídeo top e recentes", apply}});
+    }
 }
 
 } // namespace vantor

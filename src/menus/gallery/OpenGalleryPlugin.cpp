@@ -11,7 +11,9 @@ void OpenGalleryPlugin::OnClickOpenGalleryCamera(bool /*isCam*/) {
     const auto answer = [self = Ref<OpenGalleryPlugin>(this)](const std::string& path) {
         if (self) self->OnPhotoPick(path);
     };
-    PicturePicker::open(answer, {.title = inLanguage("Escolha uma imagem", "Choose a picture"), .choose = inLanguage("Escolher", "Choose"), .cancel = inLanguage("Cancelar", "Cancel")});
+    PicturePicker::open(answer, {.title = inLanguage("Escolha uma imagem", "Choose a picture"),
+                                 .choose = inLanguage("Escolher", "Choose"),
+                                 .cancel = inLanguage("Cancelar", "Cancel")});
 }
 
 void OpenGalleryPlugin::OnPhotoPick(const std::string& filePath) {

@@ -38,9 +38,15 @@ void cenaOpcoesExtras::afterShowing() {
 void cenaOpcoesExtras::afterStoring() { QenPrefs::SetInt(kSimplerGraphics, !usarCorAmbienteDoCeu->isOn()); }
 
 void cenaOpcoesExtras::AvisoColisao() {
-    warnAbout(ativarColisao,
-              inLanguage("A colisão é um recurso muito complexo que exigirá muitos meses de desenvolvimeto para ficar estável. Se você ativá-la, pode haver um comportamento inesperado e isso não terá solução por um bom tempo. Ela tem um impacto no desempenho também. Recomendamos jogar sem colisão por enquanto.",
-                         "Collision is a very complex feature that will need many months of development to be stable. If you enable it, some undersired behavior may happen and this will not have any solution for a long time. It has a little impact on performance too. It is recommended playing with collisions disabled for a while."));
+    warnAbout(
+        ativarColisao,
+        inLanguage(
+            "A colisão é um recurso muito complexo que exigirá muitos meses de desenvolvimeto para ficar estável. Se "
+            "você ativá-la, pode haver um comportamento inesperado e isso não terá solução por um bom tempo. Ela tem "
+            "um impacto no desempenho também. Recomendamos jogar sem colisão por enquanto.",
+            "Collision is a very complex feature that will need many months of development to be stable. If you enable "
+            "it, some undersired behavior may happen and this will not have any solution for a long time. It has a "
+            "little impact on performance too. It is recommended playing with collisions disabled for a while."));
 }
 
 } // namespace vantor

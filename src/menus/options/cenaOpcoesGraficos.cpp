@@ -38,7 +38,8 @@ SettingLinks cenaOpcoesGraficos::settings() const {
 
 void cenaOpcoesGraficos::afterShowing() {
     maxFPS->setText(std::to_string(QenPrefs::GetInt("maxFPS", kDefaultFrameRate)));
-    for (const auto& toggle : {usarAmbientOcclusion, checaSombrasNoite, usarFog, tgChuvaMelhorPC}) lockAt(*toggle, false);
+    for (const auto& toggle : {usarAmbientOcclusion, checaSombrasNoite, usarFog, tgChuvaMelhorPC})
+        lockAt(*toggle, false);
     AtualizaDadosSliders();
 }
 
@@ -57,7 +58,8 @@ void cenaOpcoesGraficos::ResetaOpcoes() {
     maxFPS->setText(std::to_string(kDefaultFrameRate));
     resolucao->setIndex(kDefaultResolution);
     agua->setIndex(0);
-    for (const auto& toggle : {arvores3D, checaSombras, checaSombrasNoite, usarFog, usarAntialiasing, usarParticulas, usarReflexos, usarAmbientOcclusion, tgDistDinamica})
+    for (const auto& toggle : {arvores3D, checaSombras, checaSombrasNoite, usarFog, usarAntialiasing, usarParticulas,
+                               usarReflexos, usarAmbientOcclusion, tgDistDinamica})
         toggle->setOn(false);
     otimizadorResolucaoDinamica->setOn(true);
     tgOtimizarLuzesDistantes->setOn(true);
@@ -70,15 +72,17 @@ void cenaOpcoesGraficos::AtualizaDadosSliders() {
 void cenaOpcoesGraficos::AlterarQualidade(int valor) { Graphics::setQualityLevel(valor); }
 
 void cenaOpcoesGraficos::AvisoAmbientOcclusion() {
-    warnAbout(usarAmbientOcclusion,
-              inLanguage("A oclusão do ambiente é projetada para placas de vídeo high-end. Este recurso é experimental, ele pode reduzir a taxa de FPS.",
-                         "Ambient occlusion is designed for high-end graphics card. This feature is experimental, it may decrease FPS rate."));
+    warnAbout(usarAmbientOcclusion, inLanguage("A oclusão do ambiente é projetada para placas de vídeo high-end. Este "
+                                               "recurso é experimental, ele pode reduzir a taxa de FPS.",
+                                               "Ambient occlusion is designed for high-end graphics card. This feature "
+                                               "is experimental, it may decrease FPS rate."));
 }
 
 void cenaOpcoesGraficos::AvisoOtimizadorResolucaoDinamica() {
-    warnAbout(otimizadorResolucaoDinamica,
-              inLanguage("O AutoScale reduz a resolução automaticamente, conforme o desempenho, para ganhar FPS. A imagem pode perder qualidade.",
-                         "AutoScale lowers the resolution automatically, depending on the performance, to gain frame rate. It may degrade the image."));
+    warnAbout(otimizadorResolucaoDinamica, inLanguage("O AutoScale reduz a resolução automaticamente, conforme o "
+                                                      "desempenho, para ganhar FPS. A imagem pode perder qualidade.",
+                                                      "AutoScale lowers the resolution automatically, depending on the "
+                                                      "performance, to gain frame rate. It may degrade the image."));
 }
 
 } // namespace vantor

@@ -44,7 +44,8 @@ void cenaOpcoesJogo::ResetaOpcoes() {
     sliderOnibus->setValue(kBuses);
     sliderPassageiros->setValue(kPassengerShare);
     sliderCarrosEst->setValue(kParkedShareAfterReset);
-    for (const auto& toggle : {retrovisorEsq, retrovisorDir, retrovisorMeio, onibusEstacionados, otimizarEspelhos, espelhosMaisQualidade})
+    for (const auto& toggle :
+         {retrovisorEsq, retrovisorDir, retrovisorMeio, onibusEstacionados, otimizarEspelhos, espelhosMaisQualidade})
         toggle->setOn(false);
     travaDasPortas->setOn(true);
     cabecaMove->setOn(true);

@@ -37,7 +37,8 @@ private:
 /// Of the second page of extras.
 class traduzCenaExtras2 : public SceneTranslation {
 public:
-    Ref<Label> btVoltar, usarNovoControleAutomaticos, avisoNovoControleAuto, textoInverterPedaisAceleradorEmbreagemT, textoUsarTurboAudioSource;
+    Ref<Label> btVoltar, usarNovoControleAutomaticos, avisoNovoControleAuto, textoInverterPedaisAceleradorEmbreagemT,
+        textoUsarTurboAudioSource;
     Ref<Label> multiplicadorFreio, usarCamera2, usarFreioSimplesBT5, usarSteeringHelp, carregarTilesContinuamente;
 
 private:
