@@ -1,10 +1,10 @@
 #pragma once
 
-#include "../../tools/samples/SampleFiles.h"
 #include "content/mods/BaseBuses.h"
 #include "core/VantorPaths.h"
 #include "mods/loader/CarregaModBusV1.h"
 #include "platform/scene/Find.h"
+#include "samples/SampleFiles.h"
 #include "support/BusTest.h"
 
 namespace vantor {
