@@ -45,7 +45,8 @@ void loadLargeMod(benchmark::State& state) {
     samples::writeFile(list, replaceAll(*Files::read(list), "[part1_3ds]\n", "[part1_3ds]\nmodel3=large.3ds\n"));
 
     for (auto _ : state) {
-        const Ref<Object> bus = Object::create("loader").add<CarregaModBusV1>().LoadBusModV1("Circular.ini", "white.txt");
+        const Ref<Object> bus =
+            Object::create("loader").add<CarregaModBusV1>().LoadBusModV1("Circular.ini", "white.txt");
         engine.step();
         state.PauseTiming();
         int triangles = 0;

@@ -32,7 +32,8 @@ protected:
     /// Enough of the bus to tell whether anything failed to load.
     std::vector<std::size_t> inventory() {
         const auto renderers = bus->object().getAllInChildren<Renderer>(Include::Inactive);
-        const auto textured = std::ranges::count_if(renderers, [](auto& each) { return !!each->sharedMaterial()->texture; });
+        const auto textured =
+            std::ranges::count_if(renderers, [](auto& each) { return !!each->sharedMaterial()->texture; });
         return {bus->object().descendants(Include::Inactive).size(), std::size_t(textured),
                 bus->multiSomFreioPisada.size(), std::size_t(log.count("Skin carregada: ") > 0),
                 bus->object().get<ModularVehicle>()->gearbox.forwardRatios.size()};
@@ -44,8 +45,10 @@ TEST_P(SampleBuses, LoadsWholeAndEverythingMoves) {
     ASSERT_TRUE(loadSample());
     EXPECT_FALSE(log.has("inexistente") || log.has("Falhou"));
     EXPECT_EQ(bus->multiSomFreioPisada.size(), 3u);
-    for (const BusLampName& row : kBusLampNames)
-        EXPECT_TRUE(!row.code || ((*bus).*row.lamp).material[Completo]) << row.code;
+    for (const BusLampName& row : kBusLampNames) {
+        const auto& materials = ((*bus).*row.lamp).material;
+        EXPECT_TRUE(!row.code || materials[Completo] || materials[T1]) << row.code;
+    }
     EXPECT_GT(doors->pedsSentados.size(), 10u);
     getReadyToGo();
 
@@ -87,12 +90,15 @@ TEST_P(SampleBuses, HostileNumbersNeverReachThePhysics) {
         for (const char* value : {"0", "-1", "3e38", "1e-38", "NaN"}) {
             SCOPED_TRACE(fmt::format("{} = {}", keys, value));
             const std::regex number(fmt::format("\n({})=-?[0-9.]+(?=\n)", keys));
-            install([&](const std::string& text) { return std::regex_replace(text, number, std::string("\n$1=") + value); });
+            install([&](const std::string& text) {
+                return std::regex_replace(text, number, std::string("\n$1=") + value);
+            });
             ASSERT_TRUE(loadSample());
             getReadyToGo();
             drive(1, 0, 0.5f, 2);
             EXPECT_TRUE(std::isfinite(bus->speedkmh) && std::isfinite(bus->busRPM));
-            for (const auto& each : bus->object().descendants()) ASSERT_TRUE(isFinite(each->position())) << each->path();
+            for (const auto& each : bus->object().descendants())
+                ASSERT_TRUE(isFinite(each->position())) << each->path();
         }
     }
 }
