@@ -8,6 +8,7 @@
 #include "content/menus/Menus.h"
 #include "content/mods/BaseBuses.h"
 #include "content/mods/SimpleMods.h"
+#include "content/people/People.h"
 #include "content/skies/Skies.h"
 #include "content/traffic/TrafficContent.h"
 #include "core/qenRootPreload.h"
@@ -22,6 +23,7 @@ void registerContent() {
     registerCoreExamples();
     registerCameraExamples();
     registerTraffic();
+    registerPeople();
     registerMaps();
     registerBaseBuses();
     registerSimpleMods();

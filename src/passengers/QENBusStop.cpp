@@ -41,7 +41,8 @@ void QENBusStop::SpawnPedsAgora() {
 
 void QENBusStop::fillGroup(const Ref<Object>& group, int count, bool seated) {
     if (!group) return;
-    for (int i = 0; i < std::min(count, group->childCount()); ++i) SpawnClonePedestreAleatorio(*group->child(i), seated);
+    for (int i = 0; i < std::min(count, group->childCount()); ++i)
+        SpawnClonePedestreAleatorio(*group->child(i), seated);
 }
 
 void QENBusStop::SpawnClonePedestreAleatorio(Object& spot, bool seated) {

@@ -11,7 +11,8 @@ namespace vantor {
 
 void pessoaNaFrente::onCreate() {
     if (!scriptPassageiro || !scriptMovimento)
-        Log::error("Faltou configurar o script na pessoa {}", (object().parent() ? *object().parent() : object()).name());
+        Log::error("Faltou configurar o script na pessoa {}",
+                   (object().parent() ? *object().parent() : object()).name());
     if (strTagAtual.empty()) strTagAtual = Traffic::strTagPeds;
 }
 
@@ -41,8 +42,8 @@ bool pessoaNaFrente::isAhead(const Object& trigger) const {
 
 void pessoaNaFrente::onFrame() {
     if (!isSensing()) return;
-    ehPraParar =
-        std::ranges::any_of(listaColisores, [this](const Ref<Collider>& near) { return near && isAhead(near->object()); });
+    ehPraParar = std::ranges::any_of(listaColisores,
+                                     [this](const Ref<Collider>& near) { return near && isAhead(near->object()); });
     scriptMovimento->temGenteNaFrenteAndando = ehPraParar;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/maps/TileFeatures.h"
 #include "content/maps/scenery/SceneryKeeper.h"
+#include "content/people/People.h"
 #include "content/traffic/TrafficContent.h"
 #include "mods/EntryPointMarkers.h"
 #include "world/tiles/QENTile.h"
@@ -15,6 +16,7 @@ namespace {
 /// Whatever lives on the roads and pavements is added here, from the tile's features.
 void addRoadUsers(Object& root, const TileFeatures& features) {
     addTileTraffic(root, features);
+    addTilePeople(root, features);
     // The minimap looks further afield over fast roads.
     for (const Lane& lane : features.lanes) {
         if (lane.road != RoadKind::Motorway || lane.turn != Turn::None || lane.fromKerb != 0) continue;

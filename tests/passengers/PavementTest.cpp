@@ -1,0 +1,45 @@
+#include "content/people/People.h"
+#include "passengers/walkers/PavementWalkers.h"
+#include "passengers/walkers/WaiPointPeds.h"
+#include "platform/scene/Scenes.h"
+#include "support/EngineTest.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
+
+namespace vantor {
+namespace {
+
+using PavementTest = EngineTest;
+
+Ref<Object> addChain(Vec3 from, Vec3 to) {
+    Ref<Object> first;
+    buildWhole([&] {
+        Object& chain = Object::create("pavement");
+        chain.add<AutoNextWaypointsPeds>();
+        for (const float share : {0.0f, 0.05f, 0.1f, 1.0f})
+            chain.addChild("node", lerp(from, to, share)).add<WaiPointPeds>();
+        first = chain.child(0);
+    });
+    return first;
+}
+
+TEST_F(PavementTest, WalkersCrossIntoTheNextChainAndReturnToTheirPoolsAtItsEnd) {
+    registerPeople();
+    Traffic::maxPeds = Traffic::maxCiclistas = 1;
+    Traffic::CreateRandomPeoplePool();
+    Traffic::CreateRandomCiclistasPool();
+    const Ref<Object> start = addChain({0, 0, 0}, {0, 0, 30});
+    addChain({1, 0, 30}, {30, 0, 30});
+    Traffic::QENSpawnPedAgora({}, {}, start);
+    Traffic::QENSpawnCiclistaAgora({}, {}, start);
+    engine.advance(8);
+    EXPECT_EQ(Traffic::poolCiclistas.size(), 0);
+    Scenes::shiftOrigin({400, 0, 0});
+    engine.advance(45);
+    EXPECT_EQ(Traffic::poolPeople.size(), 0);
+    EXPECT_EQ(Traffic::poolCiclistas.size(), 1);
+    engine.advance(40);
+    EXPECT_EQ(Traffic::poolPeople.size(), 1);
+}
+
+} // namespace
+} // namespace vantor
