@@ -58,7 +58,7 @@ void addJogger(Object& plot) {
 
 void addOlderNodes(Object& plot) {
     std::vector<Ref<PedsQENWayPoint>> nodes;
-    for (const Vec3 corner : {Vec3(-4, 0, -4), Vec3(-4, 0, 4), Vec3(4, 0, 4), Vec3(4, 0, -4)})
+    for (const Vec3& corner : {Vec3(-4, 0, -4), Vec3(-4, 0, 4), Vec3(4, 0, 4), Vec3(4, 0, -4)})
         nodes.emplace_back(addTrigger(plot, "Node", corner, 0.5f).add<PedsQENWayPoint>());
     for (size_t i = 0; i < nodes.size(); ++i) nodes[i]->nextWayPoint = nodes[(i + 1) % nodes.size()]->object();
 
