@@ -90,7 +90,8 @@ TEST_F(RideTest, EveryBusTakesPeopleInAndLetsThemOutOnEachSideThatHasDoors) {
             std::set<Object*> places;
             for (const auto& rider : riders()) {
                 places.insert(rider->meuLugarNoBusao.get());
-                if (bus->posCatraca && !left) EXPECT_EQ(rider->jaPassouNaCatraca, !rider->ehLugarAntesDaCatraca);
+                if (!bus->posCatraca || left) continue;
+                EXPECT_EQ(rider->jaPassouNaCatraca, !rider->ehLugarAntesDaCatraca);
             }
             EXPECT_EQ(int(places.size()), kPeople);
             EXPECT_GE(bus->corpoRigido->mass(), emptyMass + 60 * kPeople);

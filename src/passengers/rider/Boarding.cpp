@@ -83,8 +83,14 @@ void Passageiros::ProcessaEntradaCaminhadaNoBusao() {
     }
     const Ref<Object> next = ++pathAtual < int(pathsInternos.size()) ? pathsInternos[pathAtual] : nullptr;
     scriptAndante->waypoint = next;
-    if (!next || !meuLugarNoBusao || distance(next->position(), meuLugarNoBusao->position()) <= kPlaceWithinReach)
-        SentouNoLugar();
+    if (!next || !meuLugarNoBusao) return SentouNoLugar();
+    const auto isNearNext = [&](const Object& thing) {
+        return distance(next->position(), thing.position()) <= kPlaceWithinReach;
+    };
+    // The seats just behind the turnstile are within reach from before it.
+    const bool paysFirst =
+        scriptCatraca && !jaPassouNaCatraca && !ehLugarAntesDaCatraca && isNearNext(scriptCatraca->object());
+    if (isNearNext(*meuLugarNoBusao) && !paysFirst) SentouNoLugar();
 }
 
 bool Passageiros::meetsTurnstile() {
