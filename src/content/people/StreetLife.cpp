@@ -47,7 +47,7 @@ Object& addSpots(Object& parent, const char* name, std::vector<Spot> spots, Rng&
 void addStop(Object& root, const BusStopSite& site, Rng& rng) {
     constexpr float kStopLength = 20;
     constexpr float kWarningBefore = 22;
-    constexpr int kCrowdAtStation = 14;
+    constexpr int kCrowdAtStation = 36; // The presets show about a quarter of these numbers.
     Object& holder = root.addChild("BusStop");
     if (site.kind == StopKind::BesideMedian) holder.add<PontoDireitaOpcionalNoCorredor>();
     Object& bay = addLaneTrigger(holder, "Bay", site.bus, kStopLength);
@@ -73,7 +73,7 @@ void addStop(Object& root, const BusStopSite& site, Rng& rng) {
         for (const Spot& seat : site.seats) addBystander(holder, seat, Pose::sentadoConversando, false);
         return;
     }
-    stop.qtdePedsEntrando = stop.ehInicial ? kCrowdAtStation : rng.range(1, 5);
+    stop.qtdePedsEntrando = stop.ehInicial ? kCrowdAtStation : rng.range(4, 12);
     stop.posicoesEmPe = addSpots(holder, "Standing", site.standing, rng);
     stop.posicoesSentados = addSpots(holder, "Seated", site.seats, rng);
 }
