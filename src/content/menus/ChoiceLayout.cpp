@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kSideWidth = 330;
 constexpr float kFootHeight = 76;
-constexpr float kBelowTopBar = kMenuMargin + kMenuBarHeight + 14;
 constexpr float kAboveFoot = kMenuMargin + kFootHeight + 14;
 constexpr float kLeftOfSide = kMenuMargin + kSideWidth + 14;
 

@@ -73,8 +73,9 @@ void buildMoreExtraOptions() {
     auto& page = canvas.add<cenaOpcoesExtras2>();
     const OptionLayout layout(page, MenuScene::kExtras2);
     texts.btVoltar = layout.backLabel;
+    layout.limitHeight(400);
 
-    Object& aids = layout.addColumn();
+    Object& aids = layout.addColumn(18);
     Ui::addHeading(aids, inLanguage("Assistências", "Driving aids"));
     linkToggle(aids, "tgABS", page.tgABS, inLanguage("Freios antitravamento (ABS)", "Anti-lock brakes (ABS)"));
     linkToggle(aids, "tgESC", page.tgESC, inLanguage("Controle de estabilidade (ESC)", "Stability control (ESC)"));
@@ -83,7 +84,7 @@ void buildMoreExtraOptions() {
     texts.usarSteeringHelp =
         linkToggle(aids, "tgSteeringHelp", page.tgSteeringHelp, "Ajuda de direção (corrige o volante)");
 
-    Object& controls = layout.addColumn();
+    Object& controls = layout.addColumn(18);
     Ui::addHeading(controls, inLanguage("Câmbio e pedais", "Gearbox and pedals"));
     texts.usarNovoControleAutomaticos = linkToggle(controls, "tgUsarNovoAutomatico", page.tgUsarNovoAutomatico,
                                                    "Novo controle nos ônibus automáticos (experimental)");
@@ -96,7 +97,7 @@ void buildMoreExtraOptions() {
                       Ui::line(76));
     texts.multiplicadorFreio = page.sliderMultiplicadorFreio->label;
 
-    Object& other = layout.addColumn();
+    Object& other = layout.addColumn(18);
     Ui::addHeading(other, inLanguage("Outros", "Other"));
     texts.textoUsarTurboAudioSource = linkToggle(other, "tgUseTurboAudioSource", page.tgUseTurboAudioSource,
                                                  "Som extra em giro alto em alguns ônibus");

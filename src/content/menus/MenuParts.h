@@ -9,6 +9,7 @@ namespace vantor {
 
 inline constexpr float kMenuMargin = 24;
 inline constexpr float kMenuBarHeight = 52;
+inline constexpr float kBelowTopBar = kMenuMargin + kMenuBarHeight + 14;
 
 /// A button's handler that calls an operation of the scene's component.
 template <class Target, class Operation, class... Args> auto bindTo(Target& target, Operation operation, Args... args) {

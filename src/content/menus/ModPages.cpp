@@ -31,8 +31,9 @@ void buildModsMenu() {
     auto& texts = canvas.add<traduzCenaMods>();
     auto& scene = canvas.add<cenaMods>();
     const OptionLayout layout(canvas, nullptr, MenuScene::kMods, bindTo(scene, &cenaMods::clicouVoltar));
+    layout.limitHeight(240);
 
-    Object& signs = layout.addColumn();
+    Object& signs = layout.addColumn(14);
     Ui::addHeading(signs, inLanguage("Letreiros", "Destination signs"));
     Ui::addParagraph(signs,
                      inLanguage("Monte até dez letreiros com as suas imagens e escolha entre eles durante a viagem.",
@@ -40,14 +41,14 @@ void buildModsMenu() {
     texts.botaoModsLetreiros = addMenuButton(signs, "Letreiros", {"Editar letreiros", "edit", Ui::ButtonStyle::Primary},
                                              Ui::line(56), bindTo(scene, &cenaMods::botaoModsLetreiro));
 
-    Object& liveries = layout.addColumn();
+    Object& liveries = layout.addColumn(14);
     Ui::addHeading(liveries, inLanguage("Pinturas", "Liveries"));
     Ui::addParagraph(
         liveries,
         inLanguage("Em um novo jogo, escolha o ônibus e depois \"Pintura da pasta\" para importar uma imagem sua.",
                    "In a new game, choose the bus and then \"skin from folder\" to import a picture of your own."));
 
-    Object& buses = layout.addColumn();
+    Object& buses = layout.addColumn(14);
     Ui::addHeading(buses, inLanguage("Ônibus", "Buses"));
     Ui::addParagraph(buses,
                      inLanguage("Copie o mod para esta pasta e escolha \"Jogar com mod\" na tela inicial.",

@@ -29,7 +29,7 @@ constexpr struct {
 };
 
 Object& addColumnsPanel(Object& canvas) {
-    const Place place = Place::inset(kMenuMargin, kMenuMargin + kMenuBarHeight + 14, kMenuMargin, kMenuMargin);
+    const Place place = Place::inset(kMenuMargin, kBelowTopBar, kMenuMargin, kMenuMargin);
     return Ui::makeRow(Ui::addPanel(canvas, "Painel", place).object(), 44, 26).object();
 }
 
@@ -53,10 +53,15 @@ OptionLayout::OptionLayout(Object& canvas, Ref<OptionScene> page, std::string_vi
 OptionLayout::OptionLayout(OptionScene& page, std::string_view tab)
     : OptionLayout(page.object(), page, tab, bindTo(page, &OptionScene::clicouVoltar)) {}
 
-Object& OptionLayout::addColumn() const {
-    UiLayout& column = Ui::makeColumn(Ui::addRect(columns, "Coluna", Ui::share()), 6);
+Object& OptionLayout::addColumn(float spacing) const {
+    UiLayout& column = Ui::makeColumn(Ui::addRect(columns, "Coluna", Ui::share()), spacing);
     column.fitsContent = false;
     return column.object();
+}
+
+void OptionLayout::limitHeight(float height) const {
+    columns.get<UiRect>()->setPlace(
+        {Anchor::kTopLeft, Anchor::kTopRight, Anchor::kTop, {0, -kBelowTopBar}, {-2 * kMenuMargin, height}});
 }
 
 Label& linkDropdown(Object& column, std::string name, Ref<Dropdown>& link, std::string text,

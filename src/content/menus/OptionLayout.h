@@ -13,7 +13,9 @@ struct OptionLayout {
     OptionLayout(Object& canvas, Ref<OptionScene> page, std::string_view tab, std::function<void()> back);
     OptionLayout(OptionScene& page, std::string_view tab);
 
-    Object& addColumn() const;
+    Object& addColumn(float spacing = 6) const;
+    /// For a page that does not need the whole screen.
+    void limitHeight(float height) const;
 
     Object& columns;
     Ref<Label> backLabel;

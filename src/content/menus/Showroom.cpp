@@ -72,19 +72,20 @@ Showroom Showroom::turntable() {
     return room;
 }
 
+Object& Showroom::eye() const { return camera_->object(); }
+
 void Showroom::frame(float busLength) const {
-    Object& eye = camera_->object();
     // A window narrower than 16:9 needs the camera further off.
     const float room = std::max(1.0f, 16.0f / 9 / camera_->aspect());
     if (turning_) {
         const float distance = (busLength * 1.3f + 4) * room;
-        eye.setPosition({0, 3.2f, -distance});
-        eye.lookAt({distance * 0.155f, 1.5f, 0});
+        eye().setPosition({0, 3.2f, -distance});
+        eye().lookAt({distance * 0.155f, 1.5f, 0});
     } else {
         const Vec3 focus{-busLength * 0.2f, 2.15f, kSeafrontLane};
-        const float distance = (busLength * 0.5f + 9.5f) * room;
-        eye.setPosition(focus + Vec3(-0.72f * distance, 0.1f, -0.69f * distance));
-        eye.lookAt(focus);
+        const float distance = (busLength * 0.5f + 8.5f) * room;
+        eye().setPosition(focus + Vec3(-0.72f * distance, 0.1f, -0.69f * distance));
+        eye().lookAt(focus);
     }
 }
 

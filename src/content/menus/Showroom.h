@@ -21,6 +21,7 @@ public:
     static void addPlainBackground();
 
     Object& stand() const { return *stand_; }
+    Object& eye() const;
     /// In place of the bus before it. An unknown code empties the stand.
     void showBus(const std::string& code) const;
     /// The bus and livery of the last trip, or else the edition's flagship.

@@ -26,6 +26,7 @@ void buildSoundOptions() {
     auto& page = canvas.add<cenaOpcoesSom>();
     const OptionLayout layout(page, MenuScene::kSound);
     texts.btVoltar = layout.backLabel;
+    layout.limitHeight(290);
 
     Object& bus = layout.addColumn();
     Ui::addHeading(bus, inLanguage("Ônibus", "Bus"));
@@ -55,6 +56,7 @@ void buildVoiceOptions() {
     auto& texts = canvas.add<traduzCanvasOpVozes>();
     auto& page = canvas.add<cenaOpcoesVozes>();
     const OptionLayout layout(page, MenuScene::kSound);
+    layout.limitHeight(350);
 
     Object& about = layout.addColumn();
     texts.textoFrequencia = Ui::addLabel(about, "Frequência das falas", Ui::line(40), Ui::kTitleText);

@@ -31,11 +31,13 @@ void addNotice(NoticePage& page, const char* title, const char* text) {
 void addParade() {
     const Showroom room = Showroom::roadside();
     room.showLastBus();
+    // The carrier moves to its own left, so it faces away from the sea.
     Object& carrier = Object::create("Presentation");
-    carrier.setPose({0, 0, kSeafrontLane}, fromEuler({0, 180, 0}));
+    carrier.setPose({-2, 0, kSeafrontLane}, fromEuler({0, 180, 0}));
     carrier.add<Presentation>();
-    room.stand().setEuler({0, 90, 0});
+    room.stand().setPose(carrier.position(), fromEuler({0, 90, 0}));
     room.stand().setParent(carrier);
+    room.eye().setPose({8, 2.4f, kSeafrontLane - 24}, fromEuler({1, -8, 0}));
 }
 
 } // namespace
