@@ -39,6 +39,12 @@ foreach(script ${scripts})
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 600)
 endforeach()
 
+# On a display of its own, since it takes the keyboard's focus.
+add_test(NAME app.window
+  COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x720x24 -noreset"
+    ${CMAKE_SOURCE_DIR}/tests/app/window.sh $<TARGET_FILE:vantorbus>)
+set_tests_properties(app.window PROPERTIES TIMEOUT 300)
+
 # The fuzzer's targets also replay, as ordinary tests, the inputs that once broke them.
 add_executable(test-fuzz tests/fuzz/Targets.cpp tests/fuzz/ReplayTest.cpp)
 target_link_libraries(test-fuzz PRIVATE test_support GTest::gtest_main)

@@ -11,6 +11,7 @@ if env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data "$data" 2>"$data/log"; then
 fi
 grep -q 'no display' "$data/log"
 
+printf '[p]\nmostrarAvisoDeCompatibilidade=0\n' >"$data/settings.txt"
 "$game" --data "$data" 2>"$data/log" &
 pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vantor Bus$')
@@ -28,9 +29,10 @@ until_logged() {
 }
 
 xdotool windowfocus "$window"
-until_logged 'Scene: avisoCompatibilidade' mousemove --window "$window" CLICKAT click 1
-until_logged 'Scene: LOAD1_cenaEscolhaOnibus' key Return
+# "New Game" is at the bottom left.
+until_logged 'Scene: LOAD1_cenaEscolhaOnibus' mousemove --window "$window" 120 660 click 1
+until_logged 'Scene: LOAD2_cenaEscolhaSkin' key Return
 
 kill -TERM $pid
 wait $pid
-test -s "$data/settings.txt"
+grep -q '^bus=' "$data/settings.txt"

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "bus/QENControlesBus.h"
 #include "core/QenPrefs.h"
+#include "menus/entry/QENCanvasStart.h"
 #include "platform/engine/Host.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
@@ -117,7 +118,7 @@ void measureCrowded(Engine& engine) {
 }
 
 void measureUltra(Engine& engine) {
-    // ULTRA
+    findComponent<QENCanvasStart>()->OpcoesUltra();
     QenPrefs::SetInt("resolucao", 0);
     report("fps_ultra", Trip(engine).driveInTown().fps);
 }

@@ -26,7 +26,7 @@ PersonLook PersonLook::named(const std::string& name) {
     using namespace peopleAtlas;
     Rng rng(name);
     PersonLook look;
-    look.woman = contains(name, "Girl") || contains(name, "Female");
+    look.woman = contains(name, "Girl") || contains(name, "Female") || name.starts_with("low2");
     look.height = look.woman ? rng.range(1.58f, 1.71f) : rng.range(1.68f, 1.83f);
     look.girth = rng.range(0.92f, 1.16f);
     look.skinTone = rng.range(0, int(std::size(kSkinTones)));

@@ -23,7 +23,7 @@ struct PersonLook {
     bool longSleeves = false;
     Color hairColor, topColor, legColor, shoeColor;
 
-    /// The same name always gives the same person. It also tells a woman ("Girl", "Female") and a uniform.
+    /// The same name always gives the same person. It also tells a woman ("Girl", "Female", "low2") and a uniform.
     static PersonLook named(const std::string& name);
 };
 

@@ -7,6 +7,7 @@
 #include "passengers/VozesPassageiros.h"
 #include "passengers/rider/pessoaNaFrente.h"
 #include "passengers/walkers/PavementWalkers.h"
+#include "platform/math/Random.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Resources.h"
@@ -43,7 +44,11 @@ void keepUpright(SkinnedRenderer& renderer) {
 
 void buildPassenger(Object& root, const std::string& name) {
     addBody(root);
-    const PersonFigure figure = addFigure(root, name);
+    // The lighter sets have only a few templates, and a queue of twins looks wrong.
+    constexpr int kOutfits = 12;
+    const bool inSmallSet = name.starts_with("low") || name.starts_with("Civilian");
+    const PersonFigure figure =
+        addFigure(root, inSmallSet ? name + " " + std::to_string(Rng(root.id()).range(0, kOutfits)) : name);
     figure.renderer.reportsVisibility = true;
     keepUpright(figure.renderer);
     auto& passenger = root.add<Passageiros>();
