@@ -36,6 +36,8 @@ MaterialPtr mirrorMaterial(BusMirror mirror) {
     });
 }
 
+MaterialPtr switchedOffMirror() { return makeMaterial(Shader::Glossy, Color::hex(0x8d9aa6)); }
+
 Camera& addMirrorCamera(Object& object, BusMirror mirror) {
     const Optics& optics = opticsOf(mirror);
     Camera& camera = object.add<Camera>();

@@ -224,6 +224,7 @@ void registerBaseBuses() {
         Resources::add<Template>(name, [=] { return makeTemplate(name, build); });
     }
     Resources::add<Template>("acessoriosRT/QuadLuzes", lampQuadTemplate);
+    Resources::add<Material>("switchedOffMirror", switchedOffMirror);
     Resources::add<Material>("acessoriosRT/matRefSkin", [] { return makeMaterial(Shader::Glossy); });
 }
 

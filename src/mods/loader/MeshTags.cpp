@@ -1,10 +1,12 @@
 // Gives every object of the bus the roles that its name asks for. All the tags of a name act.
+#include "bus/QENControlesBus.h"
 #include "bus/signs/TrocaItinerario.h"
 #include "mods/DicCacheMods.h"
 #include "mods/loader/CarregaModBusV1.h"
 #include "mods/loader/MeshTag.h"
 #include "platform/files/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Resources.h"
 
 namespace vantor {
 namespace {
@@ -14,10 +16,16 @@ constexpr MeshTag kLeftWheels[] = {{"WL1", "_wheel_fl_"},  {"WL2", "_wheel_rl_"}
 constexpr MeshTag kRightWheels[] = {{"WR1", "_wheel_fr_"},  {"WR2", "_wheel_rr_"},  {"WR3", "_wheel_rr2_"},
                                     {"WR4", "_wheel_rr3_"}, {"WR5", "_wheel_rr4_"}, {"WR6", "_wheel_rr5_"}};
 
-constexpr std::pair<MeshTag, MaterialPtr DicCacheMods::*> kMirrors[] = {
-    {{"MIR1", "_mirror1_"}, &DicCacheMods::matEspelhoEsq},
-    {{"MIR2", "_mirror2_"}, &DicCacheMods::matEspelhoDir},
-    {{"MIR3", "_mirror3_"}, &DicCacheMods::matEspelhoMeio},
+struct MirrorTag {
+    MeshTag tag;
+    MaterialPtr DicCacheMods::*picture;
+    bool BusController::*used;
+};
+
+constexpr MirrorTag kMirrors[] = {
+    {{"MIR1", "_mirror1_"}, &DicCacheMods::matEspelhoEsq, &BusController::usarEspelhoEsq},
+    {{"MIR2", "_mirror2_"}, &DicCacheMods::matEspelhoDir, &BusController::usarEspelhoDir},
+    {{"MIR3", "_mirror3_"}, &DicCacheMods::matEspelhoMeio, &BusController::usarEspelhoMeio},
 };
 
 struct SignTag {
@@ -44,11 +52,14 @@ constexpr MeshTag kDoorLeaves[][2] = {
 
 bool hangUnder(Object& part, const Ref<Object>& holder) { return holder && part.setParent(holder); }
 
-void bindMirrors(Object& part) {
+void bindMirrors(Object& part, const BusController& bus) {
     const auto renderer = part.get<Renderer>();
     if (!renderer || !DicCacheMods::instance) return;
-    for (const auto& [tag, material] : kMirrors)
-        if (tag.isIn(part.name())) renderer->setMaterial((*DicCacheMods::instance).*material);
+    for (const MirrorTag& mirror : kMirrors) {
+        if (!mirror.tag.isIn(part.name())) continue;
+        renderer->setMaterial(bus.*mirror.used ? (*DicCacheMods::instance).*mirror.picture
+                                               : Resources::load<Material>("switchedOffMirror"));
+    }
 }
 
 } // namespace
@@ -62,7 +73,7 @@ void CarregaModBusV1::bindMeshTags(bool usePlaceMarkers) {
         if (part == baseDoBus1) continue;
         if (usePlaceMarkers) bindPlaceMarker(*part);
         bindWheels(*part);
-        bindMirrors(*part);
+        bindMirrors(*part, *bus_);
         bindTurningParts(*part);
         bindLamps(*part);
         bindSigns(*part);

@@ -42,9 +42,7 @@ Object& addMirror(const BusChassis& chassis, BusMirror mirror, const char* part,
     Renderer& renderer = *glass.get<Renderer>();
     renderer.reportsVisibility = true;
     glass.add<AtivaDesativaEspelhoAutomatico>().cameraToDisable = camera;
-    // A mirror that the player has switched off is plain silvered glass, not a dead screen.
-    renderer.setMaterial(QenPrefs::isOn(setting, false) ? mirrorMaterial(mirror)
-                                                        : makeMaterial(Shader::Glossy, Color::hex(0x8d9aa6)));
+    renderer.setMaterial(QenPrefs::isOn(setting, false) ? mirrorMaterial(mirror) : switchedOffMirror());
     return holder;
 }
 
