@@ -182,5 +182,21 @@ TEST_F(RideTest, RidersKeepTheirSeatsAndComplainOfSpeedAloud) {
     EXPECT_TRUE(log.has("vai falar VelocidadeAlta") || log.has("vai falar Reclamacoes"));
 }
 
+TEST_F(RideTest, RidersComplainOfHardBrakingAndOfCrawling) {
+    instantiate(Resources::load<Template>("vozesPassageiros"));
+    boardOne("t14");
+    setDoors(false);
+    drive(1, 0, 0, 22);
+    // A rider takes stock every ten seconds: let that fall within the braking.
+    riders()[0]->contadorTempoFala = 8.2f;
+    drive(0, 1, 0, 5);
+    EXPECT_EQ(bus->reclamacaoFreada, 1);
+
+    bus->minSpeedToComplain = 200;
+    drive(0.3f, 0, 0.3f, 60);
+    EXPECT_GT(bus->reclamacaoVelocidadeBaixa, 0);
+    EXPECT_TRUE(log.has("vai falar VelocidadeBaixa"));
+}
+
 } // namespace
 } // namespace vantor

@@ -22,7 +22,7 @@ public:
     void step();
     bool arrived() const { return arrived_; }
     /// The same driver carries on where it left off, as long as the trip lasts.
-    bool onSameTrip() const { return route_ && bus_; }
+    bool onSameTrip() const { return route_ && route_->active() && bus_; }
     void takeControls();
     void releaseControls();
 

@@ -8,6 +8,7 @@
 #include "core/QENCONTROL.h"
 #include "mods/loader/MeshTag.h"
 #include "mods/models/ModelCipher.h"
+#include "platform/formats/Aes.h"
 
 namespace vantor::samples {
 namespace {
@@ -87,7 +88,8 @@ public:
         for (const auto& [name, piece] : pieces_) objects.push_back({name, piece.shape.toMesh(), piece.texture});
         settings_.section("part1_3ds");
         if (sample_.articulated()) {
-            addFile(1, fmt::format("body.3ds{}", QENCONTROL::sSufixoArquivoC1), QenC1Enc.Encrypt(encode3ds(objects)));
+            addFile(1, fmt::format("body.3ds{}", QENCONTROL::sSufixoArquivoC1),
+                    Aes::encrypt(QenC1Enc.defaultKey, encode3ds(objects)));
         } else {
             addFile(1, "body.3ds", encode3ds(objects));
             addFile(2, "markers.3ds", encode3ds(passengerMarkers(sample_)));
