@@ -58,6 +58,20 @@ TEST(BadData, TheGamePlaysWhateverTheSettingsFileHolds) {
     }
 }
 
+TEST(BadData, AnAbsurdSavegameStillStartsATrip) {
+    const TempFolder data;
+    data.write("savegames/1.txt",
+               "[savegame]\nmapa=Litoral\nentrypoint=5511_ida\nbus=Nsenior\nskin=../../x\n"
+               "posBusX=3e38\nposBusY=-1e30\nposBusZ=NaN\nrotBusY=1e20\ntile1=0x0\ntile1_posX=3e38\ntile2=9x9\n");
+    Game game(Edition::Road, {.dataFolder = data.path()});
+    beginTrip("Nsenior", "Litoral", "5511_ida");
+    QenPrefs::SetString("arqSaveGame", "1");
+    QenPrefs::SetInt("loadSaveGame", 1);
+    game.engine().advance(15);
+    EXPECT_TRUE(tripIsReady());
+    EXPECT_EQ(Faults::count(), 0);
+}
+
 TEST(BadData, ADataFolderThatCannotBeWrittenIsReportedAndTheGameStillPlays) {
     // Permissions would not stop root, but nobody can make a folder inside a file.
     const TempFolder parent;

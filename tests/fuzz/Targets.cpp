@@ -13,6 +13,8 @@
 #include "platform/scene/Scenes.h"
 #include "samples/SampleFiles.h"
 #include "support/EngineTest.h"
+#include "world/tiles/GerenciaTiles.h"
+#include "world/tiles/QENTile.h"
 
 #include <filesystem>
 #include <sstream>
@@ -74,9 +76,12 @@ void feedSavegame(std::string_view bytes) {
     samples::writeFile(harness().data.path() + "/savegames/1.txt", bytes);
     QenPrefs::SetString("arqSaveGame", "1");
     QenPrefs::SetInt("loadSaveGame", 1);
-    QenPrefs::SetString("mapa", "Litoral");
-    Scenes::load("Litoral");
-    harness().game.engine().advance(2);
+    // A map of one bare tile, since a real one takes seconds to load under the sanitizers.
+    Scenes::add("Bare", [] { Object::create("tiles").add<GerenciaTiles>(); });
+    Scenes::add("Bare_0x0", [] { Object::create("0x0").add<QENTile>(); });
+    QenPrefs::SetString("mapa", "Bare");
+    Scenes::load("Bare");
+    harness().game.engine().advance(1);
 }
 
 /// The first byte picks one of a sample bus's text files, and the rest replaces it.
