@@ -2,11 +2,13 @@
 #include "content/Content.h"
 #include "content/core/Preload.h"
 #include "controls/QenMobileControls.h"
+#include "controls/VirtualWheel.h"
 #include "controls/cameras/MouseOrbitCamera.h"
 #include "core/QenPrefs.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/vehicle/modular/ModularDeviceInput.h"
 #include "support/UiTest.h"
 
 namespace vantor {
@@ -50,6 +52,50 @@ TEST_F(RealTrip, ChangingLineOverAndOverLeavesADrivableBus) {
         EXPECT_FALSE(log.has("Faltou o entrypoint"));
         expectDrivesOff(*canvas->scriptControlesBus);
     }
+}
+
+TEST_F(RealTrip, AVendorWheelObeysTheParkingBrakeTheDoorInterlockAndTheIgnition) {
+    VirtualWheel wheel;
+    QenPrefs::SetInt("tipoControleIdSalvo", ControlId::kLogitechWheel);
+    QenPrefs::SetString("entrypoint", "TREINAMENTO");
+    Scenes::load("Curvas Teste 2");
+    engine.advance(8);
+    QENControlesBus& bus = *QenMobileControls::instance->scriptControlesBus;
+    ASSERT_TRUE(bus.object().get<ModularDeviceInput>()->enabled());
+    ASSERT_TRUE(bus.freioDeMaoAtivado);
+    type(Key::M);
+    wheel.set(VirtualWheel::kThrottle, -1);
+    engine.advance(3);
+    EXPECT_LT(bus.speedkmh, 0.1f) << "parked";
+    type(Key::F5);
+    engine.advance(1);
+    type(Key::Period);
+    engine.advance(3);
+    EXPECT_LT(bus.speedkmh, 0.1f) << "with a door open";
+    type(Key::F5);
+    engine.advance(5);
+    EXPECT_GT(bus.speedkmh, 5);
+
+    wheel.set(VirtualWheel::kThrottle, 1);
+    type(Key::Period);
+    type(Key::N);
+    const auto holdIgnition = [&] {
+        hold(Key::K);
+        engine.advance(3);
+        hold(Key::K, false);
+        engine.advance(1);
+    };
+    hold(Key::LeftCtrl);
+    holdIgnition();
+    hold(Key::LeftCtrl, false);
+    EXPECT_FALSE(bus.motorLigado);
+    type(Key::B);
+    holdIgnition();
+    EXPECT_FALSE(bus.motorLigado) << "with no power";
+    type(Key::B);
+    holdIgnition(); // The first turn of the key only switches on.
+    holdIgnition();
+    EXPECT_TRUE(bus.motorLigado);
 }
 
 TEST_F(RealTrip, BackspaceHandsTheControlsToTheNextBus) {

@@ -1,5 +1,6 @@
 #include "content/buses/BusExamples.h"
 
+#include "bus/doors/PortasBusNOVO.h"
 #include "bus/legacy/QENControlesBusLegacyShader.h"
 #include "bus/parts/tempGiraVolante.h"
 #include "bus/rig/EstabilizarVeiculo.h"
@@ -72,6 +73,7 @@ void buildTwin(Object& root, const BusKit& kit) {
     twin.ConfiguraBusaoTemp();
     twin.pecaVolante[Completo]->add<tempGiraVolante>();
     addOlderSignAndLivery(root);
+    root.addChild("keypad doors").add<PortasBusNOVO>();
 }
 
 void buildTrailer(Object& root, const BusKit& kit) {

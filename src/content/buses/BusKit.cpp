@@ -58,6 +58,7 @@ BusKit::BusKit(const BusDescription& description, Detail detail) : model_(descri
                   {Finish::Card, makeMaterial(Shader::Lit, Color::black())},
                   {Finish::Shadow, makeMaterial(Shader::UnlitBlended)}};
     materials_[Finish::Shadow]->decalLevel = 2;
+    materials_[Finish::Trim]->bounce = 0.85f;
     materials_[Finish::Panel]->emissionColor = Color::grey(0.3f); // The switches face away from the light.
     if (description.sectionCount() > 1) rearPaint_ = textured(Shader::Lit, description.code + "/skins/t1_default");
 }

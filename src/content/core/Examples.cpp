@@ -12,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Resources.h"
 #include "platform/ui/Parts.h"
+#include "sound/LappingVehicle.h"
 #include "sound/QenSomMotorNovo.h"
 #include "world/activation/DistanceSwitches.h"
 
@@ -88,10 +89,20 @@ void addExamples(Object& parent) {
     parent.addChild("ExemploAsync", {2, 0, 0}).add<exemploAsyncQen>().refObj = cone;
     parent.addChild("LoadAsync", {6, 0, 0}).add<loadAsync>().refObj = cone;
 
-    Object& idling = addGenerator(parent, {-6, 0, 0}, Color::hex(0xe8b416));
-    idling.add<CliqueBotao>();
-    fitLorryEngine(idling.add<QenSomMotorNovo>(), 800, false);
-    fitLorryEngine(addGenerator(parent, {-2, 0, 0}, Color::hex(0x2f7d4f)).add<QenSomMotorNovoBKP>(), 1500, true);
+    addGenerator(parent, {-6, 0, 0}, Color::hex(0xe8b416)).add<CliqueBotao>();
+}
+
+/// A minibus that laps its plot to the sound of an `Engine`.
+template <class Engine> void addLappingMinibus(Object& plot) {
+    constexpr float kRadius = 8;
+    auto& laps = plot.addChild("Laps").add<LappingVehicle>();
+    Object& minibus = *instantiate(Resources::load<Template>("busExteriors/JPickup"));
+    minibus.setParent(laps.object());
+    minibus.setLocalPosition({-kRadius, 0, 0});
+    minibus.setLocalEuler({});
+    laps.radius = kRadius;
+    for (const char* wheel : {"WLL1", "WRR1", "WLL2", "WRR2"}) laps.wheels.emplace_back(minibus.findDescendant(wheel));
+    laps.sound = minibus.add<Engine>([](Engine& made) { fitLorryEngine(made, LappingVehicle::kIdleRpm, false); });
 }
 
 } // namespace
@@ -99,6 +110,8 @@ void addExamples(Object& parent) {
 void registerCoreExamples() {
     Resources::add<Template>("onibus/zokDesativado", [] { return Resources::load<Template>("busExteriors/zok"); });
     addExhibit("Scripts", addExamples);
+    addExhibit("Engine sound", addLappingMinibus<QenSomMotorNovo>);
+    addExhibit("Engine sound twin", addLappingMinibus<QenSomMotorNovoBKP>);
 }
 
 } // namespace vantor

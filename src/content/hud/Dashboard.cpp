@@ -14,7 +14,7 @@ using Controls = QenMobileControls;
 using Actions = QenInputConstants;
 using Bus = const QENControlesBus&;
 
-constexpr Vec2 kClusterSize{168, 78};
+constexpr Vec2 kClusterSize{168, Hud::kKeySide}; ///< Any taller, it would cover the cab's dials.
 constexpr float kKeyPitch = Hud::kKeySide + Hud::kKeyGap;
 constexpr int kWingKeys = 4;
 constexpr float kWingWidth = kWingKeys * kKeyPitch - Hud::kKeyGap;
@@ -22,12 +22,14 @@ constexpr float kWingInside = kClusterSize.x / 2 + Theme::kGap; ///< From the mi
 constexpr float kColumnWidth = 202;
 constexpr float kAbovePedals = 194;
 
-/// A row of keys on the left (-1) or right (1) of the speedometer, `level` rows up. It grows away from the middle.
+/// A row of keys on the left (-1) or right (1) of the speedometer, `level` rows up. An upper row starts at the outer
+/// end, clear of the cab's dials.
 Object& addWing(const Hud& hud, Object& parent, std::string name, float side, int level) {
     const Place holder =
         Place::at(Anchor::kBottom, {side * (kWingInside + kWingWidth / 2), Hud::kMargin + kKeyPitch * float(level)},
                   {kWingWidth, Hud::kKeySide});
-    return hud.addKeyRow(Ui::addRect(parent, name, holder), "Teclas", side < 0 ? Anchor::kRight : Anchor::kLeft, {});
+    const bool fromTheRight = (side < 0) == (level == 0);
+    return hud.addKeyRow(Ui::addRect(parent, name, holder), "Teclas", fromTheRight ? Anchor::kRight : Anchor::kLeft, {});
 }
 
 void addHorn(const Hud& hud) {
@@ -118,15 +120,15 @@ void addCluster(const Hud& hud) {
     display.canvasFPSNovo = layer;
     Image& face = Ui::addButtonFace(layer, "Velocimetro", Ui::ButtonStyle::Glass,
                                     Place::at(Anchor::kBottom, {0, Hud::kMargin}, kClusterSize));
-    face.cornerRadius = Theme::kPanelRadius;
+    face.cornerRadius = 13;
     face.color.a = 0.92f;
     Object& cluster = face.object();
     hud.controls.botoesDaUI.emplace_back(layer.add<UiGroup>());
     display.txtVelocidade =
-        Ui::addLabel(cluster, "0", Place::inset(36, 4, 36, 22), {44, Theme::kText, Align::Center, Font::Bold});
-    Ui::addLabel(cluster, "km/h", Place::at(Anchor::kBottom, {0, 7}, {60, 16}), {13, Theme::kMutedText, Align::Center});
+        Ui::addLabel(cluster, "0", Place::inset(36, 0, 36, 13), {32, Theme::kText, Align::Center, Font::Bold});
+    Ui::addLabel(cluster, "km/h", Place::at(Anchor::kBottom, {0, 3}, {60, 14}), {11, Theme::kMutedText, Align::Center});
 
-    Ui::addIcon(cluster, "people", Place::at(Anchor::kLeft, {8, 11}, {30, 24}), 20, Theme::kMutedText);
+    Ui::addIcon(cluster, "people", Place::at(Anchor::kLeft, {8, 10}, {30, 24}), 20, Theme::kMutedText);
     Label& aboard = Ui::addLabel(cluster, "0", Place::at(Anchor::kLeft, {8, -11}, {30, 20}),
                                  {15, Theme::kText, Align::Center, Font::Bold});
     Label& bell =

@@ -12,7 +12,7 @@ using Bus = const QENControlesBus&;
 constexpr float kWidth = 276;
 constexpr float kRowHeight = 26;
 constexpr float kCapHeight = 22;
-constexpr float kUnderWayKmh = 8;
+constexpr float kUnderWayKmh = 5;
 constexpr float kLingerSeconds = 5;
 
 /// Gives the text.
@@ -90,9 +90,11 @@ void addDriveOffGuide(const Hud& hud) {
         Theme::kMutedText;
 
     hud.withBus([&card, hasDriven = false, showUntil = 0.0f](Bus bus) mutable {
-        hasDriven = hasDriven || bus.speedkmh > kUnderWayKmh;
-        const bool stuck = QenMobileControls::inputAcelerador > 0 && bus.speedkmh < kUnderWayKmh && cannotMove(bus);
+        const bool underWay = bus.speedkmh > kUnderWayKmh;
+        hasDriven = hasDriven || underWay;
+        const bool stuck = QenMobileControls::inputAcelerador > 0 && cannotMove(bus);
         if (!hasDriven || stuck) showUntil = Time::now() + kLingerSeconds;
+        if (underWay) showUntil = 0;
         card.setActive(!QenMobileControls::usesTouchScheme() && Time::now() < showUntil);
     });
 }

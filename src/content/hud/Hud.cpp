@@ -20,9 +20,9 @@ void HudMirror::onAfterFrame() {
 
 std::string shortcutOf(std::string_view action) {
     static const std::map<Key, std::string> shortNames = {{Key::None, ""},  {Key::Up, "↑"},    {Key::Down, "↓"},
-                                                          {Key::Left, "←"}, {Key::Right, "→"}, {Key::Escape, "Esc"}};
+                                                          {Key::Left, "←"}, {Key::Right, "→"}, {Key::Escape, "Esc"},
+ {Key::Period, "."}};
     const Key key = Input::boundKey(action);
-    if (key == Key::Period) return inLanguage("Ponto", "Period"); // A lone dot cannot be read at this size.
     return shortNames.contains(key) ? shortNames.at(key) : Input::keyName(key);
 }
 
@@ -60,6 +60,7 @@ Object& Hud::addKeyFace(Object& parent, const KeyLook& look) const {
 
     const Place foot = Place::at(Anchor::kBottom, {0, 2}, {kKeySide, kShortcutHeight});
     Label& hint = Ui::addLabel(key, look.shortcut, foot, {11, Color::hex(0xc9d3e0), Align::Center, Font::Bold});
+    Ui::enlargeLoneDot(hint);
     always([&hint, &symbolPlace = *symbol.object().get<UiRect>()] {
         hint.setEnabled(!QenMobileControls::usesTouchScheme());
         symbolPlace.position.y = hint.enabled() ? kShortcutHeight / 2 - 1 : 0;

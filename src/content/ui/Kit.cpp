@@ -88,6 +88,14 @@ Image& addPicture(Object& parent, std::string name, TexturePtr texture, const Pl
     return image;
 }
 
+void enlargeLoneDot(Label& keyName) {
+    if (keyName.text != ".") return;
+    keyName.fontSize *= 2;
+    UiRect& place = *keyName.object().get<UiRect>();
+    place.size.y += keyName.fontSize;
+    place.position.y += keyName.fontSize * 0.2f;
+}
+
 float addKeyCap(Object& parent, const std::string& key, Vec2 anchor, Vec2 margin, float height) {
     Image& cap = addImage(parent, "Key", {}, Color::hex(0xe6ebf2), height / 4);
     Label& label =
@@ -95,6 +103,7 @@ float addKeyCap(Object& parent, const std::string& key, Vec2 anchor, Vec2 margin
     label.wrap = false;
     const float width = std::max(height, label.measure(Vec2(1000)).x + height / 2);
     cap.object().get<UiRect>()->setPlace(Place::at(anchor, margin, {width, height}));
+    enlargeLoneDot(label);
     return width;
 }
 

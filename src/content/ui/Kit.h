@@ -54,5 +54,7 @@ CaptionedRow addCaptionedRow(Object& parent, std::string text);
 Image& addPicture(Object& parent, std::string name, TexturePtr texture, const Place& place);
 /// A key of the keyboard, as wide as its name. Gives that width.
 float addKeyCap(Object& parent, const std::string& key, Vec2 anchor, Vec2 margin, float height = 24);
+/// At the size of a letter, the name of the full-stop key is a speck.
+void enlargeLoneDot(Label& keyName);
 
 } // namespace vantor::Ui

@@ -54,6 +54,8 @@ struct Material {
     float metallic = 0;
     float glossiness = 0.5f;
     bool twoSided = false;
+    /// 0..1: how far what faces down is lit like a wall instead of by the ground, as a ceiling beside windows is.
+    float bounce = 0;
     /// Above 0, pulls a decal (road paint, a shadow, a light pool) in front of the surface that it lies on.
     int decalLevel = 0;
     WaterLook water;

@@ -109,10 +109,9 @@ void addOverhead(BusModel& model, const Hull& hull, BusSection& out) {
 
     const float y = std::min(top - 0.1f, eye.y + 0.38f);
     const Spot mirror{{0.12f, y, hull.faceAt(0, y) - 0.2f}, {-10, 16, 0}};
-    out.insideTrim() +=
-        cushion({0.36f, 0.17f, 0.035f}, 0.016f).placed(mirror.shifted({0, 0, 0.019f})).painted(tint::rubber);
-    out.insideTrim() += tube({mirror.at({0, 0.05f, 0.03f}), {0.12f, top + 0.05f, hull.faceAt(0, top) - 0.07f}}, 0.009f)
-                            .painted(tint::rubber);
+    Shape housing = cushion({0.36f, 0.17f, 0.035f}, 0.016f).placed(mirror.shifted({0, 0, 0.019f}));
+    housing += tube({mirror.at({0, 0.05f, 0.03f}), {0.12f, top + 0.05f, hull.faceAt(0, top) - 0.07f}}, 0.009f);
+    out.part("middle mirror housing", Finish::Trim, Placement::Loose, {}) += housing.painted(tint::rubber);
     out.part("mirror MIR3", Finish::Screen, Placement::Loose, mirror) +=
         plate(rounded(rectangle(-0.165f, -0.07f, 0.165f, 0.07f), 0.02f));
     model.middleMirrorCamera = {mirror.at({0, 0, -0.03f}), {8, 180, 0}};

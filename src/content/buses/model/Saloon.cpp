@@ -33,7 +33,7 @@ public:
         }
         if (hasTurnstile() && hull_.hasNose()) addTurnstile();
         if (hull_.hasNose()) {
-            const float z = std::max(rear_ + 1.3f, front_ - 7);
+            const float z = clearOfPoles(std::max(rear_ + 1.3f, front_ - 7));
             model_.saloonView = {{0, std::min(bus_.floorAt(z) + 1.6f, ceiling_ - 0.3f), z}, {6, 0, 0}};
         }
     }
@@ -42,6 +42,21 @@ private:
     bool hasTurnstile() const { return bus_.saloon.turnstileAt > 0; }
     float turnstileZ() const { return bus_.z(bus_.saloon.turnstileAt); }
     Shape rail(const std::vector<Vec3>& path) const { return tube(path, kRail, 5).painted(bus_.saloon.railColour); }
+
+    /// The place near z with the longest view before the first pole.
+    float clearOfPoles(float z) const {
+        constexpr float kReach = 1.3f;
+        const auto clearance = [&](float from) {
+            float nearest = front_;
+            for (float pole : poles_) nearest = pole > from ? std::min(nearest, pole) : nearest;
+            return nearest - from;
+        };
+        float best = z;
+        for (float pole : poles_) {
+            if (std::abs(pole - z) < kReach && clearance(pole) > clearance(best)) best = pole;
+        }
+        return best;
+    }
 
     void addPlace(Vec3 position, float yaw, bool seated) {
         out_.places.push_back({{position, {0, yaw, 0}}, seated, hasTurnstile() && position.z > turnstileZ()});
@@ -101,6 +116,7 @@ private:
             out += cushion({0.05f, 0.045f, 0.4f}, 0.015f).moved({side * inner, y + 0.63f, z}).painted(tint::plastic);
         } else if (row % 2 == 1) {
             out += rail({{side * inner, y + 0.9f, z - 0.3f}, {side * (inner + 0.08f), railHeight(), z - 0.3f}});
+            poles_.push_back(z - 0.3f);
             const Vec3 bell{side * (inner + 0.04f), lerp(y + 0.9f, railHeight(), 0.5f), z - 0.3f};
             out += block(bell - Vec3(0.026f, 0.05f, 0.026f), bell + Vec3(0.026f, 0.05f, 0.026f)).painted(0xd8452a);
         }
@@ -142,6 +158,7 @@ private:
                 if (z > front_ && (end > 0 || bus_.coach) && hull_.hasNose())
                     continue; // It would be in the driver's way.
                 out_.furniture() += rail({{x, floor, z}, {x, ceiling_, z}});
+                poles_.push_back(z);
                 out_.furniture() += block({x, floor + 0.15f, z - 0.008f}, {side * wall_, floor + 0.85f, z + 0.008f})
                                         .painted(tint::wall);
             }
@@ -237,6 +254,7 @@ private:
     BusSection& out_;
     const float wall_, ceiling_, front_, rear_, seatWidth_;
     const Shape seat_;
+    std::vector<float> poles_; ///< The z of each one beside the aisle.
 };
 
 } // namespace

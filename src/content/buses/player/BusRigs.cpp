@@ -4,6 +4,7 @@
 #include "bus/rig/AlternaAutoManualRT.h"
 #include "controls/bridges/ModularInputQen.h"
 #include "controls/bridges/QenAlteraModularManualPraAutomatico.h"
+#include "controls/bridges/QenClassicoAlteraForcaBusao.h"
 #include "controls/bridges/VehicleStandardInputQen.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -73,6 +74,14 @@ void addClassicParts(Object& root, const BusDescription& bus, const ClassicRig& 
     for (const auto& vehicle : rig.controllers) vehicle->maxSpeedForward = bus.drive.topSpeed / 3.6f;
     root.add<RigidBodyPause>();
     root.add<VehicleAudioQen>();
+    if (bus.coach) {
+        auto& gears = root.add<QenClassicoAlteraForcaBusao>();
+        const float force = rig.controllers.front()->maxDriveForce;
+        gears.autoGenerateRatios = false;
+        gears.maxDriveForces = {0.85f * force, 0.95f * force, force}; // A coach pulls away gently.
+    } else {
+        root.add<QenClassicoAlteraForcaBusao2>();
+    }
     auto& input = root.add<VehicleStandardInputQen>();
     if (rig.controllers.size() > 1) input.targetT1 = rig.controllers[1];
 }
@@ -83,7 +92,7 @@ RigLayout addBusBodies(const BusChassis& chassis, BusController& controller) {
     const BusDescription& bus = chassis.bus();
     const VehicleKind kind = bus.coach ? VehicleKind::Coach : VehicleKind::CityBus;
     RigLayout layout{.kind = bus.isMinibus() ? VehicleKind::Minibus : kind};
-    layout.turningCircle = std::min(bus.body.length * 1.55f, 20.0f);
+    layout.turningCircle = std::min(bus.body.length * 1.62f, 20.0f);
     for (int index = 0; index < bus.sectionCount(); ++index) {
         const Vec3 size{bus.body.width, bus.body.height - kGroundClearance, bus.frontOf(index) - bus.rearOf(index)};
         addBox(*chassis.bodies[index], size, {0, kGroundClearance + size.y / 2, bus.rearOf(index) + size.z / 2});

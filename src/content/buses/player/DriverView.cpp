@@ -34,6 +34,14 @@ void addHeadSway(Object& head, const Ref<RigidBody>& bus) {
     limits.angularHigh = {kMostDegrees, 0, 0};
 }
 
+/// For a mirror that the player has switched off: it shows the sky, where a dead screen would be grey.
+MaterialPtr silveredGlass() {
+    const MaterialPtr glass = makeMaterial(Shader::Glossy, Color::hex(0x9db4c8));
+    glass->metallic = 1;
+    glass->glossiness = 1;
+    return glass;
+}
+
 Object& addMirror(const BusChassis& chassis, BusMirror mirror, const char* part, const char* setting,
                   const Spot& spot) {
     Object& holder = addChildAt(chassis.root, "mirror camera", spot);
@@ -76,6 +84,10 @@ void addDriverView(const BusChassis& chassis, BusController& controller) {
         addMirror(chassis, BusMirror::Right, "mirror MIR2", "retrovisorDir", model.rightMirrorCamera);
     controller.camEspMeio =
         addMirror(chassis, BusMirror::Middle, "mirror MIR3", "retrovisorMeio", model.middleMirrorCamera);
+    if (!QenPrefs::isOn("retrovisorMeio", false)) { // It would only hide the road.
+        for (const char* part : {"mirror MIR3", "middle mirror housing"})
+            chassis.looseParts[0]->findChild(part)->setActive(false);
+    }
     addSteeringAndNeedleMarkers(chassis, controller);
 
     Object& driver = addChildAt(chassis.root, "driver", model.driverSeat);

@@ -121,6 +121,7 @@ void ScenePass::drawItem(const VisibleItem& item, const Context& context) {
     setPose(program, context.view, renderer);
     auto ambient = lighting.ambient;
     ambient[0].w = material.shader == Shader::SelfLit;
+    ambient[2] = glm::mix(ambient[2], Vec4(ambient[0].g + ambient[1].g), material.bounce);
     program.set(Uniform::viewProjection, context.viewProjection);
     program.set(Uniform::ambient, ambient);
     program.set(Uniform::sunDirection, lighting.sunDirection);

@@ -55,7 +55,7 @@ float shareLoad(const SectionLayout& section, bool leads, float tailLoad, float 
 }
 
 void shareSteering(const SectionLayout& section, float turningCircle, SectionTuning& tuning) {
-    constexpr float kTightestLock = 45;
+    constexpr float kTightestLock = 50;
     constexpr float kTrailingSteerRatio = -0.25f;
     const auto fixed = [&](std::size_t i) { return !section.axles[i].steered; };
     tuning.pivotZ = meanZ(section, fixed);
