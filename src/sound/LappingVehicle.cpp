@@ -17,13 +17,13 @@ struct Stage {
 
 constexpr float kIdle = LappingVehicle::kIdleRpm;
 constexpr Stage kStages[] = {
-    {3, 0, kIdle, false},       // Idling.
-    {3, 2.5f, 2400, true},      // First gear.
-    {0.5f, 2.5f, 1350, false},  // The shift.
-    {4, 5, 2700, true},         // Second gear.
-    {1, 5, 2700, true},         // At the limiter.
-    {6, 0, kIdle, false},       // Coasting.
-    {2, -1.5f, 1500, true},     // Reversing.
+    {3, 0, kIdle, false},      // Idling.
+    {3, 2.5f, 2400, true},     // First gear.
+    {0.5f, 2.5f, 1350, false}, // The shift.
+    {4, 5, 2700, true},        // Second gear.
+    {1, 5, 2700, true},        // At the limiter.
+    {6, 0, kIdle, false},      // Coasting.
+    {2, -1.5f, 1500, true},    // Reversing.
     {2, 0, kIdle, false},
 };
 
@@ -32,7 +32,8 @@ Stage stateAt(float time) {
     for (const Stage& stage : kStages) {
         const float share = time / stage.seconds;
         if (share < 1)
-            return {stage.seconds, lerp(before->speed, stage.speed, share), lerp(before->rpm, stage.rpm, share), stage.pedal};
+            return {stage.seconds, lerp(before->speed, stage.speed, share), lerp(before->rpm, stage.rpm, share),
+                    stage.pedal};
         time -= stage.seconds;
         before = &stage;
     }
@@ -52,7 +53,8 @@ void LappingVehicle::onFrame() {
     const Stage now = stateAt(clock_);
     const float arc = now.speed * Time::delta() * kRadToDeg;
     object().setLocalRotation(object().localRotation() * fromEuler({0, arc / radius, 0}));
-    for (const auto& wheel : wheels) wheel->setLocalRotation(wheel->localRotation() * fromEuler({arc / wheelRadius, 0, 0}));
+    for (const auto& wheel : wheels)
+        wheel->setLocalRotation(wheel->localRotation() * fromEuler({arc / wheelRadius, 0, 0}));
     if (!sound) return;
     sound->engineCurrentRPM = now.rpm;
     sound->gasPedalPressing = now.pedal;

@@ -36,7 +36,12 @@ MaterialPtr mirrorMaterial(BusMirror mirror) {
     });
 }
 
-MaterialPtr switchedOffMirror() { return makeMaterial(Shader::Glossy, Color::hex(0x8d9aa6)); }
+MaterialPtr switchedOffMirror() {
+    const MaterialPtr glass = makeMaterial(Shader::Glossy, Color::hex(0x9db4c8));
+    glass->metallic = 1;
+    glass->glossiness = 1;
+    return glass;
+}
 
 Camera& addMirrorCamera(Object& object, BusMirror mirror) {
     const Optics& optics = opticsOf(mirror);

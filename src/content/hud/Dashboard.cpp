@@ -29,7 +29,8 @@ Object& addWing(const Hud& hud, Object& parent, std::string name, float side, in
         Place::at(Anchor::kBottom, {side * (kWingInside + kWingWidth / 2), Hud::kMargin + kKeyPitch * float(level)},
                   {kWingWidth, Hud::kKeySide});
     const bool fromTheRight = (side < 0) == (level == 0);
-    return hud.addKeyRow(Ui::addRect(parent, name, holder), "Teclas", fromTheRight ? Anchor::kRight : Anchor::kLeft, {});
+    return hud.addKeyRow(Ui::addRect(parent, name, holder), "Teclas", fromTheRight ? Anchor::kRight : Anchor::kLeft,
+                         {});
 }
 
 void addHorn(const Hud& hud) {

@@ -19,9 +19,9 @@ void HudMirror::onAfterFrame() {
 }
 
 std::string shortcutOf(std::string_view action) {
-    static const std::map<Key, std::string> shortNames = {{Key::None, ""},  {Key::Up, "↑"},    {Key::Down, "↓"},
-                                                          {Key::Left, "←"}, {Key::Right, "→"}, {Key::Escape, "Esc"},
- {Key::Period, "."}};
+    static const std::map<Key, std::string> shortNames = {{Key::None, ""},   {Key::Up, "↑"},    {Key::Down, "↓"},
+                                                          {Key::Left, "←"},  {Key::Right, "→"}, {Key::Escape, "Esc"},
+                                                          {Key::Period, "."}};
     const Key key = Input::boundKey(action);
     return shortNames.contains(key) ? shortNames.at(key) : Input::keyName(key);
 }

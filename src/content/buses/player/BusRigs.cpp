@@ -70,18 +70,28 @@ void addModularParts(Object& root, const BusDescription& bus, const ModularRig& 
     automatic.gearUpRPM = 2500;
 }
 
+/// The pull eases in second gear. First keeps all of it, or a laden bus would not climb.
+void addGearForces(Object& root, const BusDescription& bus, const ClassicVehicle& vehicle) {
+    const float force = vehicle.maxDriveForce;
+    const float secondGearForce = 0.92f * force;
+    if (bus.coach) {
+        auto& gears = root.add<QenClassicoAlteraForcaBusao>();
+        gears.autoGenerateRatios = false;
+        gears.maxDriveForces = {force, secondGearForce, force};
+        return;
+    }
+    auto& gears = root.add<QenClassicoAlteraForcaBusao2>();
+    gears.useAutomatedLimits = false;
+    gears.maxDriveForceGear1 = force;
+    gears.maxDriveForceGear2 = secondGearForce;
+    gears.maxSpeedForwardGear1 = gears.maxSpeedForwardGear2 = vehicle.maxSpeedForward;
+}
+
 void addClassicParts(Object& root, const BusDescription& bus, const ClassicRig& rig) {
     for (const auto& vehicle : rig.controllers) vehicle->maxSpeedForward = bus.drive.topSpeed / 3.6f;
     root.add<RigidBodyPause>();
     root.add<VehicleAudioQen>();
-    if (bus.coach) {
-        auto& gears = root.add<QenClassicoAlteraForcaBusao>();
-        const float force = rig.controllers.front()->maxDriveForce;
-        gears.autoGenerateRatios = false;
-        gears.maxDriveForces = {0.85f * force, 0.95f * force, force}; // A coach pulls away gently.
-    } else {
-        root.add<QenClassicoAlteraForcaBusao2>();
-    }
+    addGearForces(root, bus, *rig.controllers.front());
     auto& input = root.add<VehicleStandardInputQen>();
     if (rig.controllers.size() > 1) input.targetT1 = rig.controllers[1];
 }

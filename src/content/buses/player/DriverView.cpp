@@ -34,14 +34,6 @@ void addHeadSway(Object& head, const Ref<RigidBody>& bus) {
     limits.angularHigh = {kMostDegrees, 0, 0};
 }
 
-/// For a mirror that the player has switched off: it shows the sky, where a dead screen would be grey.
-MaterialPtr silveredGlass() {
-    const MaterialPtr glass = makeMaterial(Shader::Glossy, Color::hex(0x9db4c8));
-    glass->metallic = 1;
-    glass->glossiness = 1;
-    return glass;
-}
-
 Object& addMirror(const BusChassis& chassis, BusMirror mirror, const char* part, const char* setting,
                   const Spot& spot) {
     Object& holder = addChildAt(chassis.root, "mirror camera", spot);
