@@ -19,7 +19,7 @@ fifty_trips() {
 # Takes minutes of game time. A trip every five, since random play seldom gets far from the menus.
 random_play() {
     for _ in $(seq $(($1 / 5))); do
-        printf '%s\n' 'scene 0' 'monkey 60' 'scene 0' "trip $2" 'monkey 240' 'show scene objects x z' 'expect faults == 0'
+        printf '%s\n' 'scene 0' 'monkey 60' 'scene 0' "trip $2" 'monkey 240' 'show scene objects time' 'expect faults == 0'
     done
 }
 

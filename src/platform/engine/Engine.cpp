@@ -24,6 +24,7 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 
 constexpr int kUncappedVirtualRate = 60;
+constexpr int kFastestVirtualRate = 500; ///< Under an absurd cap, virtual time would stand still.
 
 Engine* current = nullptr;
 EngineOptions activeOptions;
@@ -36,7 +37,9 @@ float secondsSince(WallClock::time_point moment) {
 }
 
 float measureFrame() {
-    if (activeOptions.virtualClock) return 1.0f / float(Time::frameCap() > 0 ? Time::frameCap() : kUncappedVirtualRate);
+    if (activeOptions.virtualClock)
+        return 1.0f /
+               float(Time::frameCap() > 0 ? std::min(Time::frameCap(), kFastestVirtualRate) : kUncappedVirtualRate);
     const float seconds = secondsSince(lastFrameBegan);
     lastFrameBegan = WallClock::now();
     return seconds;
