@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 
 /// It starts in the map's biggest city, and crosses a tile's edge within a few minutes.
 constexpr const char* kLine = "5504_ida";
-constexpr float kWarmUpSeconds = 25;
+constexpr float kOutOfTheStation = 400; ///< Metres.
 constexpr float kMeasuredSeconds = 30;
 
 float secondsSince(Clock::time_point moment) { return std::chrono::duration<float>(Clock::now() - moment).count(); }
@@ -75,7 +75,7 @@ public:
 
     /// Leaves the bus station first.
     Measure driveInTown() {
-        drive([](float seconds) { return seconds > kWarmUpSeconds; }, 4);
+        drive([](float) { return playerBus()->distPercorrida > kOutOfTheStation; }, 8);
         return drive([](float seconds) { return seconds > kMeasuredSeconds; });
     }
 
@@ -100,7 +100,7 @@ void measureFirstRun(Engine& engine) {
     report("draws", float(Graphics::stats().draws));
     report("triangles", float(Graphics::stats().triangles));
 
-    constexpr float kAcrossTwoTiles = 7000;
+    constexpr float kAcrossTwoTiles = 5000;
     report("worst_frame_ms",
            trip.drive([](float) { return playerBus()->distPercorrida > kAcrossTwoTiles; }, 6).worstFrameMs);
     report("rss_mb", Host::peakResidentMb());
