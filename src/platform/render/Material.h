@@ -33,7 +33,8 @@ struct WaterLook {
     float waveScale = 0.07f;            ///< Repeats of the wave map (the material's texture) a metre.
     Vec4 waveOffset;                    ///< Scroll of the two layers, in repeats.
     Vec4 waveScale4{0.07f, 0.07f, 0.028f, 0.032f};
-    TexturePtr reflection; ///< A mirrored view of the scene. Without it the sky is reflected.
+    TexturePtr reflection;  ///< A mirrored view of the scene. Without it the sky is reflected.
+    bool edgeBlend = false; ///< Lets the bed show through the shallows, as far as the vertices' alpha says.
 };
 
 /// How a surface looks. Plain data: change any field at any time.

@@ -18,7 +18,9 @@ void WaterReflection::onCreate() {
 }
 
 void WaterReflection::onFrame() {
-    if (Material && mReflectionCamera) Material->water.reflection = mReflectionCamera->target;
+    if (!Material) return;
+    Material->water.edgeBlend = edgeBlend;
+    if (mReflectionCamera) Material->water.reflection = mReflectionCamera->target;
 }
 
 void WaterReflection::findOrMakeCamera() {

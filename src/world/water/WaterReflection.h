@@ -18,6 +18,7 @@ public:
     bool reflectSkybox = false;
     Color clearColor = Color::grey();
     float clipPlaneOffset = 0.07f;
+    bool edgeBlend = true;
     bool mReflectionsDirty = true;
 
     /// Called for each camera that is about to draw the water.

@@ -5,6 +5,7 @@
 #include "controls/bridges/ModularInputQen.h"
 #include "controls/bridges/QenAlteraModularManualPraAutomatico.h"
 #include "controls/bridges/QenClassicoAlteraForcaBusao.h"
+#include "controls/bridges/QenModularInvertWheelRotation.h"
 #include "controls/bridges/VehicleStandardInputQen.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -60,6 +61,9 @@ void fitDrivetrain(ModularVehicle& vehicle, const BusDescription& bus) {
 void addModularParts(Object& root, const BusDescription& bus, const ModularRig& rig) {
     for (const auto& vehicle : rig.controllers) fitDrivetrain(*vehicle, bus);
     root.add<ModularInputQen>();
+    auto& spin = root.add<QenModularInvertWheelRotation>();
+    spin.wheelColliders = rig.leftWheels;
+    spin.invertRotation = false; // Our left wheels are mirrored, not turned round.
     root.add<ModularStandardInput>().setEnabled(false);
     root.add<ModularDeviceInput>().setEnabled(false);
     root.add<ModularTelemetry>();

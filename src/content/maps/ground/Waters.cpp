@@ -14,7 +14,8 @@ constexpr float kCell = 25;
 constexpr int kCells = int(kTileSize / kCell);
 
 Color colorAtDepth(float depth) {
-    return lerp(Color::hex(0x58d8c4), Color::hex(0x0c74a8), smoothRamp(-0.3f, 2.6f, depth));
+    return lerp(Color::hex(0x58d8c4), Color::hex(0x0c74a8), smoothRamp(-0.3f, 2.6f, depth))
+        .withAlpha(clamp01(0.25f + depth));
 }
 
 /// The cells of the tile where the land dips under the water. Runs of deep ones are merged.

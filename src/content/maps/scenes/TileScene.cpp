@@ -59,6 +59,13 @@ void addEdgeTriggers(QENTile& tile, const RoadNetwork& network) {
         auto& trigger = edge.add<QENTile_Trigger>();
         trigger.scriptTile = tile;
         trigger.tipoTile = side;
+
+        // A last call at the very edge, for a bus that entered the deep volume while the neighbour could not load.
+        constexpr float kLastCallDepth = 300;
+        Object& lastCall = edge.addChild("LastCall");
+        addBoxTrigger(lastCall, size - glm::abs(step) * (kDepth - kLastCallDepth),
+                      step * (kTileSize - kLastCallDepth) / 2.0f);
+        lastCall.add<carregaCenarioTrigger>().meuCarregador = trigger;
     }
 }
 

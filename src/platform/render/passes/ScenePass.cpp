@@ -19,8 +19,8 @@ struct ShaderTraits {
     Blend blend = Blend::None;
 };
 
-ShaderTraits traitsOf(Shader shader) {
-    switch (shader) {
+ShaderTraits traitsOf(const Material& material) {
+    switch (material.shader) {
     case Shader::Cutout: return {Feature::Cutout};
     case Shader::Blended: return {Feature::Blended, Blend::Alpha};
     case Shader::Glossy: return {Feature::Glossy};
@@ -30,17 +30,17 @@ ShaderTraits traitsOf(Shader shader) {
     case Shader::UnlitBlended: return {Feature::Unlit | Feature::Blended, Blend::Alpha};
     case Shader::Additive: return {Feature::Unlit | Feature::Added, Blend::Add};
     case Shader::LightPool: return {Feature::Unlit | Feature::Added, Blend::Brighten};
-    case Shader::Water: return {Feature::Water};
+    case Shader::Water:
+        return material.water.edgeBlend ? ShaderTraits{Feature::Water | Feature::Blended, Blend::Alpha}
+                                        : ShaderTraits{Feature::Water};
     default: return {};
     }
 }
 
-bool isOpaque(const VisibleItem& item) {
-    return traitsOf(item.renderer->sharedMaterial()->shader).blend == Blend::None;
-}
+bool isOpaque(const VisibleItem& item) { return traitsOf(*item.renderer->sharedMaterial()).blend == Blend::None; }
 
 /// Opaque things go front to back, so that what they hide is never shaded, and blended things back to front.
-/// Decals come between the two, lowest first.
+/// Water and decals come between the two, lowest first.
 auto drawOrder(const VisibleItem& item, Vec3 eye) {
     const Material& material = *item.renderer->sharedMaterial();
     const float toCenter = distance(item.bounds.center(), eye);
@@ -48,7 +48,8 @@ auto drawOrder(const VisibleItem& item, Vec3 eye) {
     if (isOpaque(item))
         return std::tuple(0, material.decalLevel * 2 + (material.shader == Shader::Cutout),
                           item.distance + toCenter * 0.1f, id);
-    return std::tuple(material.decalLevel > 0 ? 1 : 2, material.decalLevel, -toCenter, id);
+    return std::tuple(material.decalLevel > 0 || material.shader == Shader::Water ? 1 : 2, material.decalLevel,
+                      -toCenter, id);
 }
 
 void sortForDrawing(std::vector<VisibleItem>& items, Vec3 eye) {
@@ -105,7 +106,7 @@ void ScenePass::drawItem(const VisibleItem& item, const Context& context) {
     const Material& material = *renderer.sharedMaterial();
     const Lighting& lighting = context.lighting;
     const Vec4 emission = emissionOf(material);
-    auto [features, blend] = traitsOf(material.shader);
+    auto [features, blend] = traitsOf(material);
 
     Lighting::LampValues lamps;
     if (!(features & Feature::Unlit)) {
