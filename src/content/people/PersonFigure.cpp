@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kStridesASecond = 0.9f;
 constexpr float kBlendSeconds = 0.22f;
-constexpr float kVisibleDistance = 110;
+constexpr float kVisibleDistance = 75;
 constexpr float kUnset = -1;
 
 } // namespace

@@ -7,12 +7,14 @@
 #include <OgreRenderWindow.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
+#include <dlfcn.h>
 
 namespace vantor {
 namespace {
 
 constexpr int kReleaseEveryFrames = 30;
 constexpr int kAnisotropy = 8;
+constexpr int kTrianglesAFlush = 30000;
 
 Ogre::ColourBlendState blendState(Blend blend) {
     Ogre::ColourBlendState state;
@@ -83,6 +85,7 @@ Device::Device(const Window& window) : state_(std::make_unique<State>()) {
     s.windowViewport = s.window->addViewport(nullptr);
     s.name = s.system->getCapabilities()->getDeviceName();
     s.software = contains(s.name, "llvmpipe") || contains(s.name, "softpipe") || contains(s.name, "SwiftShader");
+    if (s.software) s.flush = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "glFlush"));
     s.white = Texture::fromPicture(Picture(1, 1));
     s.wholeTarget.vertices = {{{-1, -1, 0}}, {{-1, 3, 0}}, {{3, -1, 0}}};
     s.wholeTarget.indices = {0, 1, 2};
@@ -198,6 +201,12 @@ void Device::draw(const Mesh& mesh) {
     s.system->_render(operation);
     ++s.stats.draws;
     s.stats.triangles += mesh.triangleCount();
+
+    // A software rasteriser transforms vertices on this thread, and its own threads sit idle until the next flush.
+    s.unflushedTriangles += mesh.triangleCount();
+    if (!s.flush || s.unflushedTriangles < kTrianglesAFlush) return;
+    s.unflushedTriangles = 0;
+    s.flush();
 }
 
 void Device::fillTarget() {

@@ -60,6 +60,8 @@ struct Device::State {
     bool programChanged = false;
     std::optional<DrawState> drawState;
     std::array<const Ogre::Texture*, 4> bound{};
+    void (*flush)() = nullptr; ///< glFlush, which OGRE does not offer; only on a software rasteriser.
+    int unflushedTriangles = 0;
     std::int64_t frame = 0;
     std::uint64_t nextName = 0;
     Graphics::Stats stats;
