@@ -40,6 +40,7 @@ export ASAN_OPTIONS=detect_leaks=0
 
 start road-lines '"$playtest" "$here/litoral-lines.play"'
 start urban-lines '"$playtest" --edition urban "$here/urban-lines.play"'
+start traffic-pools '"$playtest" "$here/traffic-pools.play"'
 start fifty-trips 'fifty_trips | "$playtest" -'
 start random-road 'random_play 120 "PAR1200 Litoral 5504_ida" | "$playtest" --size 960x540 -'
 start random-urban 'random_play 120 "Mi2M Valverde \"101C-10 TP\"" | "$playtest" --size 960x540 --edition urban -'

@@ -9,7 +9,7 @@ cd "$2"
 # Takes a map, a line and bus codes.
 buses() {
     for bus in "${@:3}"; do
-        printf '%s\n' "trip $bus $1 \"$2\"" 'wait 6' 'view -6.5 2.4 13.5 148 2' "shot bus-$bus-outside.png" 'view' \
+        printf '%s\n' "trip $bus $1 \"$2\"" 'wait 6' 'view -4.3 2.3 14.5 157 2' "shot bus-$bus-outside.png" 'view' \
             'key C' "shot bus-$bus-seat.png"
     done
 }
