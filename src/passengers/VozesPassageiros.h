@@ -31,6 +31,8 @@ public:
     /// A random clip, or none. Either way nobody should ask for that kind again until `acabouDeTocar` clears.
     AudioClipPtr PegaVoz(TipoDeFala kind, int sexo);
     static bool acabouDeTocar(TipoDeFala kind) { return acabouDeTocar_[indexOf(kind)]; }
+    /// The usual seconds of quiet after that kind has been heard.
+    float tempoDeEspera(TipoDeFala kind) const { return tempoDeEspera_[indexOf(kind)]; }
     static std::string_view nameOf(TipoDeFala kind);
 
 private:

@@ -55,6 +55,7 @@ TEST_F(OptionScenesTest, AnEmptyFrameRateKeepsTheStoredOne) {
 }
 
 TEST_F(OptionScenesTest, LockedWidgetsStoreTheirForcedValues) {
+    QENCONTROL::ehRodoviario = true;
     QenPrefs::SetInt("carregarTilesContinuamente", 0);
     QenPrefs::SetInt("configAICarros", 2);
     open(MenuScene::kExtras2);
