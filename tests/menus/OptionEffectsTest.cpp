@@ -12,6 +12,7 @@
 #include "platform/vehicle/modular/ModularVehicle.h"
 #include "sound/EngineSoundLayer.h"
 #include "traffic/QENAI_Traffic_System_Controller.h"
+#include "traffic/parking/QENCarPark.h"
 #include "traffic/parking/QENCarParkPool.h"
 #include "traffic/trains/Train.h"
 #include "world/props/TreePlacers.h"
@@ -114,6 +115,8 @@ const std::vector<Effect>& roadEffects() {
         {MenuScene::kSimulation, "retrovisorEsq", 1, 0, [] { return float(bus().usarEspelhoEsq); }, 1, 0},
         {MenuScene::kSimulation, "retrovisorDir", 1, 0, [] { return float(bus().usarEspelhoDir); }, 1, 0},
         {MenuScene::kSimulation, "retrovisorMeio", 1, 0, [] { return float(bus().usarEspelhoMeio); }, 1, 0},
+        {MenuScene::kSimulation, "onibusEstacionados", 1, 0,
+         [] { return float(!findComponents<desativaBusaoEstacionado>().empty()); }, 1, 0},
         {MenuScene::kSimulation, "girarCameraComVolante", 1, 0, [] { return float(QENCONTROL::girarCamComOVolante); },
          1, 0},
         {MenuScene::kSimulation, "travaDasPortas", 0, 1, [] { return float(bus().temAnjoDaGuarda); }, 0, 1},
