@@ -1,7 +1,12 @@
 #include "MenuTest.h"
+#include "bus/QENControlesBus.h"
+#include "bus/signs/TrocaItinerario.h"
 #include "menus/choices/TripCatalog.h"
+#include "mods/skins/carregaSkin.h"
 #include "platform/files/Picture.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/Resources.h"
 #include "platform/ui/tools/PicturePicker.h"
 
@@ -51,6 +56,35 @@ TEST_F(ChoiceScenesTest, AnImportedPictureBecomesTheLivery) {
     press("Confirmar");
     EXPECT_EQ(number("usarSkinEmbutida"), 0);
     EXPECT_EQ(widthOf("skins/ID770/" + text("skinDaPasta")), 12);
+}
+
+TEST_F(ChoiceScenesTest, AnImportedLiveryIsWornOnTheTrip) {
+    press("Iniciar");
+    for (int page = 0; page < 4 && Scenes::mainName() != MenuScene::kLivery; ++page) press("Confirmar");
+    press("DaPasta");
+    import("Galeria", 12);
+    confirmIntoTrip();
+    const Texture& worn = *findComponent<carregaSkin>()->pecasPraMudarSkin.front()->material().texture;
+    EXPECT_EQ(worn.picture().width, 12);
+}
+
+TEST_F(ChoiceScenesTest, ImportedSignsAreShownOnTheTrip) {
+    open(MenuScene::kMods);
+    press("Letreiros");
+    press("Proximo");
+    for (const auto& [button, width] : {std::pair{"Buscar1", 5}, {"Buscar2", 6}, {"Buscar3", 7}}) import(button, width);
+    press("Salvar");
+    tripFromTheMenu();
+    pressKey(Key::F2);
+    press("LetreiroSeguinte");
+    EXPECT_EQ(number("letreiro"), 0) << "that id has no pictures";
+    press("LetreiroSeguinte");
+    EXPECT_EQ(number("letreiro"), 1);
+    const TrocaItinerario& sign = *QenMobileControls::instance->scriptControlesBus->object().get<TrocaItinerario>();
+    std::vector<int> widths;
+    for (const TexturePtr& phase : sign.letreiroDigitalFase) widths.push_back(phase ? phase->picture().width : 0);
+    EXPECT_EQ(widths, (std::vector{5, 6, 7}));
+    EXPECT_EQ(sign.meshsLetreiros.front()->material().texture, sign.letreiroDigitalFase[sign.indexAtual]);
 }
 
 TEST_F(ChoiceScenesTest, TheSignEditorWritesOnlyTheFilledSlotsOfTheChosenId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/Content.h"
+#include "controls/QenMobileControls.h"
 #include "core/QENCONTROL.h"
 #include "core/QenPrefs.h"
 #include "menus/MenuScene.h"
@@ -30,6 +31,26 @@ protected:
     void pressKey(Key key) {
         type(key);
         frames(3);
+    }
+    /// Starts a trip with the choices on offer, as a player who only confirms them would.
+    void tripFromTheMenu() {
+        open(MenuScene::kEntry);
+        press("Iniciar");
+        confirmIntoTrip();
+    }
+    /// Confirms each choice page until the trip has begun.
+    void confirmIntoTrip() {
+        const auto choosing = [] {
+            return Scenes::mainName().starts_with("LOAD") || Scenes::mainName().starts_with("aviso");
+        };
+        for (int page = 0; page < 7 && choosing(); ++page) press("Confirmar");
+        for (int frame = 0; frame < 60 * 120 && !onTrip(); ++frame) frames(1);
+        ASSERT_TRUE(onTrip()) << Scenes::mainName();
+        frames(120);
+    }
+    static bool onTrip() {
+        return QenMobileControls::instance && QenMobileControls::instance->scriptControlesBus &&
+               !QenMobileControls::instance->telaAguarde->active();
     }
     static Object& canvas() {
         for (const auto& root : Scenes::roots(Scenes::mainName()))

@@ -180,21 +180,6 @@ protected:
         if (const auto field = widget.get<TextField>()) field->setText(std::to_string(int(value)));
     }
 
-    /// Starts with the choices on offer, as a player who only confirms them would.
-    void tripFromTheMenu() {
-        open(MenuScene::kEntry);
-        press("Iniciar");
-        for (int page = 0; page < 6 && Scenes::mainName() != MenuScene::kLoading; ++page) press("Confirmar");
-        for (int frame = 0; frame < 60 * 120 && !ready(); ++frame) frames(1);
-        ASSERT_TRUE(ready()) << Scenes::mainName();
-        frames(120);
-    }
-
-    static bool ready() {
-        return QenMobileControls::instance && QenMobileControls::instance->scriptControlesBus &&
-               !QenMobileControls::instance->telaAguarde->active();
-    }
-
     void expectEffects(const std::vector<Effect>& effects, bool first) {
         for (const Effect& effect : effects) {
             const float expected = first ? effect.inFirst : effect.inSecond;

@@ -46,6 +46,8 @@ void TrocaItinerario::TrocaItinerarioAutomatico() {
     } else {
         ConfiguraLetreiroPersonalizado();
     }
+    // The front sign would otherwise wait for its next phase, and show nothing or the old set until then.
+    if (usarLetreiroDigital) showSignPicture(meshsLetreiros, letreiroDigitalFase[indexAtual]);
 }
 
 void TrocaItinerario::ConfiguraLetreiroEmbutido() {
