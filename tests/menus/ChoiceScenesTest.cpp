@@ -58,6 +58,15 @@ TEST_F(ChoiceScenesTest, AnImportedPictureBecomesTheLivery) {
     EXPECT_EQ(widthOf("skins/ID770/" + text("skinDaPasta")), 12);
 }
 
+TEST_F(ChoiceScenesTest, APictureBeyondTheBoundIsNotImported) {
+    QenPrefs::SetString("bus", "ID770");
+    open(MenuScene::kFolderLivery);
+    import("Galeria", Picture::kMaxSide + 1);
+    EXPECT_TRUE(Files::listFiles(data.path() + "/skins/ID770").empty());
+    import("Galeria", Picture::kMaxSide);
+    EXPECT_EQ(Files::listFiles(data.path() + "/skins/ID770").size(), 1);
+}
+
 TEST_F(ChoiceScenesTest, AnImportedLiveryIsWornOnTheTrip) {
     press("Iniciar");
     for (int page = 0; page < 4 && Scenes::mainName() != MenuScene::kLivery; ++page) press("Confirmar");

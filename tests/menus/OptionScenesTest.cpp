@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "menus/translation/OptionTexts.h"
 
 namespace vantor {
 
@@ -43,15 +44,30 @@ TEST_F(OptionScenesTest, EveryChangeComesBackWhicheverWayThePageIsLeft) {
     }
 }
 
-TEST_F(OptionScenesTest, AnEmptyFrameRateKeepsTheStoredOne) {
-    QenPrefs::SetInt("maxFPS", 75);
-    open(MenuScene::kGraphics);
-    widget<TextField>("maxFPS").setText("");
-    press("checaSombras");
-    pressKey(Key::Escape);
-    EXPECT_EQ(Scenes::mainName(), MenuScene::kEntry);
-    EXPECT_EQ(number("maxFPS"), 75);
-    EXPECT_EQ(number("usarSombras"), 1);
+TEST_F(OptionScenesTest, AFrameRateThatIsNoWholeNumberKeepsTheStoredOne) {
+    for (const char* typed : {"", "99999999999"}) {
+        QenPrefs::SetInt("maxFPS", 75);
+        QenPrefs::SetInt("usarSombras", 0);
+        open(MenuScene::kGraphics);
+        widget<TextField>("maxFPS").setText(typed);
+        press("checaSombras");
+        pressKey(Key::Escape);
+        EXPECT_EQ(Scenes::mainName(), MenuScene::kEntry) << typed;
+        EXPECT_EQ(number("maxFPS"), 75) << typed;
+        EXPECT_EQ(number("usarSombras"), 1) << typed;
+    }
+}
+
+TEST_F(OptionScenesTest, ALabelThatIsMissingLeavesTheOthersTranslated) {
+    QenPrefs::SetString("idioma", "pt-BR");
+    open(MenuScene::kSound);
+    auto& translation = *canvas().get<TraduzCenaOpSom>();
+    const std::string before = translation.somAmbiente->text;
+    translation.somAmbiente->object().destroyNow();
+    translation.AplicaTraducao("en-US");
+    EXPECT_EQ(translation.somCarros->text, "Traffic car sounds");
+    EXPECT_EQ(translation.opFrequenciasVozes->text, "Talking frequency");
+    EXPECT_EQ(before, "Sons do ambiente");
 }
 
 TEST_F(OptionScenesTest, LockedWidgetsStoreTheirForcedValues) {
