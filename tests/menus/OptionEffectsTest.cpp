@@ -2,6 +2,7 @@
 #include "bus/QENControlesBus.h"
 #include "controls/QenMobileControls.h"
 #include "passengers/VozesPassageiros.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Environment.h"
@@ -12,9 +13,12 @@
 #include "platform/vehicle/modular/ModularVehicle.h"
 #include "sound/EngineSoundLayer.h"
 #include "traffic/QENAI_Traffic_System_Controller.h"
+#include "traffic/drivers/VehicleExtras.h"
 #include "traffic/parking/QENCarPark.h"
 #include "traffic/parking/QENCarParkPool.h"
 #include "traffic/trains/Train.h"
+#include "world/activation/SettingSwitches.h"
+#include "world/props/SomTerminal.h"
 #include "world/props/TreePlacers.h"
 #include "world/tiles/GerenciaTiles.h"
 #include "world/tiles/QENTile.h"
@@ -84,7 +88,12 @@ const std::vector<Effect>& roadEffects() {
         {MenuScene::kExtras, "usarFreioProgressivo", 1, 0,
          [] { return float(QenMobileControls::instance->objFreioDinamico->active()); }, 1, 0},
         {MenuScene::kExtras, "suavizarAceleracao", 0, 1, [] { return float(QENCONTROL::suavizarAceleracao); }, 0, 1},
-        {MenuScene::kExtras, "ativarColisao", 1, 0, [] { return float(QENCONTROL::temColisao); }, 1, 0},
+        {MenuScene::kExtras, "ativarColisao", 1, 0,
+         [] {
+             const auto parked = findObjects("Parked car");
+             return float(std::ranges::any_of(parked, [](auto& car) { return bool(car->template get<Collider>()); }));
+         },
+         1, 0},
         {MenuScene::kExtras, "dropPassageiros", 1, 2, [] { return float(Traffic::tiposPassageirosAUsar); }, 1, 2},
         {MenuScene::kExtras, "dropEfeitos", 1, 0, [] { return float(findComponent<PostProcessing>()->enabled()); }, 1,
          0},
@@ -125,8 +134,11 @@ const std::vector<Effect>& roadEffects() {
         {MenuScene::kSimulation, "trensNoCenario", 1, 0, [] { return exists(findObject("AITrains")); }, 1, 0},
         {MenuScene::kSimulation, "espelhosMaisQualidade", 1, 0, [] { return bus().distRenderEspelhoEsq; }, 150, 40},
 
-        {MenuScene::kSound, "opSomAmbiente", 0, 1, [] { return float(QENCONTROL::usarSomAmbiente); }, 0, 1},
-        {MenuScene::kSound, "opSomCarrosAI", 0, 1, [] { return float(QENCONTROL::usarSomCarros); }, 0, 1},
+        {MenuScene::kSound, "opSomAmbiente", 0, 1,
+         [] { return float(findComponents<SomTerminal>().size() + findComponents<DesativaSomCenario>().size() > 0); },
+         0, 1},
+        {MenuScene::kSound, "opSomCarrosAI", 0, 1,
+         [] { return float(findComponents<somCarroAleatorioTocaOuNao>().size() > 0); }, 0, 1},
         {MenuScene::kSound, "opSomBarulhosLataria", 0, 1, [] { return exists(bus().ASsomBarulhosCarroceria2); }, 0, 1},
         {MenuScene::kSound, "opSomParadaSolicitada", 0, 1, [] { return exists(bus().ASsomCampainha); }, 0, 1},
         {MenuScene::kSound, "opSomValidadorCatraca", 0, 1, [] { return exists(bus().ASsomValidador); }, 0, 1},
