@@ -4,9 +4,11 @@
 #include "content/maps/scenery/Site.h"
 #include "content/maps/scenes/Exhibits.h"
 #include "content/maps/scenes/SimpleShapes.h"
+#include "mods/EntryPointMarkers.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Scenes.h"
 #include "platform/spline/Spline.h"
+#include "traffic/Markers.h"
 #include "world/activation/Chances.h"
 #include "world/activation/DistanceSwitches.h"
 #include "world/activation/InstanciaObjAsync.h"
@@ -134,7 +136,9 @@ void showMarkers(Object& plot) {
     operator()<AtivaDesativaRendererLonge, AtivaDesativaRendererLongeRUAS, AtivaDesativaRendererPerto,
                AtivaDesativaObjetoLonge, AtivaOuDesativaViaTriggerPREPARADOR, EnableComponents, DesativaCenarioOpcional,
                AplicaAplicadorShaderChuva, ColocaArvoreEmTalPonto, SolELua, EditInIsolation, EditorPreview,
-               RuntimeInspectorSelectPlayer, ChuvaAcompanhaPlayer, desafioColisor, CityLights, URL_texture>();
+               RuntimeInspectorSelectPlayer, ChuvaAcompanhaPlayer, desafioColisor, CityLights, URL_texture,
+               QENEntryPoint, QENEditorPreview, QENCirculoPlayerSpawnKillBus, QENAI_ActivateSpawnIfInArea,
+               ReposicionaBus, M, LoadConfigsAndMap>();
 }
 
 } // namespace
