@@ -180,6 +180,8 @@ Routine GerenciaSaveGames::LoadSaveGame() {
         co_await GerenciaTiles::CarregaCenaInicial();
         co_return;
     }
+    if (const int unreadable = file.unreadableLines())
+        Log::warning("{}: {} unreadable line(s); what they held takes its default", arqSavegame, unreadable);
     setRestoring(true);
     restoreChoices(file);
     markBusPlace(file);

@@ -37,6 +37,9 @@ void QenPrefs::InicializaSistema() {
         Log::error("Não foi possível ler as opções em {}", arqOp);
     } else if (!Files::isFile(arqOp)) {
         if (const auto created = Files::write(arqOp, ""); !created) reportFailedWrite(created);
+    } else if (const int unreadable = file.unreadableLines()) {
+        Log::warning("{}: {} unreadable line(s) left as they are; any setting missing takes its default", arqOp,
+                     unreadable);
     }
 }
 

@@ -31,17 +31,26 @@ std::string storedKey(std::string_view key) {
     return name;
 }
 
-IniValues parse(std::string_view text) {
+struct Parsed {
     IniValues values;
+    int unreadableLines = 0;
+};
+
+Parsed parse(std::string_view text) {
+    Parsed parsed;
     IniSection* section = nullptr;
+    bool inSection = false; // Pairs of a repeated section are not read, but they are no noise either.
     for (const std::string_view line : ini::lines(text)) {
         if (const auto name = headerOf(line)) {
-            section = values.find(*name) ? nullptr : &values[*name];
-        } else if (const auto pair = ini::pairOf(line); pair && section && !section->find(pair->key)) {
-            (*section)[pair->key] = pair->value;
+            section = parsed.values.find(*name) ? nullptr : &parsed.values[*name];
+            inSection = true;
+        } else if (const auto pair = ini::pairOf(line); pair && inSection) {
+            if (section && !section->find(pair->key)) (*section)[pair->key] = pair->value;
+        } else if (!line.empty() && !ini::isComment(line)) {
+            ++parsed.unreadableLines;
         }
     }
-    return values;
+    return parsed;
 }
 
 /// Works the changes into a file's old text.
@@ -129,7 +138,9 @@ void IniFile::openText(std::string_view text, const std::string& path) {
     const std::lock_guard guard(lock_);
     filePath_ = path;
     text_ = ini::decode(text);
-    values_ = parse(text_);
+    Parsed parsed = parse(text_);
+    values_ = std::move(parsed.values);
+    unreadableLines_ = parsed.unreadableLines;
     pending_ = {};
     changed_ = false;
 }
@@ -142,6 +153,11 @@ Files::WriteResult IniFile::close() {
     }
     openText("");
     return {};
+}
+
+int IniFile::unreadableLines() const {
+    const std::lock_guard guard(lock_);
+    return unreadableLines_;
 }
 
 bool IniFile::hasSection(std::string_view section) const { return values_.find(section) != nullptr; }

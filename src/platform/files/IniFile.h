@@ -21,6 +21,9 @@ public:
     /// Writes the file if anything changed, then forgets it. If the write fails, nothing is forgotten.
     Files::WriteResult close();
 
+    /// Lines of the text read that are neither blank, a comment, a section nor a pair within one. They are kept.
+    int unreadableLines() const;
+
     bool hasSection(std::string_view section) const;
     bool hasKey(std::string_view section, std::string_view key) const;
 
@@ -48,6 +51,7 @@ private:
     IniValues values_;  ///< In force.
     IniValues pending_; ///< Written since the file was read.
     bool changed_ = false;
+    int unreadableLines_ = 0;
 };
 
 } // namespace vantor

@@ -86,6 +86,15 @@ TEST(IniFile, ReadsNumbersLeniently) {
     EXPECT_FALSE(file.readBool("p", "c", false));
 }
 
+TEST(IniFile, CountsTheLinesThatItCannotRead) {
+    IniFile file;
+    file.openText("stray=1\n[p]\na=1\n; note\n\n\x01\x7f garbage\n[p]\na=2\nb\n");
+    EXPECT_EQ(file.unreadableLines(), 3); // The pair before any section, the garbage and the lone key.
+    EXPECT_EQ(file.readInt("p", "a", 0), 1);
+    file.openText("[p]\na=1\n");
+    EXPECT_EQ(file.unreadableLines(), 0);
+}
+
 TEST(IniFile, ReadingCreatesNothingAndAnUnreadableFileIsNotOverwritten) {
     const TempFolder folder;
     IniFile file;
