@@ -338,9 +338,6 @@ private:
                 const Vec4 wall = glm::mix(colourOf(tint::wall), colourOf(tint::ceiling), up);
                 corner.colour = roundWindscreen ? colourOf(tint::plastic) : wall;
                 corner.uv = uvIn(trimAtlas::plain, {});
-                // Daylight reaches the roof through the windows, which a lamp in the sky cannot: light it as
-                // though it faced up, or it takes the dark of the ground.
-                corner.normal.y = std::abs(corner.normal.y);
             }
         }
         return inside.shadedBelow(bus_.saloon.cabFloor, bus_.glazing.sill, 0.6f);
