@@ -20,6 +20,7 @@ mapfile -t urban < <(basename -s .json "$here"/../../data/buses/models/*.json | 
 play() { "$build/playtest" "$@" 2> >(grep -v '^\[' >&2); }
 play "$here/menus.play"
 play "$here/places.play"
+play --seed 4 "$here/breakdown.play"
 play "$here/weather.play"
 play --edition urban "$here/urban.play"
 buses Litoral 5511_ida "${road[@]}" | play -
