@@ -2,6 +2,7 @@
 
 #include "content/hud/DrivingHud.h"
 #include "content/maps/scenery/Atlas.h"
+#include "content/maps/scenery/Fixtures.h"
 #include "content/maps/scenery/SceneryMaterials.h"
 #include "content/traffic/TrafficContent.h"
 #include "controls/gps/LineRendererGPS.h"
@@ -11,8 +12,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
+#include "world/props/BeachUmbrellas.h"
 #include "world/props/StopPosters.h"
 #include "world/tiles/FloatingOrigin.h"
 #include "world/tiles/FloatingOriginMove.h"
@@ -59,6 +62,17 @@ void addStopPosters() {
     auto& posters = Object::create("Posters").add<anunciosQenPontos>();
     for (int i = 0; i < Atlas::kPosters; ++i)
         posters.texturasPontoAqui.push_back(sceneryTexture("posters/" + std::to_string(i)));
+}
+
+void addUmbrellaPool() {
+    // Enough for both beaches of a seafront within the reach.
+    constexpr int kUmbrellas = 40;
+    auto& pool = Object::create("Umbrellas").add<BeachUmbrellaPool>();
+    const MaterialPtr material = sceneryMaterial(Layer::Props);
+    Rng rng(kUmbrellas);
+    for (int i = 0; i < kUmbrellas; ++i)
+        pool.umbrellas.emplace_back(
+            addModel(pool.object(), "Umbrella", Fixtures::beachUmbrella(rng), material).object());
 }
 
 Object& addDrivingScene() {
