@@ -1,10 +1,13 @@
 #include "world/props/BeachUmbrellas.h"
 
+#include "platform/geometry/MeshBuilder.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Object.h"
 #include "world/CameraDistance.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace vantor {
 namespace {
@@ -13,17 +16,20 @@ struct Stand {
     Vec3 position;
     Quat rotation;
     float distance = 0;
+    size_t look = 0;
 };
 
-/// The spots within reach of `eye`, nearest first, no more than `most`.
-std::vector<Stand> nearestStands(Vec3 eye, float reach, size_t most) {
+/// The spots within reach of `centre`, nearest first, no more than `most`.
+std::vector<Stand> nearestStands(Vec3 centre, float reach, size_t most, size_t looks) {
     std::vector<Stand> stands;
     for (const Ref<BeachUmbrellaSpots>& spots : findComponents<BeachUmbrellaSpots>()) {
         const Object& frame = spots->object();
-        for (const BeachUmbrellaSpots::Place& place : spots->places) {
+        for (size_t i = 0; i < spots->places.size(); ++i) {
+            const BeachUmbrellaSpots::Place& place = spots->places[i];
             const Vec3 position = frame.toWorldPoint(place.position);
-            const float away = distance(position, eye);
-            if (away <= reach) stands.push_back({position, frame.rotation() * fromEuler({0, place.yaw, 0}), away});
+            const float away = distance(position, centre);
+            if (away > reach) continue;
+            stands.push_back({position, frame.rotation() * fromEuler({0, place.yaw, 0}), away, i % looks});
         }
     }
     const size_t kept = std::min(most, stands.size());
@@ -32,48 +38,38 @@ std::vector<Stand> nearestStands(Vec3 eye, float reach, size_t most) {
     return stands;
 }
 
-bool standsAt(const Object& umbrella, Vec3 position) {
-    constexpr float kSameSpot = 0.01f;
-    return umbrella.activeSelf() && distance(umbrella.position(), position) < kSameSpot;
-}
-
 } // namespace
 
 void BeachUmbrellaPool::onStart() {
-    for (const Ref<Object>& umbrella : umbrellas) {
-        if (umbrella) umbrella->setActive(false);
-    }
+    if (renderer) renderer->setEnabled(false);
     repeatTimer("refresh", 0, period, [this] { refresh(); });
 }
 
 void BeachUmbrellaPool::refresh() {
+    if (!renderer || looks.empty()) return;
     // What lies ahead is what is seen.
     constexpr float kLookAhead = 0.35f;
-    const Ref<Camera> eye = Camera::main();
     Vec3 centre = mainCameraPosition();
-    if (eye) centre += normalized(Vec3(eye->object().forward().x, 0, eye->object().forward().z)) * (reach * kLookAhead);
-    std::vector<Stand> stands = nearestStands(centre, reach, umbrellas.size());
+    if (const Ref<Camera> eye = Camera::main()) {
+        const Vec3 forward = eye->object().forward();
+        centre += normalized(Vec3(forward.x, 0, forward.z)) * (reach * kLookAhead);
+    }
+    std::vector<Stand> stands = nearestStands(centre, reach, size_t(std::max(most, 0)), looks.size());
+    std::ranges::sort(stands, {}, [](const Stand& stand) { return std::tie(stand.position.x, stand.position.z); });
 
-    // An umbrella that already stands on a wanted spot stays; the others go where they are missing.
-    std::vector<Ref<Object>> free;
-    for (const Ref<Object>& umbrella : umbrellas) {
-        if (!umbrella) continue;
-        const auto kept = std::ranges::find_if(stands, [&](const Stand& s) { return standsAt(*umbrella, s.position); });
-        if (kept == stands.end())
-            free.push_back(umbrella);
-        else
-            stands.erase(kept);
+    std::vector<Vec3> standing;
+    for (const Stand& stand : stands) standing.push_back(stand.position);
+    if (standing == standing_) return;
+    standing_ = std::move(standing);
+
+    MeshBuilder umbrellas;
+    const Mat4 toLocal = inverse(object().worldMatrix());
+    for (const Stand& stand : stands) {
+        umbrellas.transform = toLocal * composeMatrix(stand.position, stand.rotation);
+        umbrellas.append(*looks[stand.look]);
     }
-    for (const Ref<Object>& umbrella : free) {
-        if (stands.empty()) {
-            umbrella->setActive(false);
-            continue;
-        }
-        umbrella->setPosition(stands.back().position);
-        umbrella->setRotation(stands.back().rotation);
-        umbrella->setActive(true);
-        stands.pop_back();
-    }
+    renderer->setEnabled(!umbrellas.empty());
+    renderer->setMesh(umbrellas.finish());
 }
 
 } // namespace vantor

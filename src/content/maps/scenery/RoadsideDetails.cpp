@@ -4,6 +4,8 @@
 #include "content/maps/scenery/Sweep.h"
 #include "core/QENCONTROL.h"
 
+#include <tuple>
+
 namespace vantor {
 namespace {
 
@@ -73,9 +75,12 @@ void dressBeach(Scenery& scenery, Spot edge, bool inTown, std::vector<BeachUmbre
     Rng& rng = scenery.rng;
     const auto onSand = [](const Landscape::Place& place) { return place.sand && place.height > 0.6f; };
     const auto afloat = [](const Landscape::Place& place) { return place.height < -1; };
-    if (const auto site = siteBeyond(scenery, edge, rng.range(8.0f, 26.0f), onSand);
-        site && rng.chance(inTown ? 0.85f : 0.1f))
-        umbrellas.push_back({site->spot.position - scenery.tile.centre(), site->spot.yawDegrees()});
+    // A row near the promenade, and a thinner one towards the water.
+    for (const auto& [nearest, farthest, share] : {std::tuple(8.0f, 26.0f, 0.85f), std::tuple(28.0f, 42.0f, 0.45f)}) {
+        if (const auto site = siteBeyond(scenery, edge, rng.range(nearest, farthest), onSand);
+            site && rng.chance(inTown ? share : share / 8))
+            umbrellas.push_back({site->spot.position - scenery.tile.centre(), site->spot.yawDegrees()});
+    }
     if (const auto site = siteBeyond(scenery, edge, 9, onSand); site && inTown && rng.chance(0.07f)) addKiosk(*site);
     if (const auto site = siteBeyond(scenery, edge, rng.range(65.0f, 130.0f), afloat); site && rng.chance(0.07f))
         addBoat(*site);

@@ -65,14 +65,11 @@ void addStopPosters() {
 }
 
 void addUmbrellaPool() {
-    // Enough for both beaches of a seafront within the reach.
-    constexpr int kUmbrellas = 40;
+    constexpr int kLooks = 12;
     auto& pool = Object::create("Umbrellas").add<BeachUmbrellaPool>();
-    const MaterialPtr material = sceneryMaterial(Layer::Props);
-    Rng rng(kUmbrellas);
-    for (int i = 0; i < kUmbrellas; ++i)
-        pool.umbrellas.emplace_back(
-            addModel(pool.object(), "Umbrella", Fixtures::beachUmbrella(rng), material).object());
+    Rng rng(kLooks);
+    for (int i = 0; i < kLooks; ++i) pool.looks.push_back(Fixtures::beachUmbrella(rng));
+    pool.renderer = addRenderer(pool.object(), std::make_shared<Mesh>(), sceneryMaterial(Layer::Props));
 }
 
 Object& addDrivingScene() {
