@@ -6,6 +6,7 @@
 #include "controls/gps/rootListaDeLinhas.h"
 #include "core/QenPrefs.h"
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Faults.h"
 #include "platform/scene/Find.h"
@@ -48,6 +49,24 @@ TEST_F(MapScenes, EveryMapSetsTheBusDownOnItsFirstLineAndHasItsPreviews) {
         EXPECT_TRUE(Resources::load<Texture>("imgsMapas/" + name)) << name;
         EXPECT_TRUE(Resources::load<Texture>("imgsLinhas/" + name + "/" + map.lines.back().name)) << name;
     }
+}
+
+TEST_F(MapScenes, InTheRainTheLightBusStillShowsDropsOnItsGlass) {
+    // The entry menu writes the weather that it shows when it is left.
+    Scenes::load("LOAD1_cenaEscolhaOnibus");
+    engine.advance(0.5f);
+    QenPrefs::SetInt("tahChovendo", 1);
+    QenPrefs::SetInt("otimizarF1", 1);
+    start("Litoral", "5511_ida");
+    int wetPanes = 0;
+    for (const Ref<Object>& part : bus().descendants()) {
+        if (part->name() != "wet glass") continue;
+        const auto pane = part->get<Renderer>();
+        ASSERT_TRUE(pane && pane->enabled());
+        EXPECT_TRUE(pane->sharedMaterial()->texture) << "the film is running";
+        ++wetPanes;
+    }
+    EXPECT_GT(wetPanes, 0);
 }
 
 TEST_F(MapScenes, EveryLineStartsOnTheTileThatTheListNames) {

@@ -2,6 +2,7 @@
 
 #include "Trip.h"
 #include "bus/QENControlesBus.h"
+#include "bus/doors/QENCtrlPortasPeds.h"
 #include "controls/cameras/MouseOrbitCamera.h"
 #include "platform/engine/Host.h"
 #include "platform/physics/RigidBody.h"
@@ -67,6 +68,13 @@ std::vector<Reading> takeReadings() {
     read("engine", int(bus->motorLigado));
     read("handbrake", int(bus->freioDeMaoAtivado));
     read("dooropen", int(bus->temPortaAberta));
+    if (const auto doors = bus->object().get<QENCtrlPortasPeds>()) {
+        constexpr int kDoorsASide = 4;
+        int open = 0;
+        for (int index = 0; index < kDoorsASide; ++index)
+            open += doors->door(true, index) && doors->door(true, index)->tahAberta;
+        read("leftdoors", open);
+    }
     read("distance", bus->distPercorrida);
     read("aboard", bus->qtdePassageirosNoBusao);
     read("carried", bus->qtdeCatracadosSessao);

@@ -8,6 +8,7 @@
 #include "content/buses/DisplayBus.h"
 #include "content/buses/player/PlayerBus.h"
 #include "content/maps/scenes/Exhibits.h"
+#include "content/people/PersonFigure.h"
 #include "content/sounds/BusSoundSet.h"
 #include "controls/gps/LineRendererGPS.h"
 #include "platform/audio/AudioSource.h"
@@ -42,7 +43,10 @@ void buildReflectionProbe(Object& root) {
 }
 
 void buildConductor(Object& root) {
-    root.add<spawnMotorista>();
+    // A person of their own, or the driver's twin would sit at the turnstile.
+    Object& figure = root.addChild("conductor");
+    addFigure(figure, "Female Conductor").animator.setBool("Sentado", true);
+    root.add<spawnMotorista>().cloneAI = figure;
     cobradorFala& voice = root.add<cobradorFala>();
     voice.somFonte = root.add<AudioSource>();
     voice.sonsCobradorFechouBarulhos = conductorClips();

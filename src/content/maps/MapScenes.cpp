@@ -107,6 +107,10 @@ ScenePreparer findMapScene(const std::string& name) {
 
 void registerMaps() {
     Scenes::addProvider(findMapScene);
+    Scenes::addProvider([](const std::string& name) -> ScenePreparer {
+        if (name != "pool_umbrellas_low") return {};
+        return [] { return addUmbrellaPool; };
+    });
     registerWeather();
     registerTestScenes();
     Fixtures::registerTemplates();

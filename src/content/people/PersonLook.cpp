@@ -46,6 +46,7 @@ PersonLook PersonLook::named(const std::string& name) {
     look.shoeColor = Color::hex(rng.pick(kShoeColors));
 
     if (contains(name, "Security")) putInUniform(look, 0x46526a);
+    if (contains(name, "Conductor")) putInUniform(look, 0x2f8f83);
     if (contains(name, "Salesman")) {
         putInUniform(look, 0xc4dcf4);
         look.hair = Hair::Short;

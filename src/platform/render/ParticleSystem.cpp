@@ -17,6 +17,7 @@ void ParticleSystem::onEnable() {
     Renderer::onEnable();
     particles_.clear();
     playing_ = playOnEnable;
+    lastPlace_.reset();
 }
 
 void ParticleSystem::onAfterFrame() {
@@ -27,6 +28,13 @@ void ParticleSystem::onAfterFrame() {
         particle.age += dt;
     }
     std::erase_if(particles_, [this](const Particle& particle) { return particle.age >= lifetime; });
+
+    // A jump (a teleport, a new trip) is no motion to lead.
+    constexpr float kFastestLead = 60;
+    const Vec3 place = object().position() - Scenes::originOffset();
+    const Vec3 moved = lastPlace_ && dt > 0 ? (place - *lastPlace_) / dt : Vec3(0);
+    lead_ = length(moved) < kFastestLead ? moved * leadSeconds : Vec3(0);
+    lastPlace_ = place;
 
     if (playing_) owed_ = clamp(owed_ + rate * dt, 0, float(maxParticles));
     for (; owed_ >= 1; owed_ -= 1)
@@ -42,7 +50,7 @@ void ParticleSystem::emit() {
     // Born at some moment within the frame, or fast particles would travel in sheets.
     const Vec3 headStart = velocity * (Time::delta() * rng_.value());
     const Vec3 birthplace = object().position() + object().toWorldDirection(spot * emitterSize);
-    particles_.push_back({birthplace + headStart - Scenes::originOffset(), velocity});
+    particles_.push_back({birthplace + headStart + lead_ - Scenes::originOffset(), velocity});
 }
 
 Bounds ParticleSystem::localBounds() const {

@@ -3,6 +3,8 @@
 #include "platform/math/Random.h"
 #include "platform/render/Renderer.h"
 
+#include <optional>
+
 namespace vantor {
 
 /// Camera-facing quads thrown along the object's +z. Give it an UnlitBlended, Blended or Additive material.
@@ -23,6 +25,8 @@ public:
     float roll = 0;           ///< Radians by which each is turned on the screen.
     float stretchSeconds = 0; ///< Above 0, each is a streak as long as it travels in that time.
     float clearRadius = 0;    ///< Particles nearer than this to the camera are not drawn.
+    /// Each is born where the emitter will be that many seconds on, so that one carried along stays amid its particles.
+    float leadSeconds = 0;
 
     ParticleSystem();
     void play() { playing_ = true; }
@@ -48,6 +52,8 @@ private:
     Rng rng_;
     float owed_ = 0;
     bool playing_ = false;
+    std::optional<Vec3> lastPlace_; ///< Less the origin offset.
+    Vec3 lead_{0};
 };
 
 } // namespace vantor

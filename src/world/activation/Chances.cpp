@@ -24,6 +24,7 @@ void SchornsteinRauch::onCreate() {
 void QenBusaoQuebrado::onCreate() {
     const bool shown = Random::range(0, 101) < chanceDeAparecerEm100 && !JaMostrouBusaoQuebradoHj;
     JaMostrouBusaoQuebradoHj |= shown;
+    Log::info("{} aparece: {}", object().name(), Log::flag(shown));
     setActive(objPraAtivar, shown);
 }
 

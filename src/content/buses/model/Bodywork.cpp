@@ -340,7 +340,7 @@ private:
                 corner.uv = uvIn(trimAtlas::plain, {});
             }
         }
-        return inside.shadedBelow(bus_.saloon.cabFloor, bus_.glazing.sill, 0.6f);
+        return inside.shadedBelow(bus_.saloon.cabFloor, bus_.glazing.sill, 0.6f).litFromWindows();
     }
 
     const BusDescription& bus_;

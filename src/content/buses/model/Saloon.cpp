@@ -192,7 +192,7 @@ private:
                             {edge, low + 0.13f, z},
                             {edge + 0.04f, low + 0.15f, z}});
         }
-        out_.furniture() += loft(rack, {wall, ceiling_, 0}).twoSided().onBothSides().painted(0xc9cacb);
+        out_.furniture() += loft(rack, {wall, ceiling_, 0}).twoSided().onBothSides().painted(0xc9cacb).litFromWindows();
         const float drop = low - bus_.glazing.sill;
         for (float z = front_ - 0.5f; z > rear_ + 0.5f; z -= bus_.saloon.seatPitch) {
             const Spot unit{{edge + 0.33f, low + 0.012f, z}, {-92, 90, 0}};

@@ -55,7 +55,8 @@ MeshPtr Shape::toMesh() const {
     std::unordered_map<Vertex, std::uint32_t, SameBytes, SameBytes> known;
     const auto add = [&](const Corner& corner) {
         const Vec4 c = corner.colour;
-        const Vertex vertex{corner.position, normalized(corner.normal), corner.uv, Color32::from({c.r, c.g, c.b, c.a})};
+        const Vec3 lit = corner.litAs == Vec3(0) ? corner.normal : corner.litAs;
+        const Vertex vertex{corner.position, normalized(lit), corner.uv, Color32::from({c.r, c.g, c.b, c.a})};
         const auto [entry, isNew] = known.try_emplace(vertex, std::uint32_t(mesh->vertices.size()));
         if (isNew) mesh->vertices.push_back(vertex);
         mesh->indices.push_back(entry->second);
@@ -88,6 +89,7 @@ Shape Shape::placed(const Spot& spot) const {
     return changed([&](Corner& corner) {
         corner.position = turn * corner.position + spot.position;
         corner.normal = turn * corner.normal;
+        corner.litAs = turn * corner.litAs;
     });
 }
 
@@ -95,11 +97,15 @@ Shape Shape::mirrored() const {
     return changed([](Corner& corner) {
         corner.position.x *= -1;
         corner.normal.x *= -1;
+        corner.litAs.x *= -1;
     });
 }
 
 Shape Shape::flipped() const {
-    return changed([](Corner& corner) { corner.normal *= -1; });
+    return changed([](Corner& corner) {
+        corner.normal *= -1;
+        corner.litAs *= -1;
+    });
 }
 
 Shape Shape::lifted(float distance) const {
@@ -111,6 +117,15 @@ Shape Shape::painted(uint32_t rgb, const AtlasRegion& region, float alpha) const
     return changed([&](Corner& corner) {
         corner.colour = colour;
         corner.uv = uvIn(region, corner.uv);
+    });
+}
+
+Shape Shape::litFromWindows() const {
+    constexpr float kShade = 0.86f;
+    return changed([&](Corner& corner) {
+        if (corner.normal.y >= 0) return;
+        corner.litAs = {corner.normal.x, -corner.normal.y, corner.normal.z};
+        corner.colour *= Vec4(Vec3(kShade), 1);
     });
 }
 

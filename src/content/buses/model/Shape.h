@@ -37,6 +37,8 @@ public:
         Vec3 normal{0};
         Vec2 uv{0};
         Vec4 colour{1};
+        /// When set, the corner is lit as though it faced this way; the face still shows the side of `normal`.
+        Vec3 litAs{0};
     };
     using Face = std::vector<Corner>;
     std::vector<Face> faces;
@@ -67,6 +69,9 @@ public:
     Shape painted(uint32_t rgb, const AtlasRegion& region = trimAtlas::plain, float alpha = 1) const;
     /// Darkened to `dark` at the height `low`, fading out at `high`: stands in for the shadow of what is around.
     Shape shadedBelow(float low, float high, float dark) const;
+    /// Lights what faces down as though it faced up, a shade darker: inside a bus the daylight comes in at the
+    /// windows, and a roof lit from the ground looks grey.
+    Shape litFromWindows() const;
 
     /// Removes and returns what lies within the outline and faces the view. Its texture coordinates are kept.
     Shape cutOut(View view, const Outline& outline);

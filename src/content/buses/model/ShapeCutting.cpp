@@ -58,7 +58,7 @@ std::vector<Edge> edgesOf(const Outline& outline) {
 // The normal is left unnormalised: both sides of a cut then stay joined when they are lifted.
 Shape::Corner between(const Shape::Corner& a, const Shape::Corner& b, float t) {
     return {glm::mix(a.position, b.position, t), glm::mix(a.normal, b.normal, t), glm::mix(a.uv, b.uv, t),
-            glm::mix(a.colour, b.colour, t)};
+            glm::mix(a.colour, b.colour, t), glm::mix(a.litAs, b.litAs, t)};
 }
 
 /// The part of the face within the edges, if any. What falls outside is added to `offcuts`.

@@ -69,7 +69,9 @@ LandmarkDescription readLandmark(const Json& json) {
     return {json["kind"].text(), json["at"].vec2(), json["text"].text("")};
 }
 
-LineDescription readLine(const Json& json) { return {json["name"].text(), json["from"].text(), json["to"].text("")}; }
+LineDescription readLine(const Json& json) {
+    return {json["name"].text(), json["from"].text(), json["to"].text(""), json["median"].flag(false)};
+}
 
 MapVariant readVariant(const Json& json) { return {json["name"].text(), json["dense"].flag(false)}; }
 

@@ -63,6 +63,8 @@ struct LineDescription {
     std::string name;
     std::string from; ///< A station.
     std::string to;   ///< A station; empty for a start in a garage, which has no route.
+    /// Keeps to a corridor's bus lane and calls at its median stops, on the left, in place of their kerbside twins.
+    bool median = false;
 };
 
 /// One scene made from a description. Twins share their roads and differ in how much stands beside them.

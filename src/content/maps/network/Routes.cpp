@@ -13,11 +13,14 @@ constexpr float kSampleStep = 3;
 /// From the middle of a stop to where the bay begins to curve, and to where it is back in the lane.
 constexpr float kBayStraight = 14;
 constexpr float kBayEnd = 36;
+constexpr float kIntoBusLane = 60; ///< Metres from a junction in which to move across.
+
+float busLaneOffset(const RoadClass& section) { return section.laneOffset(section.lanes - 1); }
 
 /// How far to the right of the centre line a bus drives at `station`, when it calls at `stop`.
 float offsetCallingAt(const RoadClass& section, const Stop& stop, float station) {
     constexpr float kBusMiddleToKerb = 1.75f;
-    if (stop.kind == StopKind::Median) return section.laneOffset(section.lanes - 1);
+    if (stop.kind == StopKind::Median) return busLaneOffset(section);
     const float inLane = glm::smoothstep(kBayStraight, kBayEnd, std::abs(station - stop.station));
     return glm::mix(section.kerb() - kBusMiddleToKerb, section.laneOffset(0), inLane);
 }
@@ -67,14 +70,21 @@ Path routeOf(const RoadNetwork& network, const LineDescription& line) {
         const bool isLast = i + 1 == ways.size();
         const float from = i == 0 ? network.stationNamed(line.from).start : 0;
         float to = network.length(way);
+        const bool inBusLane = line.median && section.kind == RoadKind::Corridor;
         std::vector<Stop> calls;
         for (const Stop& stop : network.stops) {
-            if (stop.way != way || stop.kind == StopKind::Median || stop.station < from) continue;
+            const bool kerbside = stop.kind == StopKind::Kerbside || stop.kind == StopKind::BesideMedian;
+            if (stop.way != way || stop.station < from) continue;
+            if (stop.kind == StopKind::Median ? !inBusLane : inBusLane && kerbside) continue;
             calls.push_back(stop);
             if (isLast && stop.kind == StopKind::Arrival) to = stop.station + kPastLastStop;
         }
         for (float station = from; station < to + kSampleStep; station += kSampleStep) {
             float offset = section.laneOffset(0);
+            if (inBusLane) {
+                const float fromEnds = std::min(station, network.length(way) - station);
+                offset = glm::mix(offset, busLaneOffset(section), glm::smoothstep(0.0f, kIntoBusLane, fromEnds));
+            }
             for (const Stop& stop : calls) offset = std::max(offset, offsetCallingAt(section, stop, station));
             points.push_back(network.at(way, std::min(station, to)).at(offset, 0, 0));
         }

@@ -167,6 +167,23 @@ void Fixtures::ambience(Object& object, const std::string& clipName, float reach
     nearby.distanciaPraChecar = 6 * reach;
 }
 
+MeshPtr Fixtures::beachUmbrella(Rng& rng) {
+    MeshBuilder mesh;
+    mesh.uvArea = plainArea();
+    mesh.color = Color::white();
+    mesh.cylinder({0, -0.4f, 0}, {0, 2.1f, 0}, 0.03f, 0.0225f, 4, false);
+    mesh.color = Color::hex(rng.pick(kHolidayColors));
+    mesh.box({0.8f, 0.15f, -0.6f}, {0.7f, 0.12f, 1.7f}, fromEuler({-10, rng.range(-25.0f, 25.0f), 0}));
+    mesh.uvArea = Atlas::areaOf(Atlas::Prop::Awning);
+    mesh.color = Color::hex(rng.pick(kHolidayColors));
+    mesh.cylinder({0, 1.95f, 0}, {0.1f, 2.45f, 0}, 1.35f, 0.02f, 8);
+    return mesh.finish();
+}
+
+void Fixtures::umbrellaSpots(Object& object, std::vector<BeachUmbrellaSpots::Place> places) {
+    object.add<BeachUmbrellaSpots>().places = std::move(places);
+}
+
 Object& Fixtures::rotor(Object& object, const MeshPtr& mesh) {
     return addModel(object, "Rotor", mesh, sceneryMaterial(Layer::Props)).object();
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "content/maps/scenery/Atlas.h"
+#include "platform/math/Random.h"
 #include "platform/render/Mesh.h"
+#include "world/props/BeachUmbrellas.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vantor {
 
@@ -14,6 +18,8 @@ class Object;
 namespace Fixtures {
 
 inline constexpr const char* kTreeTemplate = "scenery/tree";
+/// Of what a beach holds: umbrellas, kiosks, boats.
+inline constexpr std::uint32_t kHolidayColors[] = {0xe8483c, 0xf7c52e, 0x2f8fd8, 0x38b868, 0xf58a2e, 0xffffff};
 
 /// The templates that fixtures load by path.
 void registerTemplates();
@@ -30,6 +36,10 @@ void smoke(Object& object);
 void brokenBus(Object& object);
 void messageSign(Object& object, const std::string& text);
 void ambience(Object& object, const std::string& clipName, float reach);
+/// A beach umbrella over a lounger, its foot at the origin, in colours that `rng` picks.
+MeshPtr beachUmbrella(Rng& rng);
+/// Where a tile's beach umbrellas stand, relative to the object.
+void umbrellaSpots(Object& object, std::vector<BeachUmbrellaSpots::Place> places);
 /// A child that draws a mesh of props, for a component to turn.
 Object& rotor(Object& object, const MeshPtr& mesh);
 

@@ -4,12 +4,13 @@
 #include "content/maps/scenery/Sweep.h"
 #include "core/QENCONTROL.h"
 
+#include <tuple>
+
 namespace vantor {
 namespace {
 
 using Atlas::Prop;
-
-constexpr std::uint32_t kHolidayColors[] = {0xe8483c, 0xf7c52e, 0x2f8fd8, 0x38b868, 0xf58a2e, 0xffffff};
+using Fixtures::kHolidayColors;
 
 void addWires(Scenery& scenery, Spot from, Spot to) {
     constexpr int kSteps = 4;
@@ -27,14 +28,6 @@ void addWires(Scenery& scenery, Spot from, Spot to) {
         for (int step = 0; step < kSteps; ++step)
             mesh.cylinder(at(step), at(step + 1), kThickness, kThickness, 3, false);
     }
-}
-
-void addParasol(Site site) {
-    site.post({}, 2.1f, 0.03f, Color::white());
-    site.made(Prop::Awning, Color::hex(site.rng.pick(kHolidayColors)))
-        .cylinder({0, 1.95f, 0}, {0.1f, 2.45f, 0}, 1.35f, 0.02f, 8);
-    site.plain(Color::hex(site.rng.pick(kHolidayColors)))
-        .box({0.8f, 0.15f, -0.6f}, {0.7f, 0.12f, 1.7f}, fromEuler({-10, site.rng.range(-25.0f, 25.0f), 0}));
 }
 
 void addKiosk(Site site) {
@@ -77,25 +70,29 @@ template <class Test> std::optional<Site> siteBeyond(Scenery& scenery, Spot edge
                           fromEuler({0, scenery.rng.range(0.0f, 360.0f), 0}) * kForward});
 }
 
-void dressBeach(Scenery& scenery, Spot edge, bool inTown) {
+/// Umbrellas come from the map's pool as the camera nears, so the beach only keeps their places.
+void dressBeach(Scenery& scenery, Spot edge, bool inTown, std::vector<BeachUmbrellaSpots::Place>& umbrellas) {
     Rng& rng = scenery.rng;
     const auto onSand = [](const Landscape::Place& place) { return place.sand && place.height > 0.6f; };
     const auto afloat = [](const Landscape::Place& place) { return place.height < -1; };
-    if (const auto site = siteBeyond(scenery, edge, rng.range(8.0f, 26.0f), onSand);
-        site && rng.chance(inTown ? 0.85f : 0.1f))
-        addParasol(*site);
+    // A row near the promenade, and a thinner one towards the water.
+    for (const auto& [nearest, farthest, share] : {std::tuple(8.0f, 26.0f, 0.85f), std::tuple(28.0f, 42.0f, 0.45f)}) {
+        if (const auto site = siteBeyond(scenery, edge, rng.range(nearest, farthest), onSand);
+            site && rng.chance(inTown ? share : share / 8))
+            umbrellas.push_back({site->spot.position - scenery.tile.centre(), site->spot.yawDegrees()});
+    }
     if (const auto site = siteBeyond(scenery, edge, 9, onSand); site && inTown && rng.chance(0.07f)) addKiosk(*site);
     if (const auto site = siteBeyond(scenery, edge, rng.range(65.0f, 130.0f), afloat); site && rng.chance(0.07f))
         addBoat(*site);
 }
 
-void dressWay(Scenery& scenery, Way way) {
+void dressWay(Scenery& scenery, Way way, std::vector<BeachUmbrellaSpots::Place>& umbrellas) {
     const RoadClass& section = scenery.network.section(way);
     Rng& rng = scenery.rng;
     alongPath(scenery, scenery.network.centre(way), 9, [&](Spot spot, float station) {
         const Roadside roadside = scenery.network.roadside(way, station);
         const Spot edge = spot.moved(section.outerEdge(), 0, 0);
-        if (roadside == Roadside::Beach) dressBeach(scenery, edge, section.pavement > 0);
+        if (roadside == Roadside::Beach) dressBeach(scenery, edge, section.pavement > 0, umbrellas);
         if (roadside == Roadside::Pasture && rng.chance(0.14f)) {
             const auto grazing = [](const Landscape::Place& place) {
                 return place.woods < 0.3f && place.shore.distance > 15 && place.road.clearance > 8;
@@ -131,12 +128,17 @@ void addAmbience(Scenery& scenery, Way way) {
 } // namespace
 
 void addRoadsideDetails(Scenery& scenery) {
+    std::vector<BeachUmbrellaSpots::Place> umbrellas;
     for (Way way : scenery.ways) {
         if (scenery.network.section(way).kind == RoadKind::Railway) continue;
         const std::vector<Spot> poles = polesOf(scenery, way);
         for (size_t i = 1; i < poles.size(); ++i) addWires(scenery, poles[i - 1], poles[i]);
-        dressWay(scenery, way);
+        dressWay(scenery, way, umbrellas);
         if (scenery.network.roads[way.road].main) addAmbience(scenery, way);
+    }
+    if (!umbrellas.empty()) {
+        scenery.addFixture("Beach umbrellas", {scenery.tile.centre()},
+                           [umbrellas](Object& object) { Fixtures::umbrellaSpots(object, umbrellas); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/hud/DrivingHud.h"
 #include "content/maps/scenery/Atlas.h"
+#include "content/maps/scenery/Fixtures.h"
 #include "content/maps/scenery/SceneryMaterials.h"
 #include "content/traffic/TrafficContent.h"
 #include "controls/gps/LineRendererGPS.h"
@@ -11,8 +12,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
+#include "world/props/BeachUmbrellas.h"
 #include "world/props/StopPosters.h"
 #include "world/tiles/FloatingOrigin.h"
 #include "world/tiles/FloatingOriginMove.h"
@@ -59,6 +62,14 @@ void addStopPosters() {
     auto& posters = Object::create("Posters").add<anunciosQenPontos>();
     for (int i = 0; i < Atlas::kPosters; ++i)
         posters.texturasPontoAqui.push_back(sceneryTexture("posters/" + std::to_string(i)));
+}
+
+void addUmbrellaPool() {
+    constexpr int kLooks = 12;
+    auto& pool = Object::create("Umbrellas").add<BeachUmbrellaPool>();
+    Rng rng(kLooks);
+    for (int i = 0; i < kLooks; ++i) pool.looks.push_back(Fixtures::beachUmbrella(rng));
+    pool.renderer = addRenderer(pool.object(), std::make_shared<Mesh>(), sceneryMaterial(Layer::Props));
 }
 
 Object& addDrivingScene() {

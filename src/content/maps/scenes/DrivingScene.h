@@ -18,4 +18,7 @@ Object& addDrivingScene();
 /// A map's companion scene "_ads_low".
 void addStopPosters();
 
+/// The companion scene "pool_umbrellas_low", which every map loads: the umbrellas of the beaches near the camera.
+void addUmbrellaPool();
+
 } // namespace vantor

@@ -4,7 +4,10 @@
 #include "content/maps/scenery/SceneryMaterials.h"
 #include "content/sounds/Clips.h"
 #include "core/QENCONTROL.h"
+#include "platform/files/Text.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
 #include "world/weather/QenChuva.h"
@@ -16,12 +19,11 @@ namespace {
 /// Drops show the sky, whichever way they face, so they are not lit but dimmed at night.
 Color daylight() { return Color::grey(QENCONTROL::EhNoite ? 0.4f : 0.85f); }
 
-/// Particles that fall from a square over their parent.
-ParticleSystem& addFall(Object& parent, const char* name, float height, float rate, float speed) {
-    constexpr float kSpread = 24;
+/// Particles that fall from a square `spread` metres wide over their parent.
+ParticleSystem& addFall(Object& parent, const char* name, float height, float rate, float speed, float spread) {
     auto& fall = parent.addChild(name, {0, height, 0}, {90, 0, 0}).add<ParticleSystem>();
     fall.setMaterial(makeMaterial(Shader::UnlitBlended, Color::white(), sceneryTexture("puff")));
-    fall.emitterSize = {kSpread, kSpread, 2};
+    fall.emitterSize = {spread, spread, 2};
     fall.rate = rate;
     fall.speed = speed;
     fall.lifetime = (height + 5) / speed;
@@ -33,9 +35,12 @@ ParticleSystem& addFall(Object& parent, const char* name, float height, float ra
 }
 
 Object& addRain(Object& parent, const char* name, float rate, const char* clip, QenChuva& weather) {
-    ParticleSystem& drops = addFall(parent, name, 9, rate, 14);
-    drops.startSize = drops.endSize = 0.055f;
-    drops.stretchSeconds = 0.08f;
+    // Only drops near the eye are seen at all, so they are kept close.
+    constexpr float kSpread = 15;
+    ParticleSystem& drops = addFall(parent, name, 9, rate, 14, kSpread);
+    drops.startSize = drops.endSize = 0.05f;
+    drops.stretchSeconds = 0.1f;
+    drops.leadSeconds = drops.lifetime / 2;
     drops.startColor = drops.endColor = Color::hex(0xf0f6ff, 0.8f) * daylight();
     AudioSource& sound = addSound(drops.object(), clip, 0.5f);
     sound.loop = sound.playOnEnable = true;
@@ -44,10 +49,25 @@ Object& addRain(Object& parent, const char* name, float rate, const char* clip, 
     return drops.object();
 }
 
+/// The light bus keeps its own wet panes switched off, so the film runs on copies of them beside them.
+void wetLightBusGlass(const MaterialPtr& film) {
+    const Ref<Object> bus = findTagged("Player");
+    if (!bus) return;
+    for (const Ref<Object>& pane : bus->descendants(Include::Inactive)) {
+        const Ref<Renderer> wet = pane->get<Renderer>();
+        if (!wet || !pane->parent() || !contains(pane->name(), "ZTWN")) continue;
+        Object& copy = addModel(*pane->parent(), "wet glass", wet->mesh(), film).object();
+        copy.setLocalPosition(pane->localPosition());
+        copy.setLocalRotation(pane->localRotation());
+        copy.setLocalScale(pane->localScale());
+        copy.setLayer(pane->layer());
+    }
+}
+
 void buildRain(Object& root, float density) {
     auto& weather = root.add<QenChuva>();
-    weather.chuvaLeve = addRain(root, "Light", 1100 * density, "ambience/rain_light", weather);
-    weather.chuvaMedia = addRain(root, "Medium", 2000 * density, "ambience/rain_heavy", weather);
+    weather.chuvaLeve = addRain(root, "Light", 1500 * density, "ambience/rain_light", weather);
+    weather.chuvaMedia = addRain(root, "Medium", 2300 * density, "ambience/rain_heavy", weather);
     weather.chuvaPesada = addRain(root, "Heavy", 3200 * density, "ambience/rain_heavy", weather);
 
     auto& glass = root.add<QenChuvaVidrosJogadorUltra>();
@@ -56,6 +76,7 @@ void buildRain(Object& root, float density) {
     glass._mat = makeMaterial(Shader::UnlitBlended, daylight(), glass._texture.front());
     glass._mat->twoSided = true;
     root.add<QenChuvaMaterialsManager>().texturaChuvaTipo1 = glass._texture.front();
+    if (QENCONTROL::usarBusLite) wetLightBusGlass(glass._mat);
 }
 
 } // namespace
@@ -69,7 +90,7 @@ void registerWeather() {
 }
 
 void addSnow(Object& object) {
-    ParticleSystem& flakes = addFall(object, "Flakes", 3, 350, 1.6f);
+    ParticleSystem& flakes = addFall(object, "Flakes", 3, 350, 1.6f, 24);
     flakes.spreadAngle = 25;
     flakes.startSize = flakes.endSize = 0.1f;
     flakes.endColor = flakes.startColor;
