@@ -3,6 +3,7 @@
 #include "Trip.h"
 #include "bus/QENControlesBus.h"
 #include "controls/cameras/MouseOrbitCamera.h"
+#include "passengers/walkers/PavementWalkers.h"
 #include "platform/engine/Host.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Graphics.h"
@@ -31,6 +32,10 @@ std::vector<Reading> takeReadings() {
     const auto drivers = findComponents<NovoAI_SegueWaypoint>();
     const auto outOf = [](const TrafficPool& pool) { return pool.filled() - pool.size(); };
     read("lostcars", outOf(Traffic::poolCar) + outOf(Traffic::poolBuses) - int(drivers.size()));
+    const auto cyclists = findComponents<PedsQENSegueWayPointCiclista>();
+    read("cyclists", cyclists.size());
+    read("lostpeople", outOf(Traffic::poolPeople) - int(findComponents<PedsQENSegueWayPointSoPedestre>().size()));
+    read("lostcyclists", outOf(Traffic::poolCiclistas) - int(cyclists.size()));
     read("standingcars", std::ranges::count_if(drivers, [](auto& driver) { return driver->currentSpeed == 0; }));
     read("crashedcars", std::ranges::count_if(drivers, [](auto& driver) { return driver->hasCrashed; }));
     float nearestCar = 1000;
