@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "TrafficWatch.h"
 #include "Trip.h"
 #include "bus/QENControlesBus.h"
 #include "bus/doors/QENCtrlPortasPeds.h"
@@ -108,6 +109,7 @@ Driver::Driver() : bus_(playerBus()) {
         points_.push_back(point->localPosition());
     }
     station_ = nearestStation(bus_->object().position(), 0, stations_.back());
+    TrafficWatch::restart();
 }
 
 Driver::~Driver() { releaseControls(); }
@@ -148,8 +150,10 @@ float Driver::nearestStation(Vec3 point, float from, float to) const {
 void Driver::step() {
     if (!onSameTrip()) throw std::runtime_error("the trip ended while driving");
     const Vec3 position = bus_->object().position();
+    TrafficWatch::look(position);
     station_ = nearestStation(position, station_ - 4, station_ + 10);
-    standingSeconds_ = bus_->speedkmh < 1 && !dwellUntil_ ? standingSeconds_ + Time::delta() : 0;
+    constexpr float kCreepingKmh = 3; // Pressed against something, a bus lurches now and then.
+    standingSeconds_ = bus_->speedkmh < kCreepingKmh && !dwellUntil_ ? standingSeconds_ + Time::delta() : 0;
     const bool lost = distance(position, pointAt(station_)) > kMostOffRoute;
     if (lost || standingSeconds_ > kStuckSeconds) {
         const Vec3 place = route_->toLocalPoint(position);
@@ -289,8 +293,15 @@ float Driver::gapToTraffic() {
 }
 
 bool Driver::waitsFor(const NovoAI_SegueWaypoint& car, Vec3 way) const {
-    const bool queues = dot(car.object().forward(), way) > 0.5f;
-    return car.hasCrashed || car.currentSpeed >= 0.3f || queues || standingSeconds_ < kPatienceWithTraffic;
+    constexpr float kItsSight = 15;
+    if (car.hasCrashed || car.currentSpeed >= 0.3f || standingSeconds_ < kPatienceWithTraffic) return true;
+    // Traffic stops for the bus: one that sees it is waiting for the bus to go first.
+    const Object& nose = car.posicaoDosRaycast ? *car.posicaoDosRaycast : car.object();
+    for (const float side : {-1.3f, 0.0f, 1.3f}) {
+        const auto hit = Physics::raycast({nose.toWorldPoint({side, 0, 0}), nose.forward()}, kItsSight);
+        if (hit && hit->collider->object().getInParents<QENControlesBus>() == bus_) return false;
+    }
+    return dot(car.object().forward(), way) > 0.5f;
 }
 
 bool Driver::clearWrecks() {

@@ -43,8 +43,8 @@ private:
     float gapToObstacle();
     /// To a vehicle that stands in the bus's way, or will cross it before the bus is through.
     float gapToTraffic();
-    /// Whether the bus waits for a vehicle that is in its way, going `way`. One that stands across the road or
-    /// facing the bus may itself be waiting for the bus: after a while the bus goes on.
+    /// Whether the bus waits for a vehicle that is in its way, going `way`. One that stands across the road, facing
+    /// the bus or with the bus in front of it may itself be waiting for the bus: after a while the bus goes on.
     bool waitsFor(const NovoAI_SegueWaypoint& car, Vec3 way) const;
     /// Held up by a wreck for a while, a player clears the crashes from the options panel. True while at it.
     bool clearWrecks();

@@ -1,5 +1,6 @@
 #include "Probes.h"
 
+#include "TrafficWatch.h"
 #include "Trip.h"
 #include "bus/QENControlesBus.h"
 #include "controls/cameras/MouseOrbitCamera.h"
@@ -41,6 +42,7 @@ std::vector<Reading> takeReadings() {
     float nearestCar = 1000;
     for (const auto& driver : drivers) nearestCar = std::min(nearestCar, driver->distanciaDoPlayer);
     read("nearestcar", nearestCar);
+    read("quietest", TrafficWatch::quietest());
     read("trains", findComponents<QenTremRoot>().size());
     read("opentolls",
          std::ranges::count_if(findComponents<QenPedagio>(), [](auto& gate) { return gate->ehPraLiberar; }));
