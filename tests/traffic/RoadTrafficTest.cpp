@@ -47,6 +47,44 @@ TEST_F(StreetTest, CarsQueueAtABlockerAndGoWhenItLifts) {
     EXPECT_FALSE(leader->ativaLuzFreio);
 }
 
+TEST_F(StreetTest, APooledCarKeepsNoSensorOrBrakeSoundFromItsLastTrip) {
+    openStreet(1);
+    Object& lane = addLine({}, {0, 0, 300});
+    for (Object* node : lane.childList()) node->get<WaiPointQEN>()->doExtraCheckAtFront = true;
+    auto driver = spawnOn(lane);
+    wait(3);
+    const Ref<Object> sensor = findTagged(Traffic::strTagAIColisorFrontal);
+    ASSERT_TRUE(sensor);
+    driver->acabouDeTocarSomFreio = true;
+    driver->MataCarroAgora();
+    frames(1);
+    EXPECT_FALSE(sensor->active());
+
+    driver = spawnOn(lane, 10);
+    ASSERT_TRUE(driver);
+    EXPECT_FALSE(driver->acabouDeTocarSomFreio);
+    driver->object().destroy();
+    frames(1);
+    EXPECT_FALSE(sensor);
+}
+
+TEST_F(StreetTest, APoolTakesAReturnOnceAndAPoolOfNoneOnlySwitchesOff) {
+    TrafficPool pool;
+    std::vector<Ref<Object>> made;
+    pool.fill(2, [&] { return made.emplace_back(Object::create("Car")); });
+    const Ref<Object> car = pool.take();
+    car->setActive(true);
+    pool.put(*car);
+    pool.put(*car);
+    EXPECT_EQ(pool.size(), 2);
+
+    pool.fill(0, [&] { return made.emplace_back(Object::create("Car")); });
+    made[1]->setActive(true);
+    pool.put(*made[1]);
+    EXPECT_EQ(pool.size(), 0);
+    EXPECT_FALSE(made[1]->active());
+}
+
 TEST_F(StreetTest, ATrailerFollowsOnEveryTrip) {
     openStreet(1, bodywork::RoadStyle::Tractor);
     for (const float x : {0.0f, 200.0f}) {
