@@ -3,6 +3,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Texture.h"
 #include "support/Ground.h"
+#include "traffic/junctions/Blockers.h"
 #include "traffic/liveries/LiveryFiles.h"
 #include "traffic/parking/QENCarPark.h"
 #include "traffic/parking/QENCarParkPool.h"
@@ -83,6 +84,26 @@ TEST_F(StreetTest, APoolTakesAReturnOnceAndAPoolOfNoneOnlySwitchesOff) {
     pool.put(*made[1]);
     EXPECT_EQ(pool.size(), 0);
     EXPECT_FALSE(made[1]->active());
+}
+
+TEST_F(StreetTest, ASideRoadGivesWayWhileTheThroughRoadHasTraffic) {
+    openStreet(2);
+    Object& through = addLine({-150, 0, 60}, {150, 0, 60});
+    Object& side = addLine({0, 0, 0}, {0, 0, 150});
+    Object& held = addIdleGroup(side, "Stop line");
+    addBlocker(held, {{0, 0, 54}});
+    addRoadZone(through, "Through road", {{-40, 0, 60}, kRight}, {3, 80}).add<QENAI_PreferenciaY>().objBloqueio = held;
+    const auto crossing = spawnOn(through);
+    wait(2);
+    const auto waiting = spawnOn(side);
+    for (int frame = 0; frame < 1800 && crossing->object().position().x < 5; ++frame) frames(1);
+    EXPECT_TRUE(held.active());
+    EXPECT_LT(waiting->object().position().z, 50);
+    EXPECT_LT(waiting->currentSpeed, 1);
+
+    wait(8);
+    EXPECT_FALSE(held.active());
+    EXPECT_GT(waiting->object().position().z, 70);
 }
 
 TEST_F(StreetTest, ATrailerFollowsOnEveryTrip) {
