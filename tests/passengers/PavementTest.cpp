@@ -1,9 +1,13 @@
+#include "bus/QENControlesBus.h"
 #include "content/people/People.h"
+#include "passengers/Passageiros.h"
 #include "passengers/walkers/PavementWalkers.h"
 #include "passengers/walkers/WaiPointPeds.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/Scenes.h"
 #include "support/EngineTest.h"
 #include "traffic/QENAI_Traffic_System_Controller.h"
+#include "traffic/pools/PooledPeople.h"
 
 namespace vantor {
 namespace {
@@ -39,6 +43,29 @@ TEST_F(PavementTest, WalkersCrossIntoTheNextChainAndReturnToTheirPoolsAtItsEnd) 
     EXPECT_EQ(Traffic::poolCiclistas.size(), 1);
     engine.advance(40);
     EXPECT_EQ(Traffic::poolPeople.size(), 1);
+}
+
+TEST_F(PavementTest, ADespawnVolumeSendsEachWalkerToItsPoolAndLeavesRidersAlone) {
+    registerPeople();
+    Traffic::maxPeds = Traffic::maxCiclistas = 1;
+    Traffic::CreateRandomPeoplePool();
+    Traffic::CreateRandomCiclistasPool();
+    const Ref<Object> start = addChain({0, 0, 0}, {0, 0, 30});
+    Traffic::QENSpawnPedAgora({}, {}, start);
+    Traffic::QENSpawnCiclistaAgora({}, {}, start);
+    const Ref<Object> waiting = Traffic::ReturnRandomPeople();
+    const Ref<Object> riding = Traffic::ReturnRandomPeople();
+    riding->get<Passageiros>()->scriptDoMeuBusaoQueTou = Object::create("Bus").add<QENControlesBus>();
+    ASSERT_EQ(Traffic::poolPeople.size() + Traffic::poolCiclistas.size(), 0);
+
+    for (const auto& person : findAllTagged(Traffic::strTagPeds)) dismissPerson(*person);
+    dismissPerson(*waiting);
+    dismissPerson(*riding);
+    engine.advance(0.1f);
+    EXPECT_EQ(Traffic::poolPeople.size(), 1);
+    EXPECT_EQ(Traffic::poolCiclistas.size(), 1);
+    EXPECT_FALSE(waiting);
+    EXPECT_TRUE(riding);
 }
 
 } // namespace

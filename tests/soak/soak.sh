@@ -23,6 +23,18 @@ random_play() {
     done
 }
 
+# On a first run's settings, every routed line of the road edition meets traffic at least once a minute. One run a
+# line, so that a quiet line does not hide the others.
+meeting_traffic() {
+    local failed=0 line
+    while read -r line; do
+        printf 'trip PAR1200 Litoral %s\nkey C\ndrive end\nshow quietest\nexpect quietest < 60\n' "$line" |
+            "$playtest" - 2>&1 | grep -v '^\[' | sed "s/^/$line: /"
+        [[ ${PIPESTATUS[1]} == 0 ]] || failed=1
+    done < <(grep -o '^trip PAR1200 "Litoral" "[^"]*"' "$here/litoral-lines.play" | cut -d' ' -f4-)
+    return $failed
+}
+
 same_seed_same_run() {
     diff <(random_play 10 'PAR1200 Litoral 5511_ida' | "$playtest" --seed 7 -) \
         <(random_play 10 'PAR1200 Litoral 5511_ida' | "$playtest" --seed 7 -)
@@ -33,7 +45,7 @@ start() {
     bash -c "$2" >"$logs/$1.log" 2>&1 &
     runs[$1]=$!
 }
-export -f fifty_trips random_play same_seed_same_run
+export -f fifty_trips random_play meeting_traffic same_seed_same_run
 export playtest sanitized here
 # The graphics driver and fontconfig keep memory to the end on purpose.
 export ASAN_OPTIONS=detect_leaks=0
@@ -41,6 +53,7 @@ export ASAN_OPTIONS=detect_leaks=0
 start road-lines '"$playtest" "$here/litoral-lines.play"'
 start urban-lines '"$playtest" --edition urban "$here/urban-lines.play"'
 start traffic-pools '"$playtest" "$here/traffic-pools.play"'
+start meeting-traffic meeting_traffic
 start fifty-trips 'fifty_trips | "$playtest" -'
 start random-road 'random_play 120 "PAR1200 Litoral 5504_ida" | "$playtest" --size 960x540 -'
 start random-urban 'random_play 120 "Mi2M Valverde \"101C-10 TP\"" | "$playtest" --size 960x540 --edition urban -'

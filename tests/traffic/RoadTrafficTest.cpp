@@ -3,6 +3,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Texture.h"
 #include "support/Ground.h"
+#include "traffic/junctions/Blockers.h"
 #include "traffic/liveries/LiveryFiles.h"
 #include "traffic/parking/QENCarPark.h"
 #include "traffic/parking/QENCarParkPool.h"
@@ -45,6 +46,64 @@ TEST_F(StreetTest, CarsQueueAtABlockerAndGoWhenItLifts) {
     wait(6);
     EXPECT_GT(follower->object().position().z, 100);
     EXPECT_FALSE(leader->ativaLuzFreio);
+}
+
+TEST_F(StreetTest, APooledCarKeepsNoSensorOrBrakeSoundFromItsLastTrip) {
+    openStreet(1);
+    Object& lane = addLine({}, {0, 0, 300});
+    for (Object* node : lane.childList()) node->get<WaiPointQEN>()->doExtraCheckAtFront = true;
+    auto driver = spawnOn(lane);
+    wait(3);
+    const Ref<Object> sensor = findTagged(Traffic::strTagAIColisorFrontal);
+    ASSERT_TRUE(sensor);
+    driver->acabouDeTocarSomFreio = true;
+    driver->MataCarroAgora();
+    frames(1);
+    EXPECT_FALSE(sensor->active());
+
+    driver = spawnOn(lane, 10);
+    ASSERT_TRUE(driver);
+    EXPECT_FALSE(driver->acabouDeTocarSomFreio);
+    driver->object().destroy();
+    frames(1);
+    EXPECT_FALSE(sensor);
+}
+
+TEST_F(StreetTest, APoolTakesAReturnOnceAndAPoolOfNoneOnlySwitchesOff) {
+    TrafficPool pool;
+    std::vector<Ref<Object>> made;
+    pool.fill(2, [&] { return made.emplace_back(Object::create("Car")); });
+    const Ref<Object> car = pool.take();
+    car->setActive(true);
+    pool.put(*car);
+    pool.put(*car);
+    EXPECT_EQ(pool.size(), 2);
+
+    pool.fill(0, [&] { return made.emplace_back(Object::create("Car")); });
+    made[1]->setActive(true);
+    pool.put(*made[1]);
+    EXPECT_EQ(pool.size(), 0);
+    EXPECT_FALSE(made[1]->active());
+}
+
+TEST_F(StreetTest, ASideRoadGivesWayWhileTheThroughRoadHasTraffic) {
+    openStreet(2);
+    Object& through = addLine({-150, 0, 60}, {150, 0, 60});
+    Object& side = addLine({0, 0, 0}, {0, 0, 150});
+    Object& held = addIdleGroup(side, "Stop line");
+    addBlocker(held, {{0, 0, 54}});
+    addRoadZone(through, "Through road", {{-40, 0, 60}, kRight}, {3, 80}).add<QENAI_PreferenciaY>().objBloqueio = held;
+    const auto crossing = spawnOn(through);
+    wait(2);
+    const auto waiting = spawnOn(side);
+    for (int frame = 0; frame < 1800 && crossing->object().position().x < 5; ++frame) frames(1);
+    EXPECT_TRUE(held.active());
+    EXPECT_LT(waiting->object().position().z, 50);
+    EXPECT_LT(waiting->currentSpeed, 1);
+
+    wait(8);
+    EXPECT_FALSE(held.active());
+    EXPECT_GT(waiting->object().position().z, 70);
 }
 
 TEST_F(StreetTest, ATrailerFollowsOnEveryTrip) {

@@ -1,3 +1,4 @@
+#include "bus/QENControlesBus.h"
 #include "content/traffic/TrafficContent.h"
 #include "platform/scene/Find.h"
 #include "support/BusTest.h"
@@ -19,6 +20,12 @@ TEST_F(BusTest, ASpeedCameraFinesOnceAndOnlyAboveItsLimit) {
         for (const auto& camera : findComponents<QenRadar>()) EXPECT_GT(camera->speedkmh, 30);
         road.destroyNow();
     }
+}
+
+TEST_F(BusTest, ANewBusMayBeBlamedForCrawlingAgainAfterATripThatEndedInAQuietZone) {
+    QENControlesBus::podeReclamarVelocidadeBaixa = false;
+    loadReadyToGo("t14");
+    EXPECT_TRUE(QENControlesBus::podeReclamarVelocidadeBaixa);
 }
 
 } // namespace

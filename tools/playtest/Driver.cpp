@@ -1,15 +1,20 @@
 #include "Driver.h"
 
+#include "TrafficWatch.h"
 #include "Trip.h"
 #include "bus/QENControlesBus.h"
 #include "bus/doors/QENCtrlPortasPeds.h"
+#include "controls/QenInputConstants.h"
 #include "controls/QenMobileControls.h"
 #include "controls/gps/rootGPS.h"
 #include "passengers/QENBusStop.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "traffic/drivers/NovoAI_SegueWaypoint.h"
 
 #include <fmt/core.h>
 
@@ -23,9 +28,14 @@ constexpr float kSightDistance = 120;
 constexpr float kWheelbase = 6.3f;
 constexpr float kFullLockDegrees = 40;
 constexpr float kNose = 7.5f; ///< From the bus's middle.
+constexpr float kTail = 7.5f;
+constexpr float kHalfWidth = 1.3f;
 constexpr float kMostOffRoute = 12;
 /// A light turns green, or a junction clears, sooner than this; what still blocks then is meant for AI traffic.
 constexpr float kPatience = 45;
+/// A vehicle that stands across the road or facing the bus may be waiting for the bus itself to go by.
+constexpr float kPatienceWithTraffic = 12;
+constexpr float kPatienceWithWrecks = 20;
 constexpr float kStuckSeconds = 150;
 constexpr float kQuietDwell = 12;
 constexpr float kLongestDwell = 90;
@@ -44,6 +54,47 @@ void setControls(float throttle, float brake) {
     Input::Feed::axis("Joy Brake", brake);
 }
 
+/// Where a traffic vehicle stands, or will be after some seconds: its length along its heading.
+struct Footprint {
+    Vec3 back;
+    Vec3 front;
+    float halfWidth;
+};
+
+/// Where a vehicle goes: straight from node to node, at its present speed.
+std::vector<Vec3> pathOf(const NovoAI_SegueWaypoint& car, float reach) {
+    std::vector<Vec3> path{car.object().position()};
+    constexpr std::size_t kMostNodes = 12;
+    float length = 0;
+    for (Ref<Object> node = car.waypoint; node && length < reach && path.size() < kMostNodes;) {
+        length += distance(path.back(), node->position());
+        path.push_back(node->position());
+        const auto links = node->get<VehicleNode>();
+        node = links ? links->nextWayPoint : Ref<Object>();
+    }
+    return path;
+}
+
+Footprint footprintAt(const std::vector<Vec3>& path, float travelled, Vec3 size, Vec3 heading) {
+    Vec3 at = path.front();
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const float leg = distance(path[i - 1], path[i]);
+        if (leg < 1e-3f) continue;
+        heading = (path[i] - path[i - 1]) / leg;
+        at = path[i - 1] + heading * std::min(travelled, leg);
+        if (travelled <= leg) break;
+        travelled -= leg;
+    }
+    heading = normalized(level(heading));
+    return {at - heading * (size.z / 2), at + heading * (size.z / 2), size.x / 2};
+}
+
+float distanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
+    const Vec3 along = level(b - a);
+    const float share = clamp01(dot(level(point - a), along) / std::max(squaredLength(along), 1e-6f));
+    return length(level(point - (a + along * share)));
+}
+
 } // namespace
 
 Driver::Driver() : bus_(playerBus()) {
@@ -58,6 +109,7 @@ Driver::Driver() : bus_(playerBus()) {
         points_.push_back(point->localPosition());
     }
     station_ = nearestStation(bus_->object().position(), 0, stations_.back());
+    TrafficWatch::restart();
 }
 
 Driver::~Driver() { releaseControls(); }
@@ -98,8 +150,10 @@ float Driver::nearestStation(Vec3 point, float from, float to) const {
 void Driver::step() {
     if (!onSameTrip()) throw std::runtime_error("the trip ended while driving");
     const Vec3 position = bus_->object().position();
+    TrafficWatch::look(position);
     station_ = nearestStation(position, station_ - 4, station_ + 10);
-    standingSeconds_ = bus_->speedkmh < 1 && !dwellUntil_ ? standingSeconds_ + Time::delta() : 0;
+    constexpr float kCreepingKmh = 3; // Pressed against something, a bus lurches now and then.
+    standingSeconds_ = bus_->speedkmh < kCreepingKmh && !dwellUntil_ ? standingSeconds_ + Time::delta() : 0;
     const bool lost = distance(position, pointAt(station_)) > kMostOffRoute;
     if (lost || standingSeconds_ > kStuckSeconds) {
         const Vec3 place = route_->toLocalPoint(position);
@@ -109,6 +163,7 @@ void Driver::step() {
     }
 
     steer();
+    if (clearWrecks()) return holdSpeed(0);
     if (dwellUntil_) return serveStop();
     prepareBus();
     lookForStop();
@@ -164,7 +219,7 @@ void Driver::steer() {
 
 float Driver::safeSpeed() {
     constexpr float kSpan = 6;
-    float speed = std::min(kCruise, speedToStopIn(gapToObstacle()));
+    float speed = std::min(kCruise, speedToStopIn(std::min(gapToObstacle(), gapToTraffic())));
     for (float ahead = -kSpan; ahead < kSightDistance; ahead += kSpan / 2) {
         const Vec3 middle = pointAt(station_ + ahead);
         const float turn = angleBetween(level(middle - pointAt(station_ + ahead - kSpan)),
@@ -187,11 +242,93 @@ float Driver::gapToObstacle() {
             const float gap = ahead + hit.distance - kNose - kMargin;
             // A light that turns red too late to stop for is passed.
             const bool canStop = speedToStopIn(gap + kMargin) * 1.6f >= bus_->speedAbsoluta;
-            if (met.hasTag("AIBus") || (met.hasTag("QENForceAIStop") && heedBlockers && canStop && gap > -1))
+            const auto car = met.getInParents<NovoAI_SegueWaypoint>();
+            const bool heedCar = !car || waitsFor(*car, normalized(level(to - from)));
+            if ((met.hasTag("AIBus") && heedCar) ||
+                (met.hasTag("QENForceAIStop") && heedBlockers && canStop && gap > -1))
                 return gap;
         }
     }
     return 1e6f;
+}
+
+float Driver::gapToTraffic() {
+    constexpr float kWatched = 80;
+    constexpr float kHorizon = 5; ///< Seconds ahead.
+    constexpr float kTimeStep = 0.25f;
+    constexpr float kLeastSpeed = 4;   ///< A bus that stands still asks whether it may move off.
+    constexpr float kPivotBack = 1.5f; ///< The body lies along the route where it passes this point.
+    constexpr float kNoseMargin = 2;
+    constexpr float kSideMargin = 0.4f;
+    constexpr float kMargin = 2;
+    constexpr float kRearThird = -2.5f; ///< Braking does not help against a touch behind this.
+    const Vec3 position = bus_->object().position();
+    const float speed = std::max(bus_->speedAbsoluta, kLeastSpeed);
+
+    float gap = 1e6f;
+    for (const auto& car : findComponents<NovoAI_SegueWaypoint>()) {
+        if (distance(car->object().position(), position) > kWatched) continue;
+        const float moving = car->hasCrashed ? 0 : car->currentSpeed;
+        const auto box = car->object().get<BoxCollider>();
+        const Vec3 size = box ? box->size() : Vec3(2, 1.5f, 4.5f);
+        const std::vector<Vec3> path = pathOf(*car, moving * kHorizon + size.z);
+        for (float t = 0; t <= kHorizon && t * speed - kMargin < gap; t += kTimeStep) {
+            const Footprint place = footprintAt(path, moving * t, size, car->object().forward());
+            if (std::abs(place.front.y - position.y) > 3) break; // Under or over a bridge.
+            const float pivotStation = station_ + speed * t - kPivotBack;
+            const Vec3 pivot = pointAt(pivotStation);
+            const Vec3 along = normalized(level(pointAt(pivotStation + 2) - pointAt(pivotStation - 2)));
+            const float reach = place.halfWidth + kHalfWidth + kSideMargin;
+            // The first point of the bus, from the nose back, that it would touch.
+            std::optional<float> touch;
+            for (float ahead = kNose + kNoseMargin; ahead >= -kTail && !touch; ahead -= 1)
+                if (distanceToSegment(pivot + along * (ahead + kPivotBack), place.back, place.front) < reach)
+                    touch = ahead;
+            if (!touch) continue;
+            if (*touch > kRearThird && waitsFor(*car, along)) gap = std::min(gap, t * speed - kMargin);
+            break;
+        }
+    }
+    return gap;
+}
+
+bool Driver::waitsFor(const NovoAI_SegueWaypoint& car, Vec3 way) const {
+    constexpr float kItsSight = 15;
+    if (car.hasCrashed || car.currentSpeed >= 0.3f || standingSeconds_ < kPatienceWithTraffic) return true;
+    // Traffic stops for the bus: one that sees it is waiting for the bus to go first.
+    const Object& nose = car.posicaoDosRaycast ? *car.posicaoDosRaycast : car.object();
+    for (const float side : {-1.3f, 0.0f, 1.3f}) {
+        const auto hit = Physics::raycast({nose.toWorldPoint({side, 0, 0}), nose.forward()}, kItsSight);
+        if (hit && hit->collider->object().getInParents<QENControlesBus>() == bus_) return false;
+    }
+    return dot(car.object().forward(), way) > 0.5f;
+}
+
+bool Driver::clearWrecks() {
+    constexpr float kNear = 30;
+    constexpr float kBetweenTries = 40;
+    if (!clearingStep_) {
+        const Vec3 position = bus_->object().position();
+        const auto wrecked = [&](const auto& car) {
+            return car->hasCrashed && distance(car->object().position(), position) < kNear;
+        };
+        if (standingSeconds_ < kPatienceWithWrecks || Time::now() - lastClearAt_ < kBetweenTries ||
+            std::ranges::none_of(findComponents<NovoAI_SegueWaypoint>(), wrecked))
+            return false;
+        lastClearAt_ = Time::now();
+    }
+    if (!mayPressKey()) return true;
+    if (clearingStep_ == 1) {
+        if (const auto button = Ui::locate("limparColisoes")) {
+            Input::Feed::mouseMove(*button);
+            Input::Feed::key(Key::MouseLeft, true);
+            Input::Feed::key(Key::MouseLeft, false);
+        }
+    } else {
+        tap(QenInputConstants::strExtraControls); // Opens the panel, and closes it again.
+    }
+    clearingStep_ = (clearingStep_ + 1) % 3;
+    return true;
 }
 
 void Driver::holdSpeed(float wanted) {

@@ -7,6 +7,7 @@
 
 namespace vantor {
 
+class NovoAI_SegueWaypoint;
 class QENControlesBus;
 
 /// A careful driver. It follows the route on the minimap with a wheel and pedals, keeps its distance and serves
@@ -40,6 +41,13 @@ private:
     void steer();
     float safeSpeed();
     float gapToObstacle();
+    /// To a vehicle that stands in the bus's way, or will cross it before the bus is through.
+    float gapToTraffic();
+    /// Whether the bus waits for a vehicle that is in its way, going `way`. One that stands across the road, facing
+    /// the bus or with the bus in front of it may itself be waiting for the bus: after a while the bus goes on.
+    bool waitsFor(const NovoAI_SegueWaypoint& car, Vec3 way) const;
+    /// Held up by a wreck for a while, a player clears the crashes from the options panel. True while at it.
+    bool clearWrecks();
     void holdSpeed(float wanted);
     void lookForStop();
     void serveStop();
@@ -62,6 +70,8 @@ private:
 
     float lastKeyAt_ = -10;
     float lastLookAt_ = -10;
+    float lastClearAt_ = -100;
+    int clearingStep_ = 0;
     float standingSeconds_ = 0;
 };
 

@@ -1,9 +1,11 @@
 #include "Probes.h"
 
+#include "TrafficWatch.h"
 #include "Trip.h"
 #include "bus/QENControlesBus.h"
 #include "bus/doors/QENCtrlPortasPeds.h"
 #include "controls/cameras/MouseOrbitCamera.h"
+#include "passengers/walkers/PavementWalkers.h"
 #include "platform/engine/Host.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Graphics.h"
@@ -32,11 +34,16 @@ std::vector<Reading> takeReadings() {
     const auto drivers = findComponents<NovoAI_SegueWaypoint>();
     const auto outOf = [](const TrafficPool& pool) { return pool.filled() - pool.size(); };
     read("lostcars", outOf(Traffic::poolCar) + outOf(Traffic::poolBuses) - int(drivers.size()));
+    const auto cyclists = findComponents<PedsQENSegueWayPointCiclista>();
+    read("cyclists", cyclists.size());
+    read("lostpeople", outOf(Traffic::poolPeople) - int(findComponents<PedsQENSegueWayPointSoPedestre>().size()));
+    read("lostcyclists", outOf(Traffic::poolCiclistas) - int(cyclists.size()));
     read("standingcars", std::ranges::count_if(drivers, [](auto& driver) { return driver->currentSpeed == 0; }));
     read("crashedcars", std::ranges::count_if(drivers, [](auto& driver) { return driver->hasCrashed; }));
     float nearestCar = 1000;
     for (const auto& driver : drivers) nearestCar = std::min(nearestCar, driver->distanciaDoPlayer);
     read("nearestcar", nearestCar);
+    read("quietest", TrafficWatch::quietest());
     read("trains", findComponents<QenTremRoot>().size());
     read("opentolls",
          std::ranges::count_if(findComponents<QenPedagio>(), [](auto& gate) { return gate->ehPraLiberar; }));

@@ -132,17 +132,28 @@ void addMerges(Object& parent, const TileFeatures& features) {
     }
 }
 
-/// Nobody overtakes, so on an open road the whole pool would end up behind the bus. Now and then, as the bus passes,
-/// the far end of that queue is handed back.
+/// Nobody overtakes, so on an open road the whole pool would end up travelling with the player's bus, in a queue
+/// behind it and out of sight ahead, and none would be left for the other way. Now and then, as the bus passes, the
+/// far end of the queue and whoever drives ahead beyond the haze are handed back.
 void addQueueTrimmers(Object& parent, const Lane& lane) {
-    constexpr float kSpacing = 450;
+    constexpr float kSpacing = 300;
     constexpr float kNearest = 90;
-    constexpr float kFarthest = 250;
+    constexpr float kAheadNearest = 260; ///< Farther than the view of a first run.
+    constexpr float kFarthest = 400;     ///< Where the drivers hand themselves back in any case.
     constexpr float kStep = 40;
-    for (float station = kFarthest; station < lane.path.length(); station += kSpacing) {
-        Object& sweep = addIdleGroup(parent, "Queue's end");
-        for (float behind = kNearest; behind <= kFarthest; behind += kStep)
-            addRoadZone(sweep, "Despawn", lane.path.at(station - behind), {1, kStep * 0.6f}).add<QENKillBus>();
+    const RoadClass& section = roadClass(lane.road);
+    // Over every lane of this direction, and clear of the other.
+    const float across = float(section.lanes) * section.laneWidth - 1;
+    const float toMiddle = -float(section.lanes - 1) * section.laneWidth / 2;
+    const auto addSweep = [&](Object& sweep, float at) {
+        addRoadZone(sweep, "Despawn", lane.path.at(at).moved(toMiddle, 0, 0), {across, kStep * 0.6f}).add<QENKillBus>();
+    };
+    for (float station = kNearest; station < lane.path.length(); station += kSpacing) {
+        Object& sweep = addIdleGroup(parent, "Queue's ends");
+        for (float behind = kNearest; behind <= std::min(kFarthest, station); behind += kStep)
+            addSweep(sweep, station - behind);
+        for (float ahead = kAheadNearest; ahead <= kFarthest && station + ahead < lane.path.length(); ahead += kStep)
+            addSweep(sweep, station + ahead);
         addRoadZone(parent, "Queue trimmer", lane.path.at(station), {1, 2}).add<respeitoBusJogador>().objBloqueios =
             sweep;
     }

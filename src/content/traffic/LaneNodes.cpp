@@ -86,7 +86,7 @@ void markSpawners(const Lane& lane, const RoadNodes& nodes, Rng& rng) {
     for (int i = 0; i < count; ++i) {
         const int index = 1 + int((float(i) + rng.range(0.3f, 0.7f)) / float(count) * float(usable - 1));
         const bool forBuses = lane.busesOnly || (lane.mainRoad && lane.fromKerb == 0 && rng.chance(0.25f));
-        nodes[index]->isSpawner = !forBuses;
+        nodes[index]->isSpawner = !lane.busesOnly; // Cars as well: buses come seldom, and the pools are small.
         if (lane.mainRoad && roadClass(lane.road).lanes == 1) nodes[index]->intervaloPraSpawn = kSingleLaneInterval;
         nodes[index]->isCustomSpawner = forBuses;
     }

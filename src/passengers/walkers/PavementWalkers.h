@@ -9,6 +9,9 @@ class PavementWalker : public PathWalker {
 public:
     bool matarEmVezDeDevolverProPool = false;
 
+    /// Off the streets: back to its own pool, or destroyed when it is meant to be.
+    void leave();
+
 protected:
     PavementWalker() { tipoMovimento = kWalking; }
     void onCreate() override;
@@ -16,7 +19,6 @@ protected:
     /// Takes the next node on arriving at `aim`. True when the target has changed.
     bool AssumeNovoWaypoint(Vec3 aim);
     void runDespawnClock();
-    void leave();
 
 private:
     virtual void returnToPool() = 0;

@@ -18,9 +18,14 @@ void setFirstWalkingNode(Object& person, const Ref<Object>& node) {
 }
 
 void dismissPerson(Object& person) {
-    const auto passenger = person.get<Passageiros>();
-    if (!passenger) return Traffic::RemovePed(person);
-    if (!passenger->scriptDoMeuBusaoQueTou) person.destroy();
+    if (const auto passenger = person.get<Passageiros>()) {
+        // A rider's place, count and weight belong to the bus until the rider gets off.
+        if (!passenger->scriptDoMeuBusaoQueTou) person.destroy();
+    } else if (const auto walker = person.get<PavementWalker>()) {
+        walker->leave();
+    } else {
+        Traffic::RemovePed(person);
+    }
 }
 
 } // namespace vantor
