@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 
 #include <filesystem>
+#include <map>
 
 namespace vantor {
 namespace {
@@ -49,7 +50,15 @@ Vec2 widgetAt(const std::string& label) {
     return *place;
 }
 
+/// Readings kept by `note`, as "noted.NAME".
+std::map<std::string, std::string> noted;
+
 std::string readingOf(const std::string& name) {
+    if (name.starts_with("noted.")) {
+        const auto found = noted.find(name);
+        if (found == noted.end()) fail("\"{}\" was never noted", name.substr(name.find('.') + 1));
+        return found->second;
+    }
     if (name.starts_with("widget.")) return Ui::locate(name.substr(name.find('.') + 1)) ? "1" : "0";
     if (name.starts_with("setting.")) return QenPrefs::GetString(name.substr(name.find('.') + 1), "");
     for (const Reading& reading : takeReadings())
@@ -57,7 +66,8 @@ std::string readingOf(const std::string& name) {
     fail("there is no reading \"{}\" now", name);
 }
 
-bool holds(const std::string& actual, const std::string& comparison, const std::string& wanted) {
+bool holds(const std::string& actual, const std::string& comparison, const std::string& wantedText) {
+    const std::string wanted = wantedText.starts_with("noted.") ? readingOf(wantedText) : wantedText;
     const auto a = parseFloat(actual);
     const auto b = parseFloat(wanted);
     const std::partial_ordering order = a && b ? *a <=> *b : actual <=> wanted;
@@ -95,14 +105,15 @@ void Player::run(const std::vector<std::string>& words) {
         void (Player::*run)(Arguments);
     };
     static constexpr Command kCommands[] = {
-        {"set", 2, 2, &Player::set},     {"scene", 1, 1, &Player::scene},     {"trip", 3, 3, &Player::trip},
-        {"wait", 1, 1, &Player::wait},   {"until", 1, 3, &Player::until},     {"key", 1, 1, &Player::key},
-        {"down", 1, 1, &Player::down},   {"up", 1, 1, &Player::up},           {"click", 1, 1, &Player::click},
-        {"tap", 1, 1, &Player::tap},     {"type", 1, 1, &Player::type},       {"point", 2, 2, &Player::point},
-        {"touch", 3, 3, &Player::touch}, {"lift", 1, 1, &Player::lift},       {"tilt", 3, 3, &Player::tilt},
-        {"axis", 2, 2, &Player::axis},   {"drive", 1, 4, &Player::drive},     {"monkey", 1, 1, &Player::monkey},
-        {"view", 0, 5, &Player::view},   {"show", 0, 99, &Player::show},      {"expect", 3, 3, &Player::expect},
-        {"shot", 1, 1, &Player::shot},   {"samples", 0, 0, &Player::samples}, {"record", 2, 2, &Player::record},
+        {"set", 2, 2, &Player::set},       {"scene", 1, 1, &Player::scene}, {"trip", 3, 3, &Player::trip},
+        {"wait", 1, 1, &Player::wait},     {"until", 1, 3, &Player::until}, {"key", 1, 1, &Player::key},
+        {"down", 1, 1, &Player::down},     {"up", 1, 1, &Player::up},       {"click", 1, 1, &Player::click},
+        {"tap", 1, 1, &Player::tap},       {"type", 1, 1, &Player::type},   {"point", 2, 2, &Player::point},
+        {"touch", 3, 3, &Player::touch},   {"lift", 1, 1, &Player::lift},   {"tilt", 3, 3, &Player::tilt},
+        {"axis", 2, 2, &Player::axis},     {"drive", 1, 4, &Player::drive}, {"monkey", 1, 1, &Player::monkey},
+        {"view", 0, 5, &Player::view},     {"show", 0, 99, &Player::show},  {"expect", 3, 3, &Player::expect},
+        {"note", 1, 99, &Player::note},    {"shot", 1, 1, &Player::shot},   {"samples", 0, 0, &Player::samples},
+        {"record", 2, 2, &Player::record},
     };
     const auto command = std::ranges::find(kCommands, words[0], &Command::name);
     if (command == std::end(kCommands)) fail("\"{}\" is not a command", words[0]);
@@ -259,6 +270,10 @@ void Player::show(Arguments a) {
     if (a.empty())
         for (const Reading& reading : takeReadings()) fmt::print("{} {}\n", reading.name, reading.value);
     std::fflush(stdout);
+}
+
+void Player::note(Arguments a) {
+    for (const std::string& name : a) noted["noted." + name] = readingOf(name);
 }
 
 void Player::expect(Arguments a) {

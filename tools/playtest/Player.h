@@ -39,6 +39,7 @@ private:
     void monkey(Arguments);
     void view(Arguments);
     void show(Arguments);
+    void note(Arguments);
     void expect(Arguments);
     void shot(Arguments);
     void record(Arguments);
