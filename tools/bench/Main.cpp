@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "bus/QENControlesBus.h"
+#include "bus/doors/QENCtrlPortasPeds.h"
 #include "core/QenPrefs.h"
 #include "menus/entry/QENCanvasStart.h"
 #include "platform/engine/Host.h"
@@ -11,6 +12,7 @@
 #include "playtest/Driver.h"
 #include "playtest/TemporaryData.h"
 #include "playtest/Trip.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
 
 #include <chrono>
 #include <fmt/core.h>
@@ -104,17 +106,46 @@ void measureFirstRun(Engine& engine) {
     report("worst_frame_ms",
            trip.drive([](float) { return playerBus()->distPercorrida > kAcrossTwoTiles; }, 6).worstFrameMs);
     report("rss_mb", Host::peakResidentMb());
+    // What the drawing holds of it, at the end.
+    report("texture_mb", Graphics::stats().textureMb);
+    report("mesh_mb", Graphics::stats().meshMb);
 }
+
+/// The most of each that were out at once, so that the crowded row says what it measured.
+struct Crowd {
+    int cars = 0;
+    int buses = 0;
+    int pedestrians = 0;
+    int aboard = 0;
+
+    void count() {
+        const auto out = [](const TrafficPool& pool) { return pool.filled() - pool.size(); };
+        cars = std::max(cars, out(Traffic::poolCar));
+        buses = std::max(buses, out(Traffic::poolBuses));
+        pedestrians = std::max(pedestrians, out(Traffic::poolPeople));
+        aboard = std::max(aboard, playerBus()->qtdePassageirosNoBusao);
+    }
+};
 
 void measureCrowded(Engine& engine) {
     QenPrefs::SetInt("maxCars", 100);
     QenPrefs::SetInt("maxBuses", 10);
     QenPrefs::SetInt("maxPeds", 60);
     QenPrefs::SetInt("porcentagemPassageiros", 100);
-    report("logic_ms_crowded", Trip(engine).driveInTown().logicMs);
-    report("crowded_vehicles", float(findAllTagged("AIBus").size()));
-    report("crowded_people", float(findAllTagged("QENPeds").size()));
-    report("crowded_aboard", float(playerBus()->qtdePassageirosNoBusao));
+    Trip trip(engine);
+    Crowd crowd;
+    trip.drive([](float) { return playerBus()->distPercorrida > kOutOfTheStation; }, 8);
+    report("logic_ms_crowded", trip.drive([&](float seconds) {
+                                       crowd.count();
+                                       return seconds > kMeasuredSeconds;
+                                   })
+                                   .logicMs);
+    report("crowded_cars", float(crowd.cars));
+    report("crowded_buses", float(crowd.buses));
+    report("crowded_pedestrians", float(crowd.pedestrians));
+    report("crowded_aboard", float(crowd.aboard));
+    const auto doors = findComponent<QENCtrlPortasPeds>();
+    if (doors) report("crowded_places", float(doors->listaLugaresSentados.size() + doors->listaLugaresEmPe.size()));
 }
 
 void measureUltra(Engine& engine) {

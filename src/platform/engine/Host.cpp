@@ -68,8 +68,9 @@ void tuneAllocator() {
 }
 
 void releaseFreeMemory() {
-    // Trimming takes most of a frame, and the next frames fault the pages back in, so it waits for real growth.
-    constexpr float kGrowthMb = 48;
+    // Trimming costs a few milliseconds, and the next frames fault some pages back in, so it waits for real growth;
+    // but every megabyte of that wait is added to the peak.
+    constexpr float kGrowthMb = 24;
     static float lowWater = 0;
     lowWater = std::min(lowWater, residentMb());
     if (residentMb() < lowWater + kGrowthMb) return;

@@ -60,6 +60,24 @@ TEST_F(Drawing, PlusXIsRightAndTexturesAreNeitherMirroredNorUpsideDown) {
     EXPECT_EQ(pixel(0.6f, 0.4f), kBlack) << "the back of a face is not drawn";
 }
 
+TEST_F(Drawing, ARepaintedPictureShowsItsNewPixels) {
+    const auto solid = [](int side, Color32 color) {
+        Picture picture(side, side);
+        std::ranges::fill(picture.pixels, color);
+        return picture;
+    };
+    for (const bool mipmaps : {false, true}) {
+        const TexturePtr texture = Texture::fromPicture(solid(64, kRed), {.mipmaps = mipmaps});
+        Renderer& card = addCard({0, 0, 2}, 1, makeMaterial(Shader::Unlit, {}, texture));
+        EXPECT_EQ(pixel(0.5f, 0.5f), kRed);
+        texture->setPicture(solid(64, kGreen));
+        EXPECT_EQ(pixel(0.5f, 0.5f), kGreen) << "the same size, mipmaps " << mipmaps;
+        texture->setPicture(solid(32, kBlue));
+        EXPECT_EQ(pixel(0.5f, 0.5f), kBlue) << "a new size, mipmaps " << mipmaps;
+        card.object().destroyNow();
+    }
+}
+
 TEST_F(Drawing, AMirrorCameraFlipsItsPictureAndItsTargetKeepsIt) {
     addCard({0, 0, -1}, 1, makeMaterial(Shader::Unlit, {}, cornersTexture())).object().setEuler({0, 180, 0});
     auto& mirror = Object::create("mirror").add<Camera>();

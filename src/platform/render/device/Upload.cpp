@@ -82,6 +82,24 @@ std::vector<Picture> mipLevels(Picture picture, bool mipmaps) {
     return levels;
 }
 
+void blit(Ogre::Texture& target, const std::vector<Picture>& levels) {
+    for (std::size_t i = 0; i < levels.size() && i <= target.getNumMipmaps(); ++i)
+        target.getBuffer(0, i)->blitFromMemory(Ogre::PixelBox(levels[i].width, levels[i].height, 1, Ogre::PF_BYTE_RGBA,
+                                                              const_cast<Color32*>(levels[i].pixels.data())));
+}
+
+/// A picture that is redrawn (a glyph atlas, a display) keeps its texture while its size holds, which spares the
+/// driver a new allocation each time.
+bool refill(GpuTexture& gpu, const Picture& picture, bool mipmaps) {
+    Ogre::Texture& target = *gpu.texture;
+    if (picture.pixels.empty() || int(target.getWidth()) != picture.width || int(target.getHeight()) != picture.height)
+        return false;
+    const auto levels = mipLevels(picture, mipmaps);
+    if (levels.size() != target.getNumMipmaps() + 1) return false;
+    blit(target, levels);
+    return true;
+}
+
 } // namespace
 
 void GpuTexture::release() {
@@ -123,6 +141,9 @@ GpuTexture& Device::upload(Texture& texture) {
 
     const std::lock_guard lock(texture.mutex_);
     texture.changed_ = false;
+    if (gpu && gpu->texture && !texture.isRenderTarget_ && texture.file_.empty() &&
+        refill(*gpu, texture.picture_, texture.options.mipmaps))
+        return *gpu;
     if (gpu) gpu->release();
     gpu = s.textures.emplace_back(std::make_shared<GpuTexture>());
     const auto create = [&](int width, int height, std::size_t levels, int usage) {
@@ -143,9 +164,7 @@ GpuTexture& Device::upload(Texture& texture) {
         if (picture.pixels.empty() && !texture.file_.empty()) picture = texture.decodeFile();
         auto levels = mipLevels(std::move(picture), texture.options.mipmaps);
         create(levels[0].width, levels[0].height, levels.size(), Ogre::TU_STATIC_WRITE_ONLY);
-        for (std::size_t i = 0; i < levels.size() && i <= gpu->texture->getNumMipmaps(); ++i)
-            gpu->texture->getBuffer(0, i)->blitFromMemory(
-                Ogre::PixelBox(levels[i].width, levels[i].height, 1, Ogre::PF_BYTE_RGBA, levels[i].pixels.data()));
+        blit(*gpu->texture, levels);
     }
     // Creating a texture binds it to a unit behind our back.
     const auto wasBound = std::exchange(s.bound, {});
