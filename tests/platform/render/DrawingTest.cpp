@@ -8,6 +8,8 @@
 #include "platform/render/Texture.h"
 #include "support/EngineTest.h"
 
+#include <thread>
+
 namespace vantor {
 namespace {
 
@@ -17,7 +19,9 @@ constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{2
 /// A camera at the origin that looks along +z with a square view of 90 degrees.
 class Drawing : public EngineTest {
 protected:
-    Drawing() : EngineTest({.display = DisplayMode::OnDemand, .width = kSide, .height = kSide}) {
+    explicit Drawing(bool virtualClock = true)
+        : EngineTest(
+              {.display = DisplayMode::OnDemand, .width = kSide, .height = kSide, .virtualClock = virtualClock}) {
         camera.fieldOfView = 90;
         camera.background = Camera::Background::Color;
     }
@@ -76,6 +80,28 @@ TEST_F(Drawing, ARepaintedPictureShowsItsNewPixels) {
         EXPECT_EQ(pixel(0.5f, 0.5f), kBlue) << "a new size, mipmaps " << mipmaps;
         card.object().destroyNow();
     }
+}
+
+/// The game's own clock, on which a file's picture is made ready beside the frames.
+class DrawingOnTheWallClock : public Drawing {
+protected:
+    DrawingOnTheWallClock() : Drawing(false) {}
+};
+
+TEST_F(DrawingOnTheWallClock, AFilesPictureShowsWhiteUntilItIsReady) {
+    const TempFolder folder;
+    Picture red(64, 64);
+    std::ranges::fill(red.pixels, kRed);
+    const std::string file = folder.write("red.png", red.encodePng());
+    addCard({0, 0, 2}, 1, makeMaterial(Shader::Unlit, {}, Texture::fromFile(file)));
+
+    EXPECT_EQ(pixel(0.5f, 0.5f), kWhite) << "the first frame does not wait for the picture";
+    Color32 seen = kWhite;
+    for (int frame = 0; frame < 1000 && seen == kWhite; ++frame) {
+        seen = pixel(0.5f, 0.5f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(seen, kRed);
 }
 
 TEST_F(Drawing, AMirrorCameraFlipsItsPictureAndItsTargetKeepsIt) {
