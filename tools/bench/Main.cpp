@@ -61,14 +61,19 @@ public:
         driver_->takeControls();
     }
 
-    /// Drives until `done`. Game time may run faster than the wall clock, to cover ground.
+    /// Drives until `done`. Game time may run faster than the wall clock, to cover ground. Once the driver has given
+    /// up, the bus stands where it is, and each drive lasts as long as a measurement.
     Measure drive(const std::function<bool(float seconds)>& done, float timeScale = 1) {
         Time::setScale(timeScale);
         Measure measure;
         int frames = 0;
         const auto began = Clock::now();
-        for (; !done(secondsSince(began)) && !driver_->arrived(); ++frames) {
-            driver_->step();
+        const auto going = [&] {
+            if (!driver_) return secondsSince(began) < kMeasuredSeconds;
+            return !done(secondsSince(began)) && !driver_->arrived();
+        };
+        for (; going(); ++frames) {
+            if (driver_) steer();
             engine_.step(true);
             const Engine::FrameCost cost = Engine::lastFrameCost();
             measure.logicMs += cost.logicMs;
@@ -89,6 +94,15 @@ public:
     float loadSeconds = 0;
 
 private:
+    void steer() {
+        try {
+            driver_->step();
+        } catch (const std::runtime_error& error) {
+            fmt::print(stderr, "The driver gives up, and the bus stands from here: {}\n", error.what());
+            driver_.reset();
+        }
+    }
+
     Engine& engine_;
     std::optional<Driver> driver_;
 };
@@ -255,6 +269,9 @@ int main(int argc, char** argv) {
         {.dataFolder = data.path(), .display = DisplayMode::Window, .audio = AudioMode::Device, .virtualClock = false});
     game.engine().step(true);
     report("menu_s", secondsSince(launched));
+    // Its pictures arrive a few frames later.
+    while (Graphics::stats().texturesOnTheWay > 0) game.engine().step(true);
+    report("menu_pictures_s", secondsSince(launched));
 
     const std::pair<std::string_view, void (*)(Engine&)> measures[] = {
         {"first", measureFirstRun}, {"crowded", measureCrowded}, {"ultra", measureUltra}};

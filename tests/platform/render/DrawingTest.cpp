@@ -88,20 +88,26 @@ protected:
     DrawingOnTheWallClock() : Drawing(false) {}
 };
 
-TEST_F(DrawingOnTheWallClock, AFilesPictureShowsWhiteUntilItIsReady) {
+TEST_F(DrawingOnTheWallClock, AFilesPictureShowsClearWhiteUntilItIsReady) {
     const TempFolder folder;
     Picture red(64, 64);
     std::ranges::fill(red.pixels, kRed);
     const std::string file = folder.write("red.png", red.encodePng());
-    addCard({0, 0, 2}, 1, makeMaterial(Shader::Unlit, {}, Texture::fromFile(file)));
+    addCard({-1, 0, 2}, 1, makeMaterial(Shader::Unlit, {}, Texture::fromFile(file)));
+    addCard({1, 0, 2}, 1, makeMaterial(Shader::Cutout, {}, Texture::fromFile(file)));
 
-    EXPECT_EQ(pixel(0.5f, 0.5f), kWhite) << "the first frame does not wait for the picture";
+    Picture first;
+    Graphics::capture([&](const Picture& frame) { first = frame; });
+    engine.step();
+    EXPECT_EQ(first.at(kSide / 4, kSide / 2), kWhite) << "the first frame does not wait for the picture";
+    EXPECT_EQ(first.at(kSide * 3 / 4, kSide / 2), kBlack) << "a cutout shows nothing of it meanwhile";
     Color32 seen = kWhite;
     for (int frame = 0; frame < 1000 && seen == kWhite; ++frame) {
-        seen = pixel(0.5f, 0.5f);
+        seen = pixel(0.25f, 0.5f);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(seen, kRed);
+    EXPECT_NE(pixel(0.75f, 0.5f), kBlack);
 }
 
 TEST_F(Drawing, AMirrorCameraFlipsItsPictureAndItsTargetKeepsIt) {

@@ -56,6 +56,7 @@ struct Device::State {
     std::vector<std::shared_ptr<GpuMesh>> meshes;
     std::vector<std::shared_ptr<GpuTexture>> textures;
     TexturePtr white;
+    TexturePtr waiting;               ///< White, and clear: what a cutout or a blend shows of it is nothing.
     std::unique_ptr<Worker> preparer; ///< Of pictures, for the wall clock.
     Mesh wholeTarget;
 

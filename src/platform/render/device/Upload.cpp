@@ -143,7 +143,7 @@ GpuTexture& Device::upload(Texture& texture) {
     auto& gpu = texture.gpu_;
     if (gpu && gpu->texture && !texture.changed_) return *gpu;
     if (gpu && gpu->levels.valid() && !texture.changed_) {
-        if (gpu->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return upload(*s.white);
+        if (gpu->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return upload(*s.waiting);
         fill(*gpu, gpu->levels.get(), texture.samples_);
         return *gpu;
     }
@@ -170,7 +170,7 @@ GpuTexture& Device::upload(Texture& texture) {
         return mipLevels(std::move(picture), mipmaps);
     };
     // Decoding a large picture and working out its levels takes longer than a frame. On the wall clock a file's
-    // picture is made ready on another thread, and it shows plain white meanwhile; on the virtual clock a run must
+    // picture is made ready on another thread, and it shows clear white meanwhile; on the virtual clock a run must
     // draw the same frames each time.
     if (texture.file_.empty() || Engine::options().virtualClock) {
         fill(*gpu, prepare(), texture.samples_);
@@ -180,7 +180,7 @@ GpuTexture& Device::upload(Texture& texture) {
     auto job = std::make_shared<std::packaged_task<std::vector<Picture>()>>(std::move(prepare));
     gpu->levels = job->get_future();
     s.preparer->post([job] { (*job)(); });
-    return upload(*s.white);
+    return upload(*s.waiting);
 }
 
 void Device::create(GpuTexture& gpu, int width, int height, std::size_t levels, int usage, int samples) {
