@@ -75,9 +75,10 @@ void releaseFreeMemory() {
     constexpr float kGrowthMb = 24;
     static std::atomic<float> lowWater = 0;
     static std::atomic<bool> trimming = false;
+    if (trimming) return;
     const float resident = residentMb();
     lowWater = std::min(lowWater.load(), resident);
-    if (trimming || resident < lowWater + kGrowthMb) return;
+    if (resident < lowWater + kGrowthMb) return;
     trimming = true;
     std::thread([] {
         malloc_trim(0);
