@@ -1,9 +1,13 @@
 #include "app/Game.h"
 #include "bus/QENControlesBus.h"
+#include "bus/doors/QENCtrlPortasPeds.h"
 #include "core/QenPrefs.h"
 #include "menus/entry/QENCanvasStart.h"
+#include "passengers/walkers/WaiPointPeds.h"
 #include "platform/engine/Host.h"
 #include "platform/input/Input.h"
+#include "platform/math/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Scenes.h"
@@ -11,8 +15,11 @@
 #include "playtest/Driver.h"
 #include "playtest/TemporaryData.h"
 #include "playtest/Trip.h"
+#include "traffic/QENAI_Traffic_System_Controller.h"
+#include "traffic/waypoints/WaiPointQEN.h"
 
 #include <chrono>
+#include <climits>
 #include <fmt/core.h>
 
 // Plays real trips in a real window, on the wall clock with the frame cap lifted, and prints "name value" lines.
@@ -54,14 +61,19 @@ public:
         driver_->takeControls();
     }
 
-    /// Drives until `done`. Game time may run faster than the wall clock, to cover ground.
+    /// Drives until `done`. Game time may run faster than the wall clock, to cover ground. Once the driver has given
+    /// up, the bus stands where it is, and each drive lasts as long as a measurement.
     Measure drive(const std::function<bool(float seconds)>& done, float timeScale = 1) {
         Time::setScale(timeScale);
         Measure measure;
         int frames = 0;
         const auto began = Clock::now();
-        for (; !done(secondsSince(began)) && !driver_->arrived(); ++frames) {
-            driver_->step();
+        const auto going = [&] {
+            if (!driver_) return secondsSince(began) < kMeasuredSeconds;
+            return !done(secondsSince(began)) && !driver_->arrived();
+        };
+        for (; going(); ++frames) {
+            if (driver_) steer();
             engine_.step(true);
             const Engine::FrameCost cost = Engine::lastFrameCost();
             measure.logicMs += cost.logicMs;
@@ -82,6 +94,15 @@ public:
     float loadSeconds = 0;
 
 private:
+    void steer() {
+        try {
+            driver_->step();
+        } catch (const std::runtime_error& error) {
+            fmt::print(stderr, "The driver gives up, and the bus stands from here: {}\n", error.what());
+            driver_.reset();
+        }
+    }
+
     Engine& engine_;
     std::optional<Driver> driver_;
 };
@@ -104,17 +125,129 @@ void measureFirstRun(Engine& engine) {
     report("worst_frame_ms",
            trip.drive([](float) { return playerBus()->distPercorrida > kAcrossTwoTiles; }, 6).worstFrameMs);
     report("rss_mb", Host::peakResidentMb());
+    // What the drawing holds of it, at the end.
+    report("texture_mb", Graphics::stats().textureMb);
+    report("mesh_mb", Graphics::stats().meshMb);
 }
 
+/// The spawn points alone keep only some 30 cars within the spawning ring of a town. This brings the traffic up to
+/// the crowded row's figures through the same spawning calls, onto the road and pavement nodes around the camera, so
+/// that the real drivers and walkers carry the load.
+class Crowd {
+public:
+    static constexpr int kCars = 100;
+    static constexpr int kBuses = 10;
+    static constexpr int kPedestrians = 60;
+
+    void topUp() {
+        if (Time::frame() % kFramesToListNodes == 0) listNodes();
+        if (out(Traffic::poolCar) < kCars) placeVehicle(Traffic::QENSpawnCarroAgora);
+        if (out(Traffic::poolBuses) < kBuses) placeVehicle(Traffic::QENSpawnBusaoAgora);
+        if (out(Traffic::poolPeople) < kPedestrians) placeWalker();
+    }
+
+    /// The fewest of each that were out at once while it counted.
+    struct Tally {
+        int cars = INT_MAX;
+        int buses = INT_MAX;
+        int pedestrians = INT_MAX;
+        int aboard = INT_MAX;
+
+        void count() {
+            cars = std::min(cars, out(Traffic::poolCar));
+            buses = std::min(buses, out(Traffic::poolBuses));
+            pedestrians = std::min(pedestrians, out(Traffic::poolPeople));
+            aboard = std::min(aboard, playerBus()->qtdePassageirosNoBusao);
+        }
+    };
+
+private:
+    static constexpr int kFramesToListNodes = 30;
+    static constexpr float kNearest = 120;  ///< Out of the driver's way.
+    static constexpr float kFarthest = 380; ///< Within the ring in which traffic stays.
+
+    static int out(const TrafficPool& pool) { return pool.filled() - pool.size(); }
+
+    static bool inRing(const WaypointNode& node) {
+        const float gap = distance(node.object().position(), Camera::main()->object().position());
+        return gap > kNearest && gap < kFarthest && node.nextWayPoint && !node.isChainEnd();
+    }
+
+    template <class Node> static std::vector<Ref<Node>> nodesInRing() {
+        auto nodes = findComponents<Node>();
+        std::erase_if(nodes, [](const Ref<Node>& node) { return !inRing(*node); });
+        return nodes;
+    }
+
+    void listNodes() {
+        roads_ = nodesInRing<WaiPointQEN>();
+        pavements_ = nodesInRing<WaiPointPeds>();
+    }
+
+    /// A node with nothing of that tag within `clearance`, if one turns up in a few tries.
+    template <class Node>
+    static Ref<Node> freeNode(const std::vector<Ref<Node>>& nodes, std::string_view tag, float clearance) {
+        constexpr int kTries = 4;
+        if (nodes.empty()) return {};
+        const auto taken = findAllTagged(tag);
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            const Ref<Node>& node = nodes[std::size_t(Random::range(0, int(nodes.size())))];
+            if (!node) continue;
+            const Vec3 at = node->object().position();
+            if (std::ranges::none_of(taken, [&](const Ref<Object>& other) {
+                    return other && distance(other->position(), at) < clearance;
+                }))
+                return node;
+        }
+        return {};
+    }
+
+    static Quat facingNext(const WaypointNode& node) {
+        return lookRotation(node.nextWayPoint->position() - node.object().position());
+    }
+
+    void placeVehicle(void (*spawn)(Vec3, Quat, const Ref<Object>&)) {
+        constexpr float kCarLength = 14;
+        if (const auto node = freeNode(roads_, Traffic::strTagAIBus, kCarLength))
+            spawn(node->object().position(), facingNext(*node), node->nextWayPoint);
+    }
+
+    void placeWalker() {
+        constexpr float kStride = 2;
+        if (const auto node = freeNode(pavements_, Traffic::strTagPeds, kStride))
+            Traffic::QENSpawnPedAgora(node->object().position(), facingNext(*node), node->nextWayPoint);
+    }
+
+    std::vector<Ref<WaiPointQEN>> roads_;
+    std::vector<Ref<WaiPointPeds>> pavements_;
+};
+
 void measureCrowded(Engine& engine) {
-    QenPrefs::SetInt("maxCars", 100);
-    QenPrefs::SetInt("maxBuses", 10);
-    QenPrefs::SetInt("maxPeds", 60);
+    QenPrefs::SetInt("maxCars", Crowd::kCars);
+    QenPrefs::SetInt("maxBuses", Crowd::kBuses);
+    QenPrefs::SetInt("maxPeds", Crowd::kPedestrians);
     QenPrefs::SetInt("porcentagemPassageiros", 100);
-    report("logic_ms_crowded", Trip(engine).driveInTown().logicMs);
-    report("crowded_vehicles", float(findAllTagged("AIBus").size()));
-    report("crowded_people", float(findAllTagged("QENPeds").size()));
-    report("crowded_aboard", float(playerBus()->qtdePassageirosNoBusao));
+    Trip trip(engine);
+    Crowd crowd;
+    trip.drive([](float) { return playerBus()->distPercorrida > kOutOfTheStation; }, 8);
+    constexpr float kFillingSeconds = 10;
+    trip.drive([&](float seconds) {
+        crowd.topUp();
+        return seconds > kFillingSeconds;
+    });
+    Crowd::Tally fewest;
+    const Measure crowded = trip.drive([&](float seconds) {
+        crowd.topUp();
+        fewest.count();
+        return seconds > kMeasuredSeconds;
+    });
+    report("logic_ms_crowded", crowded.logicMs);
+    report("crowded_cars", float(fewest.cars));
+    report("crowded_buses", float(fewest.buses));
+    report("crowded_pedestrians", float(fewest.pedestrians));
+    report("crowded_aboard", float(fewest.aboard));
+    const auto doors = findComponent<QENCtrlPortasPeds>();
+    if (doors) report("crowded_places", float(doors->listaLugaresSentados.size() + doors->listaLugaresEmPe.size()));
 }
 
 void measureUltra(Engine& engine) {
@@ -136,6 +269,9 @@ int main(int argc, char** argv) {
         {.dataFolder = data.path(), .display = DisplayMode::Window, .audio = AudioMode::Device, .virtualClock = false});
     game.engine().step(true);
     report("menu_s", secondsSince(launched));
+    // Its pictures arrive a few frames later.
+    while (Graphics::stats().texturesOnTheWay > 0) game.engine().step(true);
+    report("menu_pictures_s", secondsSince(launched));
 
     const std::pair<std::string_view, void (*)(Engine&)> measures[] = {
         {"first", measureFirstRun}, {"crowded", measureCrowded}, {"ultra", measureUltra}};

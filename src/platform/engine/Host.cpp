@@ -5,6 +5,7 @@
 #include "platform/files/Text.h"
 
 #include <SDL.h>
+#include <atomic>
 #include <fstream>
 #include <malloc.h>
 #include <spawn.h>
@@ -68,13 +69,22 @@ void tuneAllocator() {
 }
 
 void releaseFreeMemory() {
-    // Trimming takes most of a frame, and the next frames fault the pages back in, so it waits for real growth.
-    constexpr float kGrowthMb = 48;
-    static float lowWater = 0;
-    lowWater = std::min(lowWater, residentMb());
-    if (residentMb() < lowWater + kGrowthMb) return;
-    malloc_trim(0);
-    lowWater = residentMb();
+    // The next frames fault some pages back in, so it waits for real growth; but every megabyte of that wait is
+    // added to the peak. Trimming walks the whole heap, which would cost the frame several milliseconds: on its own
+    // thread it costs only the odd wait for a lock.
+    constexpr float kGrowthMb = 24;
+    static std::atomic<float> lowWater = 0;
+    static std::atomic<bool> trimming = false;
+    if (trimming) return;
+    const float resident = residentMb();
+    lowWater = std::min(lowWater.load(), resident);
+    if (resident < lowWater + kGrowthMb) return;
+    trimming = true;
+    std::thread([] {
+        malloc_trim(0);
+        lowWater = residentMb();
+        trimming = false;
+    }).detach();
 }
 
 float residentMb() { return statusMb("VmRSS"); }

@@ -14,7 +14,7 @@ std::string processorName();
 int processorCount();
 int systemMemoryMb();
 float heapMb();
-/// Hands the heap's free pages back to the system.
+/// Hands the heap's free pages back to the system, on another thread, once the heap has grown enough to be worth it.
 void releaseFreeMemory();
 void tuneAllocator(); ///< Before any thread starts.
 float residentMb();

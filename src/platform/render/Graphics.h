@@ -59,6 +59,7 @@ struct Stats {
     int triangles = 0;
     float textureMb = 0;
     float meshMb = 0;
+    int texturesOnTheWay = 0; ///< Pictures that are still being decoded.
 };
 Stats stats(); ///< Of the last drawn frame.
 std::string deviceName();

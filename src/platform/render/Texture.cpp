@@ -59,9 +59,9 @@ void Texture::prefetch() {
     if (changed_ && !file_.empty() && picture_.pixels.empty()) picture_ = decodeFile();
 }
 
-Picture Texture::decodeFile() const {
-    if (auto picture = Picture::load(file_)) return std::move(*picture);
-    Log::error("Cannot read the picture {}", file_);
+Picture Texture::decode(const std::string& file) {
+    if (auto picture = Picture::load(file)) return std::move(*picture);
+    Log::error("Cannot read the picture {}", file);
     return Picture(1, 1);
 }
 

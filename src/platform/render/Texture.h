@@ -43,7 +43,9 @@ public:
 private:
     friend class Device;
 
-    Picture decodeFile() const;
+    Picture decodeFile() const { return decode(file_); }
+    /// Gives a plain white pixel for a picture that cannot be read.
+    static Picture decode(const std::string& file);
 
     int width_ = 0;
     int height_ = 0;

@@ -8,6 +8,8 @@
 #include "platform/render/Texture.h"
 #include "support/EngineTest.h"
 
+#include <thread>
+
 namespace vantor {
 namespace {
 
@@ -17,7 +19,9 @@ constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{2
 /// A camera at the origin that looks along +z with a square view of 90 degrees.
 class Drawing : public EngineTest {
 protected:
-    Drawing() : EngineTest({.display = DisplayMode::OnDemand, .width = kSide, .height = kSide}) {
+    explicit Drawing(bool virtualClock = true)
+        : EngineTest(
+              {.display = DisplayMode::OnDemand, .width = kSide, .height = kSide, .virtualClock = virtualClock}) {
         camera.fieldOfView = 90;
         camera.background = Camera::Background::Color;
     }
@@ -58,6 +62,52 @@ TEST_F(Drawing, PlusXIsRightAndTexturesAreNeitherMirroredNorUpsideDown) {
 
     card.object().setEuler({0, 180, 0});
     EXPECT_EQ(pixel(0.6f, 0.4f), kBlack) << "the back of a face is not drawn";
+}
+
+TEST_F(Drawing, ARepaintedPictureShowsItsNewPixels) {
+    const auto solid = [](int side, Color32 color) {
+        Picture picture(side, side);
+        std::ranges::fill(picture.pixels, color);
+        return picture;
+    };
+    for (const bool mipmaps : {false, true}) {
+        const TexturePtr texture = Texture::fromPicture(solid(64, kRed), {.mipmaps = mipmaps});
+        Renderer& card = addCard({0, 0, 2}, 1, makeMaterial(Shader::Unlit, {}, texture));
+        EXPECT_EQ(pixel(0.5f, 0.5f), kRed);
+        texture->setPicture(solid(64, kGreen));
+        EXPECT_EQ(pixel(0.5f, 0.5f), kGreen) << "the same size, mipmaps " << mipmaps;
+        texture->setPicture(solid(32, kBlue));
+        EXPECT_EQ(pixel(0.5f, 0.5f), kBlue) << "a new size, mipmaps " << mipmaps;
+        card.object().destroyNow();
+    }
+}
+
+/// The game's own clock, on which a file's picture is made ready beside the frames.
+class DrawingOnTheWallClock : public Drawing {
+protected:
+    DrawingOnTheWallClock() : Drawing(false) {}
+};
+
+TEST_F(DrawingOnTheWallClock, AFilesPictureShowsClearWhiteUntilItIsReady) {
+    const TempFolder folder;
+    Picture red(64, 64);
+    std::ranges::fill(red.pixels, kRed);
+    const std::string file = folder.write("red.png", red.encodePng());
+    addCard({-1, 0, 2}, 1, makeMaterial(Shader::Unlit, {}, Texture::fromFile(file)));
+    addCard({1, 0, 2}, 1, makeMaterial(Shader::Cutout, {}, Texture::fromFile(file)));
+
+    Picture first;
+    Graphics::capture([&](const Picture& frame) { first = frame; });
+    engine.step();
+    EXPECT_EQ(first.at(kSide / 4, kSide / 2), kWhite) << "the first frame does not wait for the picture";
+    EXPECT_EQ(first.at(kSide * 3 / 4, kSide / 2), kBlack) << "a cutout shows nothing of it meanwhile";
+    Color32 seen = kWhite;
+    for (int frame = 0; frame < 1000 && seen == kWhite; ++frame) {
+        seen = pixel(0.25f, 0.5f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(seen, kRed);
+    EXPECT_NE(pixel(0.75f, 0.5f), kBlack);
 }
 
 TEST_F(Drawing, AMirrorCameraFlipsItsPictureAndItsTargetKeepsIt) {

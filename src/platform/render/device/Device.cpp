@@ -87,6 +87,7 @@ Device::Device(const Window& window) : state_(std::make_unique<State>()) {
     s.software = contains(s.name, "llvmpipe") || contains(s.name, "softpipe") || contains(s.name, "SwiftShader");
     if (s.software) s.flush = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "glFlush"));
     s.white = Texture::fromPicture(Picture(1, 1));
+    s.waiting = Texture::fromPicture(Picture(1, 1, {255, 255, 255, 0}));
     s.wholeTarget.vertices = {{{-1, -1, 0}}, {{-1, 3, 0}}, {{3, -1, 0}}};
     s.wholeTarget.indices = {0, 1, 2};
 }
@@ -104,7 +105,10 @@ Graphics::Stats Device::stats() const {
     constexpr float kMegabyte = 1 << 20;
     Graphics::Stats stats = state_->stats;
     for (const auto& mesh : state_->meshes) stats.meshMb += float(mesh->bytes) / kMegabyte;
-    for (const auto& texture : state_->textures) stats.textureMb += float(texture->bytes) / kMegabyte;
+    for (const auto& texture : state_->textures) {
+        stats.textureMb += float(texture->bytes) / kMegabyte;
+        stats.texturesOnTheWay += texture->levels.valid();
+    }
     return stats;
 }
 

@@ -54,7 +54,10 @@ public:
 private:
     struct State;
     GpuMesh& upload(const Mesh& mesh);
+    /// A file's texture may still be on its way: then it gives clear white.
     GpuTexture& upload(Texture& texture);
+    void create(GpuTexture& gpu, int width, int height, std::size_t levels, int usage, int samples);
+    void fill(GpuTexture& gpu, const std::vector<Picture>& levels, int samples);
     void releaseUnused();
 
     std::unique_ptr<State> state_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/device/Device.h"
+#include "platform/scene/Worker.h"
 
 #include <OgreLogManager.h>
 #include <OgreRenderOperation.h>
@@ -9,6 +10,7 @@
 #include <OgreTexture.h>
 #include <OgreTextureUnitState.h>
 #include <array>
+#include <future>
 #include <map>
 #include <utility>
 
@@ -23,7 +25,8 @@ struct GpuMesh {
 };
 
 struct GpuTexture {
-    Ogre::TexturePtr texture; ///< Null when released.
+    Ogre::TexturePtr texture;                 ///< Null when released.
+    std::future<std::vector<Picture>> levels; ///< Valid while the picture is being made ready.
     Ogre::Viewport* viewport = nullptr;
     std::size_t bytes = 0;
 
@@ -53,6 +56,8 @@ struct Device::State {
     std::vector<std::shared_ptr<GpuMesh>> meshes;
     std::vector<std::shared_ptr<GpuTexture>> textures;
     TexturePtr white;
+    TexturePtr waiting;               ///< White, and clear: what a cutout or a blend shows of it is nothing.
+    std::unique_ptr<Worker> preparer; ///< Of pictures, for the wall clock.
     Mesh wholeTarget;
 
     Ogre::Viewport* viewport = nullptr;

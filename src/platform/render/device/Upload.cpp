@@ -1,10 +1,14 @@
 #include "platform/render/device/DeviceState.h"
 
+#include "platform/engine/Engine.h"
+
 #include <OgreHardwareBufferManager.h>
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreRenderTexture.h>
 #include <OgreTextureManager.h>
 #include <bit>
+#include <chrono>
+#include <future>
 
 namespace vantor {
 namespace {
@@ -82,6 +86,24 @@ std::vector<Picture> mipLevels(Picture picture, bool mipmaps) {
     return levels;
 }
 
+void blit(Ogre::Texture& target, const std::vector<Picture>& levels) {
+    for (std::size_t i = 0; i < levels.size() && i <= target.getNumMipmaps(); ++i)
+        target.getBuffer(0, i)->blitFromMemory(Ogre::PixelBox(levels[i].width, levels[i].height, 1, Ogre::PF_BYTE_RGBA,
+                                                              const_cast<Color32*>(levels[i].pixels.data())));
+}
+
+/// A picture that is redrawn (a glyph atlas, a display) keeps its texture while its size holds, which spares the
+/// driver a new allocation each time.
+bool refill(GpuTexture& gpu, const Picture& picture, bool mipmaps) {
+    Ogre::Texture& target = *gpu.texture;
+    if (picture.pixels.empty() || int(target.getWidth()) != picture.width || int(target.getHeight()) != picture.height)
+        return false;
+    const auto levels = mipLevels(picture, mipmaps);
+    if (levels.size() != target.getNumMipmaps() + 1) return false;
+    blit(target, levels);
+    return true;
+}
+
 } // namespace
 
 void GpuTexture::release() {
@@ -120,40 +142,64 @@ GpuTexture& Device::upload(Texture& texture) {
     State& s = *state_;
     auto& gpu = texture.gpu_;
     if (gpu && gpu->texture && !texture.changed_) return *gpu;
+    if (gpu && gpu->levels.valid() && !texture.changed_) {
+        if (gpu->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return upload(*s.waiting);
+        fill(*gpu, gpu->levels.get(), texture.samples_);
+        return *gpu;
+    }
 
     const std::lock_guard lock(texture.mutex_);
     texture.changed_ = false;
+    if (gpu && gpu->texture && !texture.isRenderTarget_ && texture.file_.empty() &&
+        refill(*gpu, texture.picture_, texture.options.mipmaps))
+        return *gpu;
     if (gpu) gpu->release();
     gpu = s.textures.emplace_back(std::make_shared<GpuTexture>());
-    const auto create = [&](int width, int height, std::size_t levels, int usage) {
-        gpu->texture = Ogre::TextureManager::getSingleton().createManual(
-            "texture " + std::to_string(s.nextName++), Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, width, height,
-            int(levels) - 1, Ogre::PF_BYTE_RGBA, usage, nullptr, false, texture.samples_);
-        gpu->bytes = std::size_t(width) * height * sizeof(Color32) * (levels > 1 ? 4 : 3) / 3;
-    };
 
     if (texture.isRenderTarget_) {
-        create(texture.width_, texture.height_, 1, Ogre::TU_RENDERTARGET);
+        create(*gpu, texture.width_, texture.height_, 1, Ogre::TU_RENDERTARGET, texture.samples_);
         gpu->viewport = gpu->texture->getBuffer()->getRenderTarget()->addViewport(nullptr);
         s.system->_setViewport(gpu->viewport);
         clear(Color::black());
         if (s.viewport) s.system->_setViewport(s.viewport);
-    } else {
-        Picture picture = texture.file_.empty() ? texture.picture_ : std::exchange(texture.picture_, {});
-        if (picture.pixels.empty() && !texture.file_.empty()) picture = texture.decodeFile();
-        auto levels = mipLevels(std::move(picture), texture.options.mipmaps);
-        create(levels[0].width, levels[0].height, levels.size(), Ogre::TU_STATIC_WRITE_ONLY);
-        for (std::size_t i = 0; i < levels.size() && i <= gpu->texture->getNumMipmaps(); ++i)
-            gpu->texture->getBuffer(0, i)->blitFromMemory(
-                Ogre::PixelBox(levels[i].width, levels[i].height, 1, Ogre::PF_BYTE_RGBA, levels[i].pixels.data()));
+        return *gpu;
     }
+    Picture picture = texture.file_.empty() ? texture.picture_ : std::exchange(texture.picture_, {});
+    auto prepare = [picture = std::move(picture), file = texture.file_, mipmaps = texture.options.mipmaps]() mutable {
+        if (picture.pixels.empty() && !file.empty()) picture = Texture::decode(file);
+        return mipLevels(std::move(picture), mipmaps);
+    };
+    // Decoding a large picture and working out its levels takes longer than a frame. On the wall clock a file's
+    // picture is made ready on another thread, and it shows clear white meanwhile; on the virtual clock a run must
+    // draw the same frames each time.
+    if (texture.file_.empty() || Engine::options().virtualClock) {
+        fill(*gpu, prepare(), texture.samples_);
+        return *gpu;
+    }
+    if (!s.preparer) s.preparer = std::make_unique<Worker>();
+    auto job = std::make_shared<std::packaged_task<std::vector<Picture>()>>(std::move(prepare));
+    gpu->levels = job->get_future();
+    s.preparer->post([job] { (*job)(); });
+    return upload(*s.waiting);
+}
+
+void Device::create(GpuTexture& gpu, int width, int height, std::size_t levels, int usage, int samples) {
+    State& s = *state_;
+    gpu.texture = Ogre::TextureManager::getSingleton().createManual(
+        "texture " + std::to_string(s.nextName++), Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, width, height, int(levels) - 1,
+        Ogre::PF_BYTE_RGBA, usage, nullptr, false, samples);
+    gpu.bytes = std::size_t(width) * height * sizeof(Color32) * (levels > 1 ? 4 : 3) / 3;
     // Creating a texture binds it to a unit behind our back.
     const auto wasBound = std::exchange(s.bound, {});
     for (int unit = 0; unit < int(wasBound.size()); ++unit) {
         const auto held = std::ranges::find(s.textures, wasBound[unit], [](auto& t) { return t->texture.get(); });
         if (wasBound[unit] && held != s.textures.end()) s.system->_setTexture(unit, true, (*held)->texture);
     }
-    return *gpu;
+}
+
+void Device::fill(GpuTexture& gpu, const std::vector<Picture>& levels, int samples) {
+    create(gpu, levels[0].width, levels[0].height, levels.size(), Ogre::TU_STATIC_WRITE_ONLY, samples);
+    blit(*gpu.texture, levels);
 }
 
 void Device::releaseUnused() {
