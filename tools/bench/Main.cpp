@@ -17,6 +17,7 @@
 #include "playtest/Trip.h"
 #include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/waypoints/WaiPointQEN.h"
+#include "world/tiles/QENTile.h"
 
 #include <chrono>
 #include <climits>
@@ -51,8 +52,13 @@ public:
     explicit Trip(Engine& engine) : engine_(engine) {
         const auto confirmed = Clock::now();
         beginTrip("PAR1200", "Litoral", kLine);
-        do engine_.step(true);
-        while (!tripIsReady());
+        const auto startTileIsIn = [] {
+            return std::ranges::any_of(findComponents<QENTile>(), [](auto& tile) { return !tile->ehCenaDeDetalhes; });
+        };
+        do {
+            engine_.step(true);
+            if (!startTileSeconds && startTileIsIn()) startTileSeconds = secondsSince(confirmed);
+        } while (!tripIsReady());
         loadSeconds = secondsSince(confirmed);
         Time::setFrameCap(0);
         Input::Feed::action("Camera 1", true); // Into the cab.
@@ -92,6 +98,7 @@ public:
     }
 
     float loadSeconds = 0;
+    float startTileSeconds = 0; ///< From the line confirmed to its first tile in place.
 
 private:
     void steer() {
@@ -115,6 +122,7 @@ void backToMenu(Engine& engine) {
 void measureFirstRun(Engine& engine) {
     Trip trip(engine);
     report("trip_load_s", trip.loadSeconds);
+    report("start_tile_s", trip.startTileSeconds);
     const Measure town = trip.driveInTown();
     report("fps_first_run", town.fps);
     report("logic_ms", town.logicMs);
