@@ -26,15 +26,25 @@ Ref<Object> addChain(Vec3 from, Vec3 to) {
     return first;
 }
 
-TEST_F(PavementTest, WalkersCrossIntoTheNextChainAndReturnToTheirPoolsAtItsEnd) {
+/// Pools of one walker and one cyclist.
+void poolOneOfEach() {
     registerPeople();
     Traffic::maxPeds = Traffic::maxCiclistas = 1;
     Traffic::CreateRandomPeoplePool();
     Traffic::CreateRandomCiclistasPool();
-    const Ref<Object> start = addChain({0, 0, 0}, {0, 0, 30});
-    addChain({1, 0, 30}, {30, 0, 30});
+}
+
+/// Sends the pooled walker and cyclist along the chain that starts at `start`.
+void spawnOneOfEach(const Ref<Object>& start) {
     Traffic::QENSpawnPedAgora({}, {}, start);
     Traffic::QENSpawnCiclistaAgora({}, {}, start);
+}
+
+TEST_F(PavementTest, WalkersCrossIntoTheNextChainAndReturnToTheirPoolsAtItsEnd) {
+    poolOneOfEach();
+    const Ref<Object> start = addChain({0, 0, 0}, {0, 0, 30});
+    addChain({1, 0, 30}, {30, 0, 30});
+    spawnOneOfEach(start);
     engine.advance(8);
     EXPECT_EQ(Traffic::poolCiclistas.size(), 0);
     Scenes::shiftOrigin({400, 0, 0});
@@ -46,13 +56,9 @@ TEST_F(PavementTest, WalkersCrossIntoTheNextChainAndReturnToTheirPoolsAtItsEnd) 
 }
 
 TEST_F(PavementTest, ADespawnVolumeSendsEachWalkerToItsPoolAndLeavesRidersAlone) {
-    registerPeople();
-    Traffic::maxPeds = Traffic::maxCiclistas = 1;
-    Traffic::CreateRandomPeoplePool();
-    Traffic::CreateRandomCiclistasPool();
+    poolOneOfEach();
     const Ref<Object> start = addChain({0, 0, 0}, {0, 0, 30});
-    Traffic::QENSpawnPedAgora({}, {}, start);
-    Traffic::QENSpawnCiclistaAgora({}, {}, start);
+    spawnOneOfEach(start);
     const Ref<Object> waiting = Traffic::ReturnRandomPeople();
     const Ref<Object> riding = Traffic::ReturnRandomPeople();
     riding->get<Passageiros>()->scriptDoMeuBusaoQueTou = Object::create("Bus").add<QENControlesBus>();
