@@ -109,7 +109,8 @@ void addRoof(BusModel& model, const Hull& hull) {
     const float roof = bus.body.height;
     if (bus.airConditioning) {
         const Vec3 size{1.75f, 0.3f, std::min(2.9f, (front - rear) * 0.26f)};
-        const Vec3 centre{0, roof + 0.04f, lerp(rear, front, 0.58f)};
+        // Its underside stays above the ceiling, or it shows through in the saloon.
+        const Vec3 centre{0, roof + size.y / 2 - kWallThickness / 2, lerp(rear, front, 0.58f)};
         out.outsideTrim() += cushion(size, 0.12f).moved(centre).painted(0xe9eaec).shadedBelow(roof, roof + 0.15f, 0.7f);
         const Spot top{centre + Vec3(0, size.y / 2 + 0.004f, 0), {90, 0, 0}};
         out.outsideTrim() += plate(size.x - 0.3f, size.z - 0.3f).placed(top).painted(tint::white, trimAtlas::roofUnit);
@@ -118,7 +119,8 @@ void addRoof(BusModel& model, const Hull& hull) {
     for (float along : {0.2f, 0.8f}) {
         const Vec3 centre{0, roof, lerp(rear, front, along)};
         const Shape lid = cushion({0.62f, 0.08f, 0.8f}, 0.03f).painted(0xd9dadc);
-        const Shape pane = cushion({0.56f, 0.05f, 0.74f}, 0.02f).painted(tint::wall);
+        // Seen from the saloon, a closed hatch is a frosted pane that the daylight shows through.
+        const Shape pane = cushion({0.56f, 0.05f, 0.74f}, 0.02f).painted(0xdfe6ea).litFromWindows();
         const Vec3 ceiling = centre - Vec3(0, kWallThickness + 0.02f, 0);
         const Shape opening = plate(0.54f, 0.72f).placed({ceiling, {-90, 0, 0}}).painted(0xbfdcf5);
         const std::string name = fmt::format("hatch {} AEM1", along < 0.5f ? "rear" : "front");

@@ -172,7 +172,7 @@ private:
         for (float z = front_ - 0.7f; z > rear_ + 0.7f; z -= 1.25f) {
             const Shape lamp = plate(1.05f, 0.09f).placed({{x, ceiling_ - 0.012f, z}, {-90, 90, 0}});
             out_.lamp(kCircuits[index++ % std::size(kCircuits)]) +=
-                lamp.onBothSides().painted(tint::white, trimAtlas::ceilingLamp);
+                lamp.onBothSides().painted(tint::white, trimAtlas::ceilingLamp).litFromWindows();
         }
         const Spot sign{{0, ceiling_ - 0.1f, front_ - 0.05f}};
         out_.furniture() += cushion({0.56f, 0.18f, 0.07f}, 0.02f).placed(sign).painted(tint::plastic);
