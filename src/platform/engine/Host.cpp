@@ -1,6 +1,7 @@
 #include "platform/engine/Host.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameNotes.h"
 #include "platform/files/Log.h"
 #include "platform/files/Text.h"
 
@@ -80,6 +81,7 @@ void releaseFreeMemory() {
     lowWater = std::min(lowWater.load(), resident);
     if (resident < lowWater + kGrowthMb) return;
     trimming = true;
+    FrameNotes::mark("heap trim begun");
     std::thread([] {
         malloc_trim(0);
         lowWater = residentMb();

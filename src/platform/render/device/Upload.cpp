@@ -1,6 +1,7 @@
 #include "platform/render/device/DeviceState.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameNotes.h"
 
 #include <OgreHardwareBufferManager.h>
 #include <OgreHardwarePixelBuffer.h>
@@ -122,6 +123,7 @@ GpuMesh& Device::upload(const Mesh& mesh) {
     }
     gpu->lastDrawn = state_->frame;
     if (std::exchange(mesh.cache_.uploaded, true)) return *gpu;
+    const FrameNotes::Span span("mesh upload");
 
     fillVertexBuffer(*gpu->vertices, 0, pack(mesh.vertices));
     gpu->vertices->vertexCount = mesh.vertices.size();
@@ -198,11 +200,13 @@ void Device::create(GpuTexture& gpu, int width, int height, std::size_t levels, 
 }
 
 void Device::fill(GpuTexture& gpu, const std::vector<Picture>& levels, int samples) {
+    const FrameNotes::Span span("texture upload");
     create(gpu, levels[0].width, levels[0].height, levels.size(), Ogre::TU_STATIC_WRITE_ONLY, samples);
     blit(*gpu.texture, levels);
 }
 
 void Device::releaseUnused() {
+    const FrameNotes::Span span("release idle buffers");
     State& s = *state_;
     std::erase_if(s.meshes, [&](const std::shared_ptr<GpuMesh>& mesh) {
         if (mesh.use_count() > 1 && s.frame - mesh->lastDrawn < kIdleFrames) return false;
