@@ -145,7 +145,8 @@ GpuTexture& Device::upload(Texture& texture) {
     auto& gpu = texture.gpu_;
     if (gpu && gpu->texture && !texture.changed_) return *gpu;
     if (gpu && gpu->levels.valid() && !texture.changed_) {
-        if (gpu->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return upload(*s.waiting);
+        if (!texture.atOnce_ && gpu->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return upload(*s.waiting);
         fill(*gpu, gpu->levels.get(), texture.samples_);
         return *gpu;
     }
@@ -174,7 +175,7 @@ GpuTexture& Device::upload(Texture& texture) {
     // Decoding a large picture and working out its levels takes longer than a frame. On the wall clock a file's
     // picture is made ready on another thread, and it shows clear white meanwhile; on the virtual clock a run must
     // draw the same frames each time.
-    if (texture.file_.empty() || Engine::options().virtualClock) {
+    if (texture.file_.empty() || Engine::options().virtualClock || texture.atOnce_) {
         fill(*gpu, prepare(), texture.samples_);
         return *gpu;
     }
