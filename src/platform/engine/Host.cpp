@@ -65,7 +65,10 @@ void tuneAllocator() {
     // Left alone, glibc keeps a heap for each of the rasteriser's threads and serves ever larger blocks from them,
     // which holds on to some 45 MB of decoded pictures that have long been freed.
     mallopt(M_ARENA_MAX, 2);
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Blocks from 128 KB up (meshes, picture levels, colliders) are mapped on their own and go back as soon as they
+    // are freed. That leaves the heap trim below much less to give back, and so fewer of its runs: each one holds the
+    // heap's lock while it walks, and the frame that allocates meanwhile waits for it.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     mallopt(M_TRIM_THRESHOLD, 16 << 20);
 }
 
