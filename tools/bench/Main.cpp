@@ -52,6 +52,11 @@ struct SlowFrame {
     std::int64_t frame = 0;
     float second = 0; ///< Into the drive, on the wall clock.
     std::string pieces;
+
+    /// On standard error, beside the figures.
+    void explain(std::string_view what) const {
+        fmt::print(stderr, "{}: {:.1f} ms in frame {}, {:.1f} s in: {}\n", what, ms, frame, second, pieces);
+    }
 };
 
 /// The few slowest frames by some cost, the slowest first.
@@ -66,11 +71,8 @@ public:
         frames_.insert(std::ranges::upper_bound(frames_, ms, std::greater{}, &SlowFrame::ms), std::move(slow));
     }
 
-    /// On standard error, beside the figures.
     void explain(std::string_view what) const {
-        for (const SlowFrame& slow : frames_)
-            fmt::print(stderr, "{}: {:.1f} ms in frame {}, {:.1f} s in: {}\n", what, slow.ms, slow.frame, slow.second,
-                       slow.pieces);
+        for (const SlowFrame& slow : frames_) slow.explain(what);
     }
 
 private:
@@ -84,6 +86,7 @@ struct Measure {
     SlowFrames slowest;
     SlowFrames slowestLogic; ///< By the frame's cost less its drawing, which a busy machine swells less.
     std::vector<float> frameMs;
+    std::vector<SlowFrame> streaming; ///< Every frame in which a tile came or went, or the origin shifted.
 
     void count(const Engine::FrameCost& cost, float second) {
         const float ms = cost.logicMs + cost.drawMs;
@@ -91,6 +94,12 @@ struct Measure {
         frameMs.push_back(ms);
         slowest.keep(ms, second);
         slowestLogic.keep(cost.logicMs, second);
+        const auto isStreaming = [](const FrameNotes::Note& note) {
+            return note.what.starts_with("place ") || note.what.starts_with("unload ") || note.what == "origin shift" ||
+                   note.what == "scenery placed";
+        };
+        if (std::ranges::any_of(FrameNotes::lastFrame(), isStreaming))
+            streaming.push_back({ms, Time::frame(), second, FrameNotes::describe(FrameNotes::lastFrame(), 0.5f)});
     }
 
     void explain(std::string_view name) {
@@ -99,6 +108,7 @@ struct Measure {
         fmt::print(stderr, "{}: the median frame took {:.1f} ms\n", name, frameMs[frameMs.size() / 2]);
         slowest.explain(name);
         slowestLogic.explain(fmt::format("{} (logic)", name));
+        for (const SlowFrame& frame : streaming) frame.explain(fmt::format("{} (streaming)", name));
     }
 };
 
