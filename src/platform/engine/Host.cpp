@@ -74,8 +74,8 @@ void tuneAllocator() {
 
 void releaseFreeMemory() {
     // The next frames fault some pages back in, so it waits for real growth; but every megabyte of that wait is
-    // added to the peak. Trimming walks the whole heap, which would cost the frame several milliseconds: on its own
-    // thread it costs only the odd wait for a lock.
+    // added to the peak. Trimming walks the whole heap, which takes several milliseconds: on its own thread it costs
+    // only the frame that allocates meanwhile, which waits for the heap's lock.
     constexpr float kGrowthMb = 24;
     static std::atomic<float> lowWater = 0;
     static std::atomic<bool> trimming = false;
