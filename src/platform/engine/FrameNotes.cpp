@@ -4,6 +4,7 @@
 #include <cxxabi.h>
 #include <fmt/core.h>
 #include <memory>
+#include <thread>
 
 namespace vantor::FrameNotes {
 namespace {
@@ -18,6 +19,9 @@ struct Open {
 std::vector<Note> running;
 std::vector<Note> finished;
 std::vector<Open> open;
+std::thread::id frameThread;
+
+constexpr std::size_t kNotNoted = std::size_t(-1);
 
 std::string nameOf(const std::type_info& type) {
     int status = 0;
@@ -31,6 +35,10 @@ std::string nameOf(const std::type_info& type) {
 } // namespace
 
 Span::Span(std::string what, const std::type_info* source) : index_(running.size()) {
+    if (std::this_thread::get_id() != frameThread) {
+        index_ = kNotNoted;
+        return;
+    }
     const int depth = int(open.size());
     if (!running.empty() && running.back().depth == depth && running.back().what == what &&
         running.back().source == source) {
@@ -44,14 +52,17 @@ Span::Span(std::string what, const std::type_info* source) : index_(running.size
 
 Span::~Span() {
     // A frame that began while this span was open (a nested step) has already moved the notes on.
-    if (open.empty() || open.back().index != index_) return;
+    if (index_ == kNotNoted || open.empty() || open.back().index != index_) return;
     running[index_].ms += std::chrono::duration<float, std::milli>(Clock::now() - open.back().began).count();
     open.pop_back();
 }
 
-void mark(std::string what) { running.push_back({std::move(what), nullptr, -1, int(open.size())}); }
+void mark(std::string what) {
+    if (std::this_thread::get_id() == frameThread) running.push_back({std::move(what), nullptr, -1, int(open.size())});
+}
 
 void beginFrame() {
+    frameThread = std::this_thread::get_id();
     running.clear();
     open.clear();
 }

@@ -16,7 +16,8 @@ struct Note {
     int times = 1; ///< Back-to-back pieces of one name share a note.
 };
 
-/// Times its own life and notes it in the running frame, under whatever span is open around it.
+/// Times its own life and notes it in the running frame, under whatever span is open around it. Off the thread that
+/// runs the frames it does nothing.
 class Span {
 public:
     explicit Span(std::string what, const std::type_info* source = nullptr);

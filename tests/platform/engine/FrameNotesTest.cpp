@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace vantor {
 namespace {
@@ -10,7 +11,8 @@ using testing::MatchesRegex;
 
 struct Placed {};
 
-/// One frame: a phase that places two scenes and queues jobs, a mark with no span of its own, and a quiet phase.
+/// One frame: a phase that places a scene and queues jobs, a mark with no span of its own, a worker whose spans are
+/// not the frame's, and a quiet phase.
 void playFrame() {
     FrameNotes::beginFrame();
     {
@@ -18,6 +20,10 @@ void playFrame() {
         { const FrameNotes::Span place("place", &typeid(Placed)); }
         for (int job = 0; job < 3; ++job) const FrameNotes::Span queued("queued job");
         FrameNotes::mark("heap trim begun");
+        std::thread([] {
+            const FrameNotes::Span elsewhere("worker");
+            FrameNotes::mark("worker");
+        }).join();
     }
     { const FrameNotes::Span quiet("draw"); }
     FrameNotes::endFrame();
