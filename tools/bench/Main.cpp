@@ -2,6 +2,7 @@
 #include "bus/QENControlesBus.h"
 #include "bus/doors/QENCtrlPortasPeds.h"
 #include "controls/QenMobileControls.h"
+#include "controls/gps/StartPoints.h"
 #include "controls/gps/rootListaDeLinhas.h"
 #include "core/QenPrefs.h"
 #include "menus/entry/QENCanvasStart.h"
@@ -158,6 +159,7 @@ public:
 
     /// Lets the game run with nobody at the wheel.
     Measure idle(float seconds) {
+        if (driver_) driver_->releaseControls();
         Measure measure;
         const auto began = Clock::now();
         while (secondsSince(began) < seconds) {
@@ -360,6 +362,11 @@ void measureRelocation(Engine& engine) {
     QenMobileControls::instance->ConfiguraNovaLinha(list->tdsAsLinhas[line]);
     constexpr float kRelocationSeconds = 8;
     Measure relocation = trip.idle(kRelocationSeconds);
+    constexpr float kNearTheStart = 5; // Metres.
+    const Ref<Object> start = findStartPoint(list->tdsAsLinhas[line]);
+    if (!start || distance(start->position(), playerBus()->object().position()) > kNearTheStart)
+        fmt::print(stderr, "The bus did not reach the start of {}: {} m off\n", list->tdsAsLinhas[line],
+                   start ? distance(start->position(), playerBus()->object().position()) : -1.0f);
     report("relocation_worst_frame_ms", relocation.worstFrameMs);
     relocation.explain(fmt::format("relocation_worst_frame_ms to {}", list->tdsAsLinhas[line]));
 }
