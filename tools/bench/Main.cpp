@@ -56,7 +56,7 @@ struct SlowFrame {
 
     /// On standard error, beside the figures.
     void explain(std::string_view what) const {
-        fmt::print(stderr, "{}: {:.1f} ms in frame {}, {:.1f} s in: {}\n", what, ms, frame, second, pieces);
+        fmt::print(stderr, "{}: {:.1f} ms in frame {}, {:.1f} s into its drive: {}\n", what, ms, frame, second, pieces);
     }
 };
 
@@ -64,12 +64,13 @@ struct SlowFrame {
 class SlowFrames {
 public:
     void keep(float ms, float second) {
-        constexpr std::size_t kKept = 5;
         constexpr float kPieceWorthNamingMs = 2;
         if (frames_.size() == kKept && ms <= frames_.back().ms) return;
-        if (frames_.size() == kKept) frames_.pop_back();
-        SlowFrame slow{ms, Time::frame(), second, FrameNotes::describe(FrameNotes::lastFrame(), kPieceWorthNamingMs)};
-        frames_.insert(std::ranges::upper_bound(frames_, ms, std::greater{}, &SlowFrame::ms), std::move(slow));
+        keep({ms, Time::frame(), second, FrameNotes::describe(FrameNotes::lastFrame(), kPieceWorthNamingMs)});
+    }
+
+    void add(const SlowFrames& other) {
+        for (const SlowFrame& slow : other.frames_) keep(slow);
     }
 
     void explain(std::string_view what) const {
@@ -77,6 +78,14 @@ public:
     }
 
 private:
+    static constexpr std::size_t kKept = 5;
+
+    void keep(SlowFrame slow) {
+        if (frames_.size() == kKept && slow.ms <= frames_.back().ms) return;
+        if (frames_.size() == kKept) frames_.pop_back();
+        frames_.insert(std::ranges::upper_bound(frames_, slow.ms, std::greater{}, &SlowFrame::ms), std::move(slow));
+    }
+
     std::vector<SlowFrame> frames_;
 };
 
@@ -101,6 +110,15 @@ struct Measure {
         };
         if (std::ranges::any_of(FrameNotes::lastFrame(), isStreaming))
             streaming.push_back({ms, Time::frame(), second, FrameNotes::describe(FrameNotes::lastFrame(), 0.5f)});
+    }
+
+    /// Takes in the frames of a later drive.
+    void add(const Measure& later) {
+        worstFrameMs = std::max(worstFrameMs, later.worstFrameMs);
+        frameMs.insert(frameMs.end(), later.frameMs.begin(), later.frameMs.end());
+        slowest.add(later.slowest);
+        slowestLogic.add(later.slowestLogic);
+        streaming.insert(streaming.end(), later.streaming.begin(), later.streaming.end());
     }
 
     void explain(std::string_view name) {
@@ -201,16 +219,19 @@ void measureFirstRun(Engine& engine) {
     Trip trip(engine);
     report("trip_load_s", trip.loadSeconds);
     report("start_tile_s", trip.startTileSeconds);
-    const Measure town = trip.driveInTown();
+    // Every frame of the trip counts for the worst: the first tiles come and go while the bus is still in town.
+    Measure whole = trip.drive([](float) { return playerBus()->distPercorrida > kOutOfTheStation; }, 8);
+    const Measure town = trip.drive([](float seconds) { return seconds > kMeasuredSeconds; });
+    whole.add(town);
     report("fps_first_run", town.fps);
     report("logic_ms", town.logicMs);
     report("draws", float(Graphics::stats().draws));
     report("triangles", float(Graphics::stats().triangles));
 
     constexpr float kAcrossTwoTiles = 5000;
-    Measure across = trip.drive([](float) { return playerBus()->distPercorrida > kAcrossTwoTiles; }, 6);
-    report("worst_frame_ms", across.worstFrameMs);
-    across.explain("worst_frame_ms");
+    whole.add(trip.drive([](float) { return playerBus()->distPercorrida > kAcrossTwoTiles; }, 6));
+    report("worst_frame_ms", whole.worstFrameMs);
+    whole.explain("worst_frame_ms");
     report("rss_mb", Host::peakResidentMb());
     // What the drawing holds of it, at the end.
     report("texture_mb", Graphics::stats().textureMb);
