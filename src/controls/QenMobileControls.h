@@ -308,6 +308,9 @@ private:
     void changeLineOnFixedMap(const std::string& name);
     Routine MoveOBusaoNoMapaContinuo(std::string lugarPraColocar, std::string cenaNovaTile);
     Routine carryBusTo(std::string startPoint, std::string tileName);
+    /// The scenery there may have gone to sleep; it is made again on a worker, behind the wait screen if it takes
+    /// more than a frame.
+    Routine awaitSceneryAround(Vec3 place, bool waitScreenIsUp);
     bool movesBusToNewLine() const;
     void adoptLine(const std::string& name);
     bool showSign(int id);

@@ -1,9 +1,13 @@
 #include "app/Game.h"
 #include "bus/QENControlesBus.h"
 #include "bus/doors/QENCtrlPortasPeds.h"
+#include "controls/QenMobileControls.h"
+#include "controls/gps/StartPoints.h"
+#include "controls/gps/rootListaDeLinhas.h"
 #include "core/QenPrefs.h"
 #include "menus/entry/QENCanvasStart.h"
 #include "passengers/walkers/WaiPointPeds.h"
+#include "platform/engine/FrameNotes.h"
 #include "platform/engine/Host.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
@@ -17,8 +21,10 @@
 #include "playtest/Trip.h"
 #include "traffic/QENAI_Traffic_System_Controller.h"
 #include "traffic/waypoints/WaiPointQEN.h"
+#include "world/tiles/GerenciaTiles.h"
 #include "world/tiles/QENTile.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <fmt/core.h>
@@ -41,10 +47,88 @@ void report(const char* name, float value) {
     std::fflush(stdout);
 }
 
+/// A slow frame and what took its time.
+struct SlowFrame {
+    float ms = 0;
+    std::int64_t frame = 0;
+    float second = 0; ///< Into the drive, on the wall clock.
+    std::string pieces;
+
+    /// On standard error, beside the figures.
+    void explain(std::string_view what) const {
+        fmt::print(stderr, "{}: {:.1f} ms in frame {}, {:.1f} s into its drive: {}\n", what, ms, frame, second, pieces);
+    }
+};
+
+/// The few slowest frames by some cost, the slowest first.
+class SlowFrames {
+public:
+    void keep(float ms, float second) {
+        constexpr float kPieceWorthNamingMs = 2;
+        if (frames_.size() == kKept && ms <= frames_.back().ms) return;
+        keep({ms, Time::frame(), second, FrameNotes::describe(FrameNotes::lastFrame(), kPieceWorthNamingMs)});
+    }
+
+    void add(const SlowFrames& other) {
+        for (const SlowFrame& slow : other.frames_) keep(slow);
+    }
+
+    void explain(std::string_view what) const {
+        for (const SlowFrame& slow : frames_) slow.explain(what);
+    }
+
+private:
+    static constexpr std::size_t kKept = 5;
+
+    void keep(SlowFrame slow) {
+        if (frames_.size() == kKept && slow.ms <= frames_.back().ms) return;
+        if (frames_.size() == kKept) frames_.pop_back();
+        frames_.insert(std::ranges::upper_bound(frames_, slow.ms, std::greater{}, &SlowFrame::ms), std::move(slow));
+    }
+
+    std::vector<SlowFrame> frames_;
+};
+
 struct Measure {
     float fps = 0;
     float logicMs = 0;
     float worstFrameMs = 0;
+    SlowFrames slowest;
+    SlowFrames slowestLogic; ///< By the frame's cost less its drawing, which a busy machine swells less.
+    std::vector<float> frameMs;
+    std::vector<SlowFrame> streaming; ///< Every frame in which a tile came or went, or the origin shifted.
+
+    void count(const Engine::FrameCost& cost, float second) {
+        const float ms = cost.logicMs + cost.drawMs;
+        worstFrameMs = std::max(worstFrameMs, ms);
+        frameMs.push_back(ms);
+        slowest.keep(ms, second);
+        slowestLogic.keep(cost.logicMs, second);
+        const auto isStreaming = [](const FrameNotes::Note& note) {
+            return note.what.starts_with("place ") || note.what.starts_with("unload ") || note.what == "origin shift" ||
+                   note.what == "scenery placed";
+        };
+        if (std::ranges::any_of(FrameNotes::lastFrame(), isStreaming))
+            streaming.push_back({ms, Time::frame(), second, FrameNotes::describe(FrameNotes::lastFrame(), 0.5f)});
+    }
+
+    /// Takes in the frames of a later drive.
+    void add(const Measure& later) {
+        worstFrameMs = std::max(worstFrameMs, later.worstFrameMs);
+        frameMs.insert(frameMs.end(), later.frameMs.begin(), later.frameMs.end());
+        slowest.add(later.slowest);
+        slowestLogic.add(later.slowestLogic);
+        streaming.insert(streaming.end(), later.streaming.begin(), later.streaming.end());
+    }
+
+    void explain(std::string_view name) {
+        if (frameMs.empty()) return;
+        std::ranges::nth_element(frameMs, frameMs.begin() + std::ssize(frameMs) / 2);
+        fmt::print(stderr, "{}: the median frame took {:.1f} ms\n", name, frameMs[frameMs.size() / 2]);
+        slowest.explain(name);
+        slowestLogic.explain(fmt::format("{} (logic)", name));
+        for (const SlowFrame& frame : streaming) frame.explain(fmt::format("{} (streaming)", name));
+    }
 };
 
 class Trip {
@@ -83,11 +167,23 @@ public:
             engine_.step(true);
             const Engine::FrameCost cost = Engine::lastFrameCost();
             measure.logicMs += cost.logicMs;
-            measure.worstFrameMs = std::max(measure.worstFrameMs, cost.logicMs + cost.drawMs);
+            measure.count(cost, secondsSince(began));
         }
         Time::setScale(1);
         measure.fps = float(frames) / secondsSince(began);
         measure.logicMs /= float(std::max(frames, 1));
+        return measure;
+    }
+
+    /// Lets the game run with nobody at the wheel.
+    Measure idle(float seconds) {
+        if (driver_) driver_->releaseControls();
+        Measure measure;
+        const auto began = Clock::now();
+        while (secondsSince(began) < seconds) {
+            engine_.step(true);
+            measure.count(Engine::lastFrameCost(), secondsSince(began));
+        }
         return measure;
     }
 
@@ -123,15 +219,19 @@ void measureFirstRun(Engine& engine) {
     Trip trip(engine);
     report("trip_load_s", trip.loadSeconds);
     report("start_tile_s", trip.startTileSeconds);
-    const Measure town = trip.driveInTown();
+    // Every frame of the trip counts for the worst: the first tiles come and go while the bus is still in town.
+    Measure whole = trip.drive([](float) { return playerBus()->distPercorrida > kOutOfTheStation; }, 8);
+    const Measure town = trip.drive([](float seconds) { return seconds > kMeasuredSeconds; });
+    whole.add(town);
     report("fps_first_run", town.fps);
     report("logic_ms", town.logicMs);
     report("draws", float(Graphics::stats().draws));
     report("triangles", float(Graphics::stats().triangles));
 
     constexpr float kAcrossTwoTiles = 5000;
-    report("worst_frame_ms",
-           trip.drive([](float) { return playerBus()->distPercorrida > kAcrossTwoTiles; }, 6).worstFrameMs);
+    whole.add(trip.drive([](float) { return playerBus()->distPercorrida > kAcrossTwoTiles; }, 6));
+    report("worst_frame_ms", whole.worstFrameMs);
+    whole.explain("worst_frame_ms");
     report("rss_mb", Host::peakResidentMb());
     // What the drawing holds of it, at the end.
     report("texture_mb", Graphics::stats().textureMb);
@@ -258,6 +358,40 @@ void measureCrowded(Engine& engine) {
     if (doors) report("crowded_places", float(doors->listaLugaresSentados.size() + doors->listaLugaresEmPe.size()));
 }
 
+/// Moves the bus to the start of a line on another tile, one that is loaded already: its scenery has gone to sleep
+/// out there and must come back while the player waits.
+void measureRelocation(Engine& engine) {
+    Trip trip(engine);
+    trip.drive([](float) { return playerBus()->distPercorrida > kOutOfTheStation; }, 8);
+    const auto list = findComponent<rootListaDeLinhas>();
+    const std::string here = QenPrefs::GetString("tileQueTemOEntryPoint", "");
+    const auto loadedElsewhere = [&](std::size_t line) {
+        const std::string& tile = list->tdsOsTilesDasLinhas[line];
+        return tile != here && Scenes::isLoaded(GerenciaTiles::sceneOf(tile));
+    };
+    constexpr float kNeighboursSeconds = 60;
+    const auto began = Clock::now();
+    std::size_t line = 0;
+    for (; !loadedElsewhere(line) && secondsSince(began) < kNeighboursSeconds;) {
+        engine.step(true);
+        line = (line + 1) % list->tdsAsLinhas.size();
+    }
+    if (!loadedElsewhere(line)) {
+        fmt::print(stderr, "No neighbouring tile with a line came in\n");
+        return;
+    }
+    QenMobileControls::instance->ConfiguraNovaLinha(list->tdsAsLinhas[line]);
+    constexpr float kRelocationSeconds = 8;
+    Measure relocation = trip.idle(kRelocationSeconds);
+    constexpr float kNearTheStart = 5; // Metres.
+    const Ref<Object> start = findStartPoint(list->tdsAsLinhas[line]);
+    if (!start || distance(start->position(), playerBus()->object().position()) > kNearTheStart)
+        fmt::print(stderr, "The bus did not reach the start of {}: {} m off\n", list->tdsAsLinhas[line],
+                   start ? distance(start->position(), playerBus()->object().position()) : -1.0f);
+    report("relocation_worst_frame_ms", relocation.worstFrameMs);
+    relocation.explain(fmt::format("relocation_worst_frame_ms to {}", list->tdsAsLinhas[line]));
+}
+
 void measureUltra(Engine& engine) {
     findComponent<QENCanvasStart>()->OpcoesUltra();
     QenPrefs::SetInt("resolucao", 0);
@@ -281,8 +415,10 @@ int main(int argc, char** argv) {
     while (Graphics::stats().texturesOnTheWay > 0) game.engine().step(true);
     report("menu_pictures_s", secondsSince(launched));
 
-    const std::pair<std::string_view, void (*)(Engine&)> measures[] = {
-        {"first", measureFirstRun}, {"crowded", measureCrowded}, {"ultra", measureUltra}};
+    const std::pair<std::string_view, void (*)(Engine&)> measures[] = {{"first", measureFirstRun},
+                                                                       {"relocation", measureRelocation},
+                                                                       {"crowded", measureCrowded},
+                                                                       {"ultra", measureUltra}};
     for (const auto& [name, measure] : measures) {
         if (!only.empty() && only != name) continue;
         backToMenu(game.engine());

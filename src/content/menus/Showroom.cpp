@@ -14,6 +14,8 @@
 #include "platform/render/Environment.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Time.h"
 
@@ -97,6 +99,14 @@ void Showroom::showBus(const std::string& code) const {
     model->setName("Bus");
     model->setLayerOfTree(kBusLayer);
     frame(description->body.length);
+    showPaintAtOnce();
+}
+
+void Showroom::showPaintAtOnce() const {
+    if (!bus()) return;
+    for (bool rearSection : {false, true})
+        for (const auto& renderer : liveryRenderers(*bus(), rearSection))
+            if (renderer && renderer->material().texture) renderer->material().texture->needAtOnce();
 }
 
 void Showroom::showLastBus() const {
@@ -107,13 +117,16 @@ void Showroom::showLastBus() const {
     }
     showBus(code);
     const std::string livery = QenPrefs::GetString("skin", "");
-    if (std::ranges::count(offeredLiveries(code), livery) > 0) setBuiltInLivery(*bus(), code, livery);
+    if (std::ranges::count(offeredLiveries(code), livery) == 0) return;
+    setBuiltInLivery(*bus(), code, livery);
+    showPaintAtOnce();
 }
 
 void Showroom::paint(const std::string& code, const TexturePtr& front, const TexturePtr& rear) const {
     if (!bus()) return;
     setBuiltInLivery(*bus(), code, "default");
     setLivery(*bus(), front, rear);
+    showPaintAtOnce();
 }
 
 void Showroom::setWeather(bool night, bool rain) const {

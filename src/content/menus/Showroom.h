@@ -34,6 +34,8 @@ private:
     Showroom();
     Ref<Object> bus() const { return stand_->findChild("Bus"); }
     void frame(float busLength) const;
+    /// A bus whose livery is still being decoded would stand there white.
+    void showPaintAtOnce() const;
 
     Ref<Object> stand_;
     Ref<Camera> camera_;

@@ -24,6 +24,7 @@
 #include "world/tiles/FloatingOrigin.h"
 #include "world/tiles/GerenciaTiles.h"
 #include "world/tiles/QENTile.h"
+#include "world/tiles/SceneryWake.h"
 #include "world/tiles/TileLoad.h"
 
 namespace vantor {
@@ -173,6 +174,8 @@ Routine QenMobileControls::MoveOBusaoNoMapaContinuo(std::string lugarPraColocar,
 }
 
 Routine QenMobileControls::carryBusTo(std::string startPoint, std::string tileName) {
+    // Until the camera has followed the bus there, or the scenery that it is about to see would go back to sleep.
+    const ScopeGuard forget([] { SceneryWake::expect({}); });
     liftBus();
     if (const auto camera = Camera::main()) camera->object().setParent(nullptr);
     busaoJogador->setActive(false);
@@ -184,11 +187,12 @@ Routine QenMobileControls::carryBusTo(std::string startPoint, std::string tileNa
         co_await unloadAllTiles();
         co_await loadStartTile(tileName);
         co_await letPhysicsSettle();
-        MostraTelaEspera(false);
     }
 
     const Ref<Object> start = findStartPoint(startPoint);
     if (!start) Log::error("Faltou o entrypoint {}", startPoint);
+    if (start) co_await awaitSceneryAround(start->position(), replacesTiles);
+    if (replacesTiles) MostraTelaEspera(false);
     if (busaoJogador && start)
         busaoJogador->setPose(start->position(), start->rotation());
     else if (const auto tile = findTile(tileName); busaoJogador && tile && replacesTiles)
@@ -196,6 +200,16 @@ Routine QenMobileControls::carryBusTo(std::string startPoint, std::string tileNa
     co_await letPhysicsSettle();
     setBusDown();
     if (scriptMouseOrbit) scriptMouseOrbit->CameraF3();
+    co_await nextFrame();
+}
+
+Routine QenMobileControls::awaitSceneryAround(Vec3 place, bool waitScreenIsUp) {
+    SceneryWake::expect(place);
+    co_await nextFrame();
+    if (SceneryWake::ready()) co_return;
+    if (!waitScreenIsUp) MostraTelaEspera(true);
+    while (!SceneryWake::ready()) co_await nextFrame();
+    if (!waitScreenIsUp) MostraTelaEspera(false);
 }
 
 bool QenMobileControls::movesBusToNewLine() const { return tgPodeMoverOBusao && tgPodeMoverOBusao->isOn(); }

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/engine/FrameNotes.h"
 #include "platform/engine/Host.h"
 #include "platform/engine/System.h"
 #include "platform/files/Files.h"
@@ -91,31 +92,52 @@ void Engine::run() {
 
 void Engine::step(bool draw) {
     const auto began = WallClock::now();
+    FrameNotes::beginFrame();
     Time::beginFrame(measureFrame());
-    pumpWindowEvents();
-    Input::beginFrame();
+    {
+        const FrameNotes::Span span("input");
+        pumpWindowEvents();
+        Input::beginFrame();
+    }
     runLogic();
 
     const auto drawingBegan = WallClock::now();
-    drawFrame(draw);
+    {
+        const FrameNotes::Span span("draw");
+        drawFrame(draw);
+    }
     frameCost.drawMs = secondsSince(drawingBegan) * 1000;
 
-    Scheduler::resumeAtEndOfFrame();
-    LifeCycle::flushDestroyed();
-    Scenes::applyChanges();
+    {
+        const FrameNotes::Span span("end-of-frame routines");
+        Scheduler::resumeAtEndOfFrame();
+    }
+    {
+        const FrameNotes::Span span("destroy");
+        LifeCycle::flushDestroyed();
+    }
+    {
+        const FrameNotes::Span span("scene changes");
+        Scenes::applyChanges();
+    }
     frameCost.logicMs = secondsSince(began) * 1000 - frameCost.drawMs;
+    FrameNotes::endFrame();
 }
 
 void Engine::runLogic() {
-    LifeCycle::runStarts();
-    forEachSystem([](System& system) { system.beginFrame(); });
-    runPhysicsSteps();
-    LifeCycle::run(LifeCycle::Frame);
-    Scheduler::runTimersAndRoutines();
-    Scenes::completeLoads();
-    TaskQueue::run();
-    LifeCycle::run(LifeCycle::AfterFrame);
-    forEachSystem([](System& system) { system.endFrame(); });
+    const auto phase = [](const char* what, const auto& run) {
+        const FrameNotes::Span span(what);
+        run();
+    };
+    phase("starts", [] { LifeCycle::runStarts(); });
+    phase("systems' frame start", [] { forEachSystem([](System& system) { system.beginFrame(); }); });
+    phase("physics", [this] { runPhysicsSteps(); });
+    phase("frame steps", [] { LifeCycle::run(LifeCycle::Frame); });
+    phase("timers and routines", [] { Scheduler::runTimersAndRoutines(); });
+    phase("scene loads", [] { Scenes::completeLoads(); });
+    phase("task queue", [] { TaskQueue::run(); });
+    phase("after-frame steps", [] { LifeCycle::run(LifeCycle::AfterFrame); });
+    phase("systems' frame end", [] { forEachSystem([](System& system) { system.endFrame(); }); });
 }
 
 void Engine::runPhysicsSteps() {
@@ -125,10 +147,20 @@ void Engine::runPhysicsSteps() {
         const float dt = Time::physicsStep();
         unsimulated_ -= dt;
         Time::setInPhysicsStep(true);
+        const FrameNotes::Span step("step");
         forEachSystem([](System& system) { system.beforePhysicsStep(); });
-        LifeCycle::run(LifeCycle::PhysicsStep);
-        forEachSystem([dt](System& system) { system.simulate(dt); });
-        Scheduler::resumeAfterPhysicsStep();
+        {
+            const FrameNotes::Span span("physics steps of components");
+            LifeCycle::run(LifeCycle::PhysicsStep);
+        }
+        {
+            const FrameNotes::Span span("simulation");
+            forEachSystem([dt](System& system) { system.simulate(dt); });
+        }
+        {
+            const FrameNotes::Span span("routines after the step");
+            Scheduler::resumeAfterPhysicsStep();
+        }
         Time::setInPhysicsStep(false);
     }
     const float blend = clamp01(unsimulated_ / Time::physicsStep());

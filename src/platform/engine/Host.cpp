@@ -1,6 +1,7 @@
 #include "platform/engine/Host.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameNotes.h"
 #include "platform/files/Log.h"
 #include "platform/files/Text.h"
 
@@ -64,14 +65,17 @@ void tuneAllocator() {
     // Left alone, glibc keeps a heap for each of the rasteriser's threads and serves ever larger blocks from them,
     // which holds on to some 45 MB of decoded pictures that have long been freed.
     mallopt(M_ARENA_MAX, 2);
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Blocks from 128 KB up (meshes, picture levels, colliders) are mapped on their own and go back as soon as they
+    // are freed. That leaves the heap trim below much less to give back, and so fewer of its runs: each one holds the
+    // heap's lock while it walks, and the frame that allocates meanwhile waits for it.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     mallopt(M_TRIM_THRESHOLD, 16 << 20);
 }
 
 void releaseFreeMemory() {
     // The next frames fault some pages back in, so it waits for real growth; but every megabyte of that wait is
-    // added to the peak. Trimming walks the whole heap, which would cost the frame several milliseconds: on its own
-    // thread it costs only the odd wait for a lock.
+    // added to the peak. Trimming walks the whole heap, which takes several milliseconds: on its own thread it costs
+    // only the frame that allocates meanwhile, which waits for the heap's lock.
     constexpr float kGrowthMb = 24;
     static std::atomic<float> lowWater = 0;
     static std::atomic<bool> trimming = false;
@@ -80,6 +84,7 @@ void releaseFreeMemory() {
     lowWater = std::min(lowWater.load(), resident);
     if (resident < lowWater + kGrowthMb) return;
     trimming = true;
+    FrameNotes::mark("heap trim begun");
     std::thread([] {
         malloc_trim(0);
         lowWater = residentMb();

@@ -39,6 +39,9 @@ public:
     Picture picture() const;
     /// Decodes now, so that the first draw need not.
     void prefetch();
+    /// The first draw waits for the picture rather than showing it clear while a worker decodes it: for what must
+    /// never be seen bare, at the cost of that one frame.
+    void needAtOnce() { atOnce_ = true; }
 
 private:
     friend class Device;
@@ -52,6 +55,7 @@ private:
     int samples_ = 0;
     bool isRenderTarget_ = false;
     bool changed_ = true;
+    bool atOnce_ = false;
     std::string file_;
     Picture picture_;
     mutable std::mutex mutex_;

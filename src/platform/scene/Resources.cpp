@@ -1,5 +1,7 @@
 #include "platform/scene/Resources.h"
 
+#include "platform/engine/FrameNotes.h"
+
 #include <map>
 #include <mutex>
 #include <vector>
@@ -56,6 +58,7 @@ Erased loadErased(std::type_index type, const std::string& path, const std::func
 }
 
 void releaseUnused() {
+    const FrameNotes::Span span("release unused resources");
     std::vector<Erased> unused;
     // Freeing a material can leave its texture unused in turn.
     do {

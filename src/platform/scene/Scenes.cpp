@@ -1,6 +1,7 @@
 #include "platform/scene/Scenes.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameNotes.h"
 #include "platform/engine/System.h"
 #include "platform/files/Log.h"
 #include "platform/scene/Faults.h"
@@ -111,6 +112,7 @@ bool build(Scene& scene, const SceneBuilder& builder) {
 }
 
 void placeAdditive(OperationPtr operation) {
+    const FrameNotes::Span span("place " + operation->name);
     const SceneBuilder builder = takeBuilder(*operation);
     finish(operation, builder && build(world.additive.emplace_back(Scene{operation->name}), builder));
 }
@@ -124,6 +126,7 @@ template <class ListRoots> void destroyAll(ListRoots listRoots) {
 std::vector<Ref<Object>> rootsOf(const Scene& scene) { return {scene.roots.begin(), scene.roots.end()}; }
 
 void unloadNow(OperationPtr operation) {
+    const FrameNotes::Span span("unload " + operation->name);
     // A load of that scene that was asked for earlier must not arrive afterwards.
     for (const auto& earlier : std::vector(world.pending)) {
         if (earlier == operation) break;
@@ -251,6 +254,7 @@ std::vector<Ref<Object>> allRoots() {
 
 void shiftOrigin(Vec3 offset) {
     if (!isFinite(offset)) return;
+    const FrameNotes::Span span("origin shift");
     Engine::forEachSystem([&](System& system) { system.beforeOriginShift(offset); });
     for (const auto& root : allRoots()) root->setLocalPosition(root->localPosition() + offset);
     world.originOffset += offset;

@@ -1,3 +1,4 @@
+#include "platform/engine/FrameNotes.h"
 #include "platform/scene/Faults.h"
 #include "platform/scene/Internal.h"
 #include "platform/scene/Time.h"
@@ -43,6 +44,7 @@ void runTimers() {
                 {std::max(entry.due + timer->period, Time::preciseNow() + 2 * kDueSlack), nextSequence++, timer});
         else
             timer->owner = nullptr;
+        const FrameNotes::Span span("timer " + std::string(timer->name), &source);
         Faults::contain(source, "timer", timer->action);
     }
 }
@@ -134,9 +136,10 @@ void runTimersAndRoutines() {
     for (const auto& link : std::exchange(frameWaits, {})) {
         const auto routine = link.lock();
         if (!routine || !routine->owner) continue;
-        if (waitIsOver(*routine))
+        if (waitIsOver(*routine)) {
+            const FrameNotes::Span span("routine", &typeid(*routine->owner));
             routine->resume();
-        else
+        } else
             frameWaits.push_back(link);
     }
 }

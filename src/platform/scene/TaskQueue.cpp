@@ -1,6 +1,7 @@
 #include "platform/scene/TaskQueue.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameNotes.h"
 #include "platform/scene/Faults.h"
 #include "platform/scene/Internal.h"
 
@@ -45,6 +46,7 @@ void run() {
         if (spent) return;
         const Job job = std::move(jobs.front());
         jobs.pop_front();
+        const FrameNotes::Span span("queued job");
         Faults::contain(typeid(Job), "queued job", job.action);
     }
 }

@@ -110,6 +110,17 @@ TEST_F(DrawingOnTheWallClock, AFilesPictureShowsClearWhiteUntilItIsReady) {
     EXPECT_NE(pixel(0.75f, 0.5f), kBlack);
 }
 
+TEST_F(DrawingOnTheWallClock, APictureNeededAtOnceShowsInTheFirstFrame) {
+    const TempFolder folder;
+    Picture red(64, 64);
+    std::ranges::fill(red.pixels, kRed);
+    const TexturePtr texture = Texture::fromFile(folder.write("red.png", red.encodePng()));
+    texture->needAtOnce();
+    addCard({0, 0, 2}, 1, makeMaterial(Shader::Unlit, {}, texture));
+    EXPECT_EQ(pixel(0.5f, 0.5f), kRed);
+    EXPECT_EQ(Graphics::stats().texturesOnTheWay, 0);
+}
+
 TEST_F(Drawing, AMirrorCameraFlipsItsPictureAndItsTargetKeepsIt) {
     addCard({0, 0, -1}, 1, makeMaterial(Shader::Unlit, {}, cornersTexture())).object().setEuler({0, 180, 0});
     auto& mirror = Object::create("mirror").add<Camera>();

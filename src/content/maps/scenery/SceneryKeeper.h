@@ -14,7 +14,9 @@ public:
 
 private:
     void onFrame() override;
-    float gapToCamera() const;
+    /// How far beyond the view distance from `eye` the tile lies; below 0 within it.
+    float gapTo(Vec3 eye) const;
+    bool made() const;
 
     std::future<FinishedScenery> coming_;
     float askedAt_ = 0;

@@ -1,3 +1,4 @@
+#include "platform/engine/FrameNotes.h"
 #include "platform/files/Log.h"
 #include "platform/files/Text.h"
 #include "platform/render/device/DeviceState.h"
@@ -124,7 +125,10 @@ void Device::beginFrame(glm::ivec2 windowSize, bool vsync) {
 }
 
 void Device::endFrame(bool show) {
-    if (show) state_->window->swapBuffers();
+    if (show) {
+        const FrameNotes::Span span("swap");
+        state_->window->swapBuffers();
+    }
     if (state_->frame % kReleaseEveryFrames == 0) releaseUnused();
 }
 

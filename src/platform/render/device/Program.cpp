@@ -1,5 +1,6 @@
 #include "platform/render/device/Program.h"
 
+#include "platform/engine/FrameNotes.h"
 #include "platform/files/Files.h"
 
 #include <OgreHighLevelGpuProgram.h>
@@ -57,6 +58,7 @@ struct Program::Stage {
 };
 
 Program::Program(ShaderFile file, unsigned features, bool embedded) : stages_(new Stage[kStageCount]) {
+    const FrameNotes::Span span(fmt::format("compile shader {}-{}", kFileNames[int(file)], features));
     for (int i = 0; i < kStageCount; ++i) {
         const bool vertex = i == 0;
         Stage& stage = stages_[i];

@@ -1,6 +1,7 @@
 #include "platform/render/device/DeviceState.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameNotes.h"
 
 #include <OgreHardwareBufferManager.h>
 #include <OgreHardwarePixelBuffer.h>
@@ -122,6 +123,7 @@ GpuMesh& Device::upload(const Mesh& mesh) {
     }
     gpu->lastDrawn = state_->frame;
     if (std::exchange(mesh.cache_.uploaded, true)) return *gpu;
+    const FrameNotes::Span span("mesh upload");
 
     fillVertexBuffer(*gpu->vertices, 0, pack(mesh.vertices));
     gpu->vertices->vertexCount = mesh.vertices.size();
@@ -143,7 +145,8 @@ GpuTexture& Device::upload(Texture& texture) {
     auto& gpu = texture.gpu_;
     if (gpu && gpu->texture && !texture.changed_) return *gpu;
     if (gpu && gpu->levels.valid() && !texture.changed_) {
-        if (gpu->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return upload(*s.waiting);
+        if (!texture.atOnce_ && gpu->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return upload(*s.waiting);
         fill(*gpu, gpu->levels.get(), texture.samples_);
         return *gpu;
     }
@@ -172,7 +175,7 @@ GpuTexture& Device::upload(Texture& texture) {
     // Decoding a large picture and working out its levels takes longer than a frame. On the wall clock a file's
     // picture is made ready on another thread, and it shows clear white meanwhile; on the virtual clock a run must
     // draw the same frames each time.
-    if (texture.file_.empty() || Engine::options().virtualClock) {
+    if (texture.file_.empty() || Engine::options().virtualClock || texture.atOnce_) {
         fill(*gpu, prepare(), texture.samples_);
         return *gpu;
     }
@@ -198,11 +201,13 @@ void Device::create(GpuTexture& gpu, int width, int height, std::size_t levels, 
 }
 
 void Device::fill(GpuTexture& gpu, const std::vector<Picture>& levels, int samples) {
+    const FrameNotes::Span span("texture upload");
     create(gpu, levels[0].width, levels[0].height, levels.size(), Ogre::TU_STATIC_WRITE_ONLY, samples);
     blit(*gpu.texture, levels);
 }
 
 void Device::releaseUnused() {
+    const FrameNotes::Span span("release idle buffers");
     State& s = *state_;
     std::erase_if(s.meshes, [&](const std::shared_ptr<GpuMesh>& mesh) {
         if (mesh.use_count() > 1 && s.frame - mesh->lastDrawn < kIdleFrames) return false;

@@ -1,5 +1,6 @@
 #include "platform/render/passes/FrameDrawer.h"
 
+#include "platform/engine/FrameNotes.h"
 #include "platform/render/Effects.h"
 #include "platform/scene/Faults.h"
 #include "platform/scene/Time.h"
@@ -46,6 +47,7 @@ void FrameDrawer::drawToTarget(Camera& camera) {
     const TexturePtr target = camera.target;
     if (!target || !target->isRenderTarget() || std::ranges::count(drawing_, &camera) > 0) return;
     drawing_.push_back(&camera);
+    const FrameNotes::Span span(camera.mirrored ? "mirror" : "view into a picture");
     runHook(camera.beforeRender);
     scene_.draw(View::of(camera), *target, false);
     runHook(camera.afterRender);
@@ -58,6 +60,7 @@ void FrameDrawer::drawToScreen(Camera& camera, glm::ivec2 screenSize) {
     const int samples = camera.allowMsaa && !device_.isSoftware() ? Graphics::quality().msaaSamples : 0;
     Texture& picture = sizedTarget(picture_, Vec2(screenSize) * scale, samples);
 
+    const FrameNotes::Span span("main view");
     runHook(camera.beforeRender);
     const View view = View::of(camera);
     const auto items = scene_.draw(view, picture, true);
@@ -67,6 +70,7 @@ void FrameDrawer::drawToScreen(Camera& camera, glm::ivec2 screenSize) {
 }
 
 void FrameDrawer::compose(Texture* target, glm::ivec2 screenSize, const std::vector<OverlayBatch>& overlay) {
+    const FrameNotes::Span span("compose");
     device_.setTarget(target);
     if (hasPicture_)
         post_.present();
