@@ -167,6 +167,45 @@ TEST_F(Drawing, SunShadowsAndSpotlightsFallWhereTheyShould) {
     EXPECT_LT(pixel(0.7f, 0.5f).r, 60);
 }
 
+TEST_F(Drawing, WhatCannotBeSeenIsNotDrawnNorCastsAShadow) {
+    auto& sun = Object::create("sun").add<Light>();
+    sun.type = Light::Type::Directional;
+    sun.shadows = Light::Shadows::Soft;
+    sun.object().setEuler({45, 0, 0});
+    addCard({0, 0, 10}, 10, makeMaterial(Shader::Lit));
+    const auto draws = [&] {
+        pixel(0.5f, 0.5f);
+        return Graphics::stats().draws;
+    };
+    draws(); // The first frame also paints the reflections.
+    const int bare = draws();
+
+    struct Case {
+        const char* what;
+        Vec3 center;
+        float half;
+        Shader shader;
+        int draws; ///< Into the view and into the shadows.
+    };
+    const Case cases[] = {
+        {"a speck far off", {0, 0, 9}, 0.01f, Shader::Lit, 0},
+        {"the same speck near, whose shadow would be under a texel", {0, 0, 1}, 0.01f, Shader::Lit, 1},
+        {"a card near", {0, 0, 1}, 0.2f, Shader::Lit, 2},
+        {"a glowing speck far off", {0, 0, 9}, 0.01f, Shader::Additive, 1},
+        {"a card aside, whose shadow falls away from the view", {-20, 0, 0}, 1, Shader::Lit, 0},
+        {"a card behind and above, whose shadow falls into the view", {0, 10, -1}, 1, Shader::Lit, 1},
+    };
+    for (const Case& c : cases) {
+        Object& card = addCard(c.center, c.half, makeMaterial(c.shader)).object();
+        EXPECT_EQ(draws() - bare, c.draws) << c.what;
+        card.destroyNow();
+    }
+
+    addCard({0, 10, -1}, 1, makeMaterial(Shader::Lit));
+    EXPECT_LT(pixel(0.5f, 0.46f).r, 150) << "a shadow from out of view";
+    EXPECT_GT(pixel(0.5f, 0.6f).r, 200);
+}
+
 TEST_F(Drawing, SceneryFadesIntoTheSkyAtTheViewDistance) {
     camera.background = Camera::Background::Sky;
     camera.farClip = 100;

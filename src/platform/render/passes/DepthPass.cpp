@@ -9,6 +9,10 @@ namespace {
 constexpr float kShadowDepthRange = 500;
 /// The map is finer for covering less; beyond this a shadow would be too coarse to be worth drawing.
 constexpr float kLongestShadowDistance = 150;
+/// How much further down than its caster's foot a shadow may fall, over a kerb or down a slope.
+constexpr float kShadowDrop = 10;
+/// A lower sun counts as this high, which bounds how far a shadow reaches.
+constexpr float kLowestSun = 0.1f;
 
 bool isSolid(const Material& material) {
     const Shader shader = material.shader;
@@ -72,8 +76,19 @@ void ShadowMap::draw(Device& device, const View& viewer, Vec3 towardsSun) {
                 .layers = viewer.layers,
                 .range = kShadowDepthRange,
                 .perspective = false};
-    auto casters = cull(sunView_, viewer.eye);
-    std::erase_if(casters, [](const VisibleItem& item) { return !item.renderer->castShadows; });
+    auto casters = cull(sunView_, viewer.eye, float(size));
+    // Only what can throw a shadow into the view: its bounds, swept away from the sun as far as a shadow of their
+    // height can fall, must touch the viewer's frustum.
+    const Frustum seen(viewer.projection * viewer.rotation * composeMatrix(-viewer.eye));
+    std::erase_if(casters, [&](const VisibleItem& item) {
+        if (!item.renderer->castShadows) return true;
+        const float reach =
+            std::min((item.bounds.size().y + kShadowDrop) / std::max(towardsSun.y, kLowestSun), 2 * radius_);
+        Bounds swept = item.bounds;
+        swept.include(item.bounds.min - towardsSun * reach);
+        swept.include(item.bounds.max - towardsSun * reach);
+        return !seen.touches(swept);
+    });
     for (const VisibleItem& item : casters)
         if (item.renderer->beforeDraw && !item.renderer->mesh()->skin.empty() && viewer.camera)
             Faults::contain(typeid(*item.renderer), "before draw", [&] { item.renderer->beforeDraw(*viewer.camera); });

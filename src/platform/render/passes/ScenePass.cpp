@@ -74,7 +74,7 @@ ScenePass::ScenePass(Device& device)
       probeSide_(Texture::renderTarget(kProbeSideSize, kProbeSideSize)) {}
 
 std::vector<VisibleItem> ScenePass::draw(const View& view, Texture& target, bool withShadows) {
-    auto items = cull(view, view.eye);
+    auto items = cull(view, view.eye, float(target.height()));
     // These may draw other views, so they come before anything of this one.
     for (const VisibleItem& item : items)
         if (item.renderer->beforeDraw && view.camera)

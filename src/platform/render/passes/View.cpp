@@ -15,6 +15,14 @@ Mat4 clipAtPlane(Mat4 projection, Vec4 plane) {
     return projection;
 }
 
+/// Below this many pixels across, at its nearest, a thing would be a speck at most.
+constexpr float kSmallestPixels = 1.5f;
+
+bool glows(const Material& material) {
+    return material.shader == Shader::Additive || material.shader == Shader::LightPool ||
+           (material.emissionEnabled && material.emissionColor != Color::black());
+}
+
 void reflectIn(Vec4 plane, View& view) {
     const Vec3 normal(plane);
     view.eye -= 2 * (dot(normal, view.eye) + plane.w) * normal;
@@ -48,9 +56,15 @@ Mat4 View::relativeWorld(const Object& object) const {
     return world;
 }
 
-std::vector<VisibleItem> cull(const View& view, Vec3 detailEye) {
+std::vector<VisibleItem> cull(const View& view, Vec3 detailEye, float targetPixelsHigh) {
     const Frustum frustum(view.projection * view.rotation * composeMatrix(-view.eye));
     const float detailBias = std::max(Graphics::quality().detailBias, 0.01f);
+    // The bounds' diagonal seen from their nearest point overstates the size, so nothing visible is lost.
+    const float pixelsPerMetre = std::abs(view.projection[1][1]) * targetPixelsHigh / 2;
+    const auto tooSmall = [&](const Bounds& bounds, float gap, const Material& material) {
+        const float across = length(bounds.size()) * pixelsPerMetre / (view.perspective ? gap : 1);
+        return across < kSmallestPixels && !glows(material);
+    };
     std::vector<VisibleItem> visible;
     for (const auto& [bounds, layer, stale, renderer] : RenderScene::entries()) {
         if (!(layer & view.layers)) continue;
@@ -59,7 +73,9 @@ std::vector<VisibleItem> cull(const View& view, Vec3 detailEye) {
         const float detailGap = distanceTo(bounds, detailEye) / detailBias;
         if (detailGap < renderer->minDistance || detailGap > renderer->maxDistance) continue;
         if (length(glm::max(abs(bounds.min - view.eye), abs(bounds.max - view.eye))) < view.skipWithin) continue;
-        if (renderer->mesh() && renderer->sharedMaterial()) visible.push_back({renderer, bounds, gap});
+        if (!renderer->mesh() || !renderer->sharedMaterial()) continue;
+        if (targetPixelsHigh > 0 && tooSmall(bounds, gap, *renderer->sharedMaterial())) continue;
+        visible.push_back({renderer, bounds, gap});
     }
     return visible;
 }

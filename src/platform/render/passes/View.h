@@ -33,7 +33,8 @@ struct VisibleItem {
     float distance = 0; ///< To the nearest point of the bounds.
 };
 
-/// What lies in the view. Levels of detail go by the distance from `detailEye`.
-std::vector<VisibleItem> cull(const View& view, Vec3 detailEye);
+/// What lies in the view. Levels of detail go by the distance from `detailEye`. With the target's height in pixels,
+/// things too small to cover a pixel or two of it are left out, unless they glow.
+std::vector<VisibleItem> cull(const View& view, Vec3 detailEye, float targetPixelsHigh = 0);
 
 } // namespace vantor
