@@ -63,16 +63,18 @@ float heapMb() {
 void tuneAllocator() {
     // Left alone, glibc keeps a heap for each of the rasteriser's threads and serves ever larger blocks from them,
     // which holds on to some 45 MB of decoded pictures that have long been freed.
+    // Blocks from a quarter megabyte up (the vertex and index lists of scenery, decoded sounds) are mapped on their
+    // own, so that freeing one hands it straight back instead of leaving a hole that the heap keeps resident.
     mallopt(M_ARENA_MAX, 2);
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     mallopt(M_TRIM_THRESHOLD, 16 << 20);
 }
 
 void releaseFreeMemory() {
-    // The next frames fault some pages back in, so it waits for real growth; but every megabyte of that wait is
+    // The next frames fault some pages back in, so it waits for some growth; but every megabyte of that wait is
     // added to the peak. Trimming walks the whole heap, which would cost the frame several milliseconds: on its own
     // thread it costs only the odd wait for a lock.
-    constexpr float kGrowthMb = 24;
+    constexpr float kGrowthMb = 8;
     static std::atomic<float> lowWater = 0;
     static std::atomic<bool> trimming = false;
     if (trimming) return;
