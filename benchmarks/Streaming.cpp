@@ -21,16 +21,19 @@ const MapDescription& mapCalled(const std::string& id) {
     return *std::ranges::find(mapDescriptions(), id, &MapDescription::id);
 }
 
-/// The worker thread's share of loading a tile.
-void prepareTile(benchmark::State& state, const char* map, bool dense, TileCoord tile) {
+/// The worker thread's share of loading a tile, or of making its looks again as the camera nears.
+void prepareTile(benchmark::State& state, const char* map, bool dense, TileCoord tile,
+                 SceneryParts parts = SceneryParts::All) {
     const MapPlanPtr plan = mapPlanOf(mapCalled(map));
     for (auto _ : state) {
         const float heapBefore = Host::heapMb();
-        const FinishedScenery scenery = makeScenery(*plan, dense, tile);
+        const FinishedScenery scenery = makeScenery(*plan, dense, tile, parts);
         state.counters["tile_mb"] = Host::heapMb() - heapBefore;
     }
 }
 BENCHMARK_CAPTURE(prepareTile, coastalTown, "litoral", false, {0, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(prepareTile, coastalTownLooks, "litoral", false, {0, 0}, SceneryParts::Looks)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(prepareTile, mountains, "litoral", false, {0, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(prepareTile, denseCity, "valverde", true, {0, 0})->Unit(benchmark::kMillisecond);
 

@@ -46,10 +46,6 @@ bool sceneryIsLoading() {
     return GerenciaTiles::contadorCenasCarregando != 0 || QENCONTROL::contadorCenasCarregandoNaoTiled != 0;
 }
 
-void RodaLimpeza() {
-    if (!sceneryIsLoading()) Host::releaseFreeMemory();
-}
-
 void RodaLimpeza2() {
     if (!sceneryIsLoading()) Resources::releaseUnused();
 }
@@ -111,7 +107,6 @@ void QENCONTROL::onStart() {
 }
 
 void QENCONTROL::startTimers() {
-    repeatTimer("RodaLimpeza", 2, 2, RodaLimpeza);
     repeatTimer("RodaLimpeza2", 59, 29, RodaLimpeza2);
     if (animarRelogiosDeRua) repeatTimer("AtualizaRelogiosDeRua", 1, 3, [this] { AtualizaRelogiosDeRua(); });
     repeatTimer("DistanciaVisivelDinamica", 1, 1, [this] { DistanciaVisivelDinamica(); });

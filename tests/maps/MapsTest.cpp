@@ -3,6 +3,7 @@
 #include "content/maps/network/Routes.h"
 #include "content/maps/scenery/FinishedScenery.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
 #include "support/EngineTest.h"
 
@@ -87,6 +88,40 @@ TEST_P(EveryMap, LanesLieOnTheAsphaltWithNothingInThem) {
         expectClearLanes(findTileFeatures(network, "", tile));
         root.destroyNow();
     }
+}
+
+using SceneryLooks = EngineTest;
+
+/// What a far tile makes again when the camera nears: the same meshes, without the colliders and fixtures that it kept.
+TEST_F(SceneryLooks, MatchTheWholeBuildsMeshesAndLeaveOutItsCollidersAndFixtures) {
+    const MapPlanPtr plan = mapPlanOf(mapCalled("litoral"));
+    struct Placed {
+        std::vector<std::size_t> chunkVertices;
+        int colliders = 0;
+        int others = 0; ///< Holders and fixtures.
+    };
+    const auto place = [&](SceneryParts parts) {
+        Object& root = Object::create("Tile");
+        buildWhole([&] { makeScenery(*plan, false, {0, 0}, parts).place(root); });
+        Placed placed;
+        for (const Ref<Object>& part : root.descendants()) {
+            if (part->parent() && part->parent()->name() == "Chunk")
+                placed.chunkVertices.push_back(part->get<Renderer>()->mesh()->vertices.size());
+            else if (part->get<Collider>())
+                ++placed.colliders;
+            else if (!part->get<Renderer>())
+                ++placed.others;
+        }
+        root.destroyNow();
+        return placed;
+    };
+    const Placed all = place(SceneryParts::All);
+    const Placed looks = place(SceneryParts::Looks);
+    EXPECT_FALSE(looks.chunkVertices.empty());
+    EXPECT_EQ(looks.chunkVertices, all.chunkVertices);
+    EXPECT_GT(all.colliders, 0);
+    EXPECT_EQ(looks.colliders, 0);
+    EXPECT_LT(looks.others, all.others);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryMap,

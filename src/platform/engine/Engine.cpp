@@ -120,6 +120,9 @@ void Engine::step(bool draw) {
         const FrameNotes::Span span("scene changes");
         Scenes::applyChanges();
     }
+    // Every frame, loading or not: a tile coming in frees about as much as it takes, and what it frees would stay
+    // resident until the next trim.
+    Host::releaseFreeMemory();
     frameCost.logicMs = secondsSince(began) * 1000 - frameCost.drawMs;
     FrameNotes::endFrame();
 }

@@ -65,18 +65,18 @@ void tuneAllocator() {
     // Left alone, glibc keeps a heap for each of the rasteriser's threads and serves ever larger blocks from them,
     // which holds on to some 45 MB of decoded pictures that have long been freed.
     mallopt(M_ARENA_MAX, 2);
-    // Blocks from 128 KB up (meshes, picture levels, colliders) are mapped on their own and go back as soon as they
-    // are freed. That leaves the heap trim below much less to give back, and so fewer of its runs: each one holds the
-    // heap's lock while it walks, and the frame that allocates meanwhile waits for it.
+    // Blocks from 128 KB up (the vertex and index lists of scenery, picture levels, colliders, decoded sounds) are
+    // mapped on their own and go back as soon as they are freed, instead of leaving holes that the heap keeps
+    // resident. That also leaves the heap trim below less to walk: it holds the heap's lock while it does.
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
     mallopt(M_TRIM_THRESHOLD, 16 << 20);
 }
 
 void releaseFreeMemory() {
-    // The next frames fault some pages back in, so it waits for real growth; but every megabyte of that wait is
+    // The next frames fault some pages back in, so it waits for some growth; but every megabyte of that wait is
     // added to the peak. Trimming walks the whole heap, which takes several milliseconds: on its own thread it costs
     // only the frame that allocates meanwhile, which waits for the heap's lock.
-    constexpr float kGrowthMb = 24;
+    constexpr float kGrowthMb = 8;
     static std::atomic<float> lowWater = 0;
     static std::atomic<bool> trimming = false;
     if (trimming) return;

@@ -15,6 +15,7 @@ int processorCount();
 int systemMemoryMb();
 float heapMb();
 /// Hands the heap's free pages back to the system, on another thread, once the heap has grown enough to be worth it.
+/// Cheap enough for every frame.
 void releaseFreeMemory();
 void tuneAllocator(); ///< Before any thread starts.
 float residentMb();

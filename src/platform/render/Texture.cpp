@@ -40,6 +40,12 @@ TexturePtr Texture::renderTarget(int width, int height, int samples) {
     return texture;
 }
 
+TexturePtr Texture::depthTarget(int side) {
+    auto texture = renderTarget(side, side);
+    texture->holdsDepth_ = true;
+    return texture;
+}
+
 void Texture::setPicture(Picture picture) {
     const std::lock_guard lock(mutex_);
     picture_ = std::move(picture);

@@ -26,6 +26,8 @@ public:
     static TexturePtr fromFile(std::string path, TextureOptions options = {});
     /// What a camera draws into. It keeps its last picture.
     static TexturePtr renderTarget(int width, int height, int samples = 0);
+    /// A render target for a depth packed into red and green, which needs half the memory where the device allows it.
+    static TexturePtr depthTarget(int side);
 
     std::string name;
     TextureOptions options;
@@ -54,6 +56,7 @@ private:
     int height_ = 0;
     int samples_ = 0;
     bool isRenderTarget_ = false;
+    bool holdsDepth_ = false;
     bool changed_ = true;
     bool atOnce_ = false;
     std::string file_;

@@ -56,7 +56,8 @@ void addLampSwitch(Object& chunk, const Ref<Renderer>& glow, const Ref<Renderer>
 
 } // namespace
 
-FinishedScenery::FinishedScenery(Scenery& scenery) : fixtures_(std::move(scenery.fixtures)) {
+FinishedScenery::FinishedScenery(Scenery& scenery, SceneryParts parts) {
+    if (parts == SceneryParts::All) fixtures_ = std::move(scenery.fixtures);
     for (auto& [key, source] : scenery.chunks) {
         Chunk& chunk = chunks_.emplace_back(Chunk{.trees = source.trees});
         std::optional<Vec3> origin;
@@ -73,6 +74,8 @@ FinishedScenery::FinishedScenery(Scenery& scenery) : fixtures_(std::move(scenery
         }
         chunk.centre = origin.value_or(Vec3()) - scenery.tile.centre();
     }
+    // The colliders and fixtures stay while the looks come and go.
+    if (parts == SceneryParts::Looks) return;
     for (size_t kind = 0; kind < solids_.size(); ++kind) {
         if (const MeshPtr mesh = finishAt(scenery.solids[kind], scenery.tile.centre()))
             solids_[kind] = makeCollisionMesh(*mesh);
@@ -121,7 +124,7 @@ Object& FinishedScenery::place(Object& root) const {
     return land;
 }
 
-FinishedScenery makeScenery(const MapPlan& plan, bool dense, TileCoord tile) {
+FinishedScenery makeScenery(const MapPlan& plan, bool dense, TileCoord tile, SceneryParts parts) {
     Scenery scenery(plan, dense, tile);
     addGround(scenery);
     addWaters(scenery);
@@ -133,13 +136,13 @@ FinishedScenery makeScenery(const MapPlan& plan, bool dense, TileCoord tile) {
     addLandmarks(scenery);
     addBuildings(scenery);
     addPlanting(scenery);
-    return FinishedScenery(scenery);
+    return FinishedScenery(scenery, parts);
 }
 
-FinishedScenery makeDetails(const MapPlan& plan, bool dense, TileCoord tile) {
+FinishedScenery makeDetails(const MapPlan& plan, bool dense, TileCoord tile, SceneryParts parts) {
     Scenery scenery(plan, dense, tile);
     addRoadsideDetails(scenery);
-    return FinishedScenery(scenery);
+    return FinishedScenery(scenery, parts);
 }
 
 } // namespace vantor

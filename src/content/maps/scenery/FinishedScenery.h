@@ -5,11 +5,17 @@
 
 namespace vantor {
 
+/// What of a tile's scenery to finish.
+enum class SceneryParts {
+    All,
+    Looks, ///< Only the meshes that `placeChunks` places: no colliders, no fixtures.
+};
+
 /// A tile's scenery with all its slow work done, relative to the tile's root.
 class FinishedScenery {
 public:
     /// Takes the meshes out of the workbench. Any thread.
-    explicit FinishedScenery(Scenery& scenery);
+    explicit FinishedScenery(Scenery& scenery, SceneryParts parts = SceneryParts::All);
 
     /// The name of the child that holds all the merged meshes.
     static constexpr const char* kChunks = "Chunks";
@@ -33,8 +39,8 @@ private:
 };
 
 /// Ground, roads, buildings and plants.
-FinishedScenery makeScenery(const MapPlan& plan, bool dense, TileCoord tile);
+FinishedScenery makeScenery(const MapPlan& plan, bool dense, TileCoord tile, SceneryParts parts = SceneryParts::All);
 /// What the tile's detail scene adds.
-FinishedScenery makeDetails(const MapPlan& plan, bool dense, TileCoord tile);
+FinishedScenery makeDetails(const MapPlan& plan, bool dense, TileCoord tile, SceneryParts parts = SceneryParts::All);
 
 } // namespace vantor

@@ -32,8 +32,12 @@ void addRoadUsers(Object& root, const TileFeatures& features) {
 
 std::function<void(Object& root)> prepareScenery(decltype(&makeScenery) make, const MapPlanPtr& plan,
                                                  const MapVariant& variant, TileCoord tile) {
-    const auto remake = [make, plan, dense = variant.dense, tile] { return make(*plan, dense, tile); };
-    return [remake, scenery = remake()](Object& root) { scenery.place(root).add<SceneryKeeper>().remake = remake; };
+    const auto remake = [make, plan, dense = variant.dense, tile] {
+        return make(*plan, dense, tile, SceneryParts::Looks);
+    };
+    return [remake, scenery = make(*plan, variant.dense, tile, SceneryParts::All)](Object& root) {
+        scenery.place(root).add<SceneryKeeper>().remake = remake;
+    };
 }
 
 QENTile& addTileRoot(TileCoord coord, bool details) {

@@ -56,7 +56,8 @@ private:
     GpuMesh& upload(const Mesh& mesh);
     /// A file's texture may still be on its way: then it gives clear white.
     GpuTexture& upload(Texture& texture);
-    void create(GpuTexture& gpu, int width, int height, std::size_t levels, int usage, int samples);
+    void create(GpuTexture& gpu, int width, int height, std::size_t levels, int usage, int samples,
+                bool twoChannels = false);
     void fill(GpuTexture& gpu, const std::vector<Picture>& levels, int samples);
     void releaseUnused();
 

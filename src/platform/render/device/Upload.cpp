@@ -160,7 +160,9 @@ GpuTexture& Device::upload(Texture& texture) {
     gpu = s.textures.emplace_back(std::make_shared<GpuTexture>());
 
     if (texture.isRenderTarget_) {
-        create(*gpu, texture.width_, texture.height_, 1, Ogre::TU_RENDERTARGET, texture.samples_);
+        // OpenGL ES 2 need not draw into two channels.
+        create(*gpu, texture.width_, texture.height_, 1, Ogre::TU_RENDERTARGET, texture.samples_,
+               texture.holdsDepth_ && !s.embedded);
         gpu->viewport = gpu->texture->getBuffer()->getRenderTarget()->addViewport(nullptr);
         s.system->_setViewport(gpu->viewport);
         clear(Color::black());
@@ -186,12 +188,15 @@ GpuTexture& Device::upload(Texture& texture) {
     return upload(*s.waiting);
 }
 
-void Device::create(GpuTexture& gpu, int width, int height, std::size_t levels, int usage, int samples) {
+void Device::create(GpuTexture& gpu, int width, int height, std::size_t levels, int usage, int samples,
+                    bool twoChannels) {
     State& s = *state_;
+    const auto format = twoChannels ? Ogre::PF_RG8 : Ogre::PF_BYTE_RGBA;
     gpu.texture = Ogre::TextureManager::getSingleton().createManual(
         "texture " + std::to_string(s.nextName++), Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, width, height, int(levels) - 1,
-        Ogre::PF_BYTE_RGBA, usage, nullptr, false, samples);
-    gpu.bytes = std::size_t(width) * height * sizeof(Color32) * (levels > 1 ? 4 : 3) / 3;
+        format, usage, nullptr, false, samples);
+    gpu.bytes = std::size_t(width) * height * Ogre::PixelUtil::getNumElemBytes(gpu.texture->getFormat()) *
+                (levels > 1 ? 4 : 3) / 3;
     // Creating a texture binds it to a unit behind our back.
     const auto wasBound = std::exchange(s.bound, {});
     for (int unit = 0; unit < int(wasBound.size()); ++unit) {

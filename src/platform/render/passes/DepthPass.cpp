@@ -58,7 +58,7 @@ void drawDepth(Device& device, const View& view, const std::vector<VisibleItem>&
 void ShadowMap::draw(Device& device, const View& viewer, Vec3 towardsSun) {
     const int size = std::clamp(Graphics::quality().shadowMapSize, 256, device.isSoftware() ? 1536 : 4096);
     if (!texture_ || texture_->width() != size) {
-        texture_ = Texture::renderTarget(size, size);
+        texture_ = Texture::depthTarget(size);
         texture_->options.smooth = false;
     }
 
