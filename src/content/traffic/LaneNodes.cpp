@@ -15,8 +15,7 @@ constexpr int kSingleLaneInterval = 3; ///< Seconds; wider roads have more spawn
 constexpr float kSideStreetSpawnerShare = 0.06f;
 constexpr float kTurnOffShare = 0.3f; ///< Of the side streets that main-road traffic uses at all.
 constexpr float kForkBeforeEnd = 14;  ///< Far enough back for the blinker to be seen.
-/// Traffic in the outer lanes overtakes a bus that keeps to the limit, so that the small pools do not ride along with
-/// it.
+/// Away from the kerb, traffic overtakes a bus that keeps to the limit, so that small pools do not ride along with it.
 constexpr float kOvertakingLaneFactor = 1.25f;
 
 using RoadNodes = std::vector<WaiPointQEN*>;
