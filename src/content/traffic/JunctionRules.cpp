@@ -132,7 +132,7 @@ void addMerges(Object& parent, const TileFeatures& features) {
     }
 }
 
-/// Nobody overtakes, so on an open road the whole pool would end up travelling with the player's bus, in a queue
+/// Nobody changes lanes, so on an open road the whole pool would end up travelling with the player's bus, in a queue
 /// behind it and out of sight ahead, and none would be left for the other way. Now and then, as the bus passes, the
 /// far end of the queue and whoever drives ahead beyond the haze are handed back.
 void addQueueTrimmers(Object& parent, const Lane& lane) {
