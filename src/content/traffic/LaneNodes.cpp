@@ -10,7 +10,7 @@ namespace vantor {
 namespace {
 
 constexpr float kUsualKmh = 50; ///< What a driver does at a speed factor of 1.
-constexpr float kSpawnerSpacing = 120;
+constexpr float kSpawnerSpacing = 110;
 constexpr int kSingleLaneInterval = 3; ///< Seconds; wider roads have more spawners instead.
 constexpr float kSideStreetSpawnerShare = 0.06f;
 constexpr float kTurnOffShare = 0.3f; ///< Of the side streets that main-road traffic uses at all.
