@@ -297,6 +297,10 @@ bool Driver::waitsFor(const NovoAI_SegueWaypoint& car, Vec3 way) const {
     if (car.hasCrashed || car.currentSpeed >= 0.3f || standingSeconds_ < kPatienceWithTraffic) return true;
     // Traffic stops for the bus: one that sees it is waiting for the bus to go first.
     const Object& nose = car.posicaoDosRaycast ? *car.posicaoDosRaycast : car.object();
+    // A nose that has followed the bus into its body on a turn sees nothing of it, since rays skip the collider that
+    // holds their origin; with collisions off a driver simply moves on.
+    for (const auto& collider : Physics::overlapSphere(nose.position(), 0.1f))
+        if (collider->object().getInParents<QENControlesBus>() == bus_) return false;
     for (const float side : {-1.3f, 0.0f, 1.3f}) {
         const auto hit = Physics::raycast({nose.toWorldPoint({side, 0, 0}), nose.forward()}, kItsSight);
         if (hit && hit->collider->object().getInParents<QENControlesBus>() == bus_) return false;

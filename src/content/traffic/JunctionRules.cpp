@@ -11,6 +11,7 @@
 #include "traffic/spawning/SpawnPoints.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vantor {
 namespace {
@@ -132,31 +133,63 @@ void addMerges(Object& parent, const TileFeatures& features) {
     }
 }
 
-/// Nobody overtakes, so on an open road the whole pool would end up travelling with the player's bus, in a queue
+/// Where a road's kerb lane was `metres` before (negative) or after `station` of lane `index`, following the road
+/// across junctions within the tile; nothing inside a junction or beyond the tile.
+std::optional<std::pair<int, float>> alongRoad(const std::vector<Lane>& lanes, const std::vector<int>& before,
+                                               int index, float station, float metres) {
+    constexpr int kMostLanes = 12; // Lanes can be a few metres long, and roads can close into rings.
+    float at = station + metres;
+    for (int crossed = 0; at < 0 || at > lanes[index].path.length(); ++crossed) {
+        const bool back = at < 0;
+        const int next = back ? before[index] : (lanes[index].next.empty() ? -1 : lanes[index].next.front());
+        if (next < 0 || crossed == kMostLanes) return {};
+        at = back ? at + lanes[next].path.length() : at - lanes[index].path.length();
+        index = next;
+    }
+    if (lanes[index].turn != Turn::None) return {};
+    return std::pair(index, at);
+}
+
+/// Nobody changes lanes, so on an open road the whole pool would end up travelling with the player's bus, in a queue
 /// behind it and out of sight ahead, and none would be left for the other way. Now and then, as the bus passes, the
-/// far end of the queue and whoever drives ahead beyond the haze are handed back.
-void addQueueTrimmers(Object& parent, const Lane& lane) {
+/// far end of the queue and whoever drives ahead beyond the haze are handed back. The sweeps follow the road over the
+/// junctions before and after, since in towns a lane is shorter than the queue.
+void addQueueTrimmers(Object& parent, const std::vector<Lane>& lanes, const std::vector<int>& before, int index) {
     constexpr float kSpacing = 300;
     constexpr float kNearest = 90;
     constexpr float kAheadNearest = 260; ///< Farther than the view of a first run.
     constexpr float kFarthest = 400;     ///< Where the drivers hand themselves back in any case.
     constexpr float kStep = 40;
-    const RoadClass& section = roadClass(lane.road);
-    // Over every lane of this direction, and clear of the other.
-    const float across = float(section.lanes) * section.laneWidth - 1;
-    const float toMiddle = -float(section.lanes - 1) * section.laneWidth / 2;
-    const auto addSweep = [&](Object& sweep, float at) {
-        addRoadZone(sweep, "Despawn", lane.path.at(at).moved(toMiddle, 0, 0), {across, kStep * 0.6f}).add<QENKillBus>();
+    const Lane& lane = lanes[index];
+    const auto addSweep = [&](Object& sweep, float station, float metres) {
+        const auto place = alongRoad(lanes, before, index, station, metres);
+        if (!place) return;
+        const Lane& swept = lanes[place->first];
+        const RoadClass& section = roadClass(swept.road);
+        // Over every lane of this direction, and clear of the other.
+        const float across = float(section.lanes) * section.laneWidth - 1;
+        const float toMiddle = -float(section.lanes - 1) * section.laneWidth / 2;
+        addRoadZone(sweep, "Despawn", swept.path.at(place->second).moved(toMiddle, 0, 0), {across, kStep * 0.6f})
+            .add<QENKillBus>();
     };
     for (float station = kNearest; station < lane.path.length(); station += kSpacing) {
         Object& sweep = addIdleGroup(parent, "Queue's ends");
-        for (float behind = kNearest; behind <= std::min(kFarthest, station); behind += kStep)
-            addSweep(sweep, station - behind);
-        for (float ahead = kAheadNearest; ahead <= kFarthest && station + ahead < lane.path.length(); ahead += kStep)
-            addSweep(sweep, station + ahead);
+        for (float behind = kNearest; behind <= kFarthest; behind += kStep) addSweep(sweep, station, -behind);
+        for (float ahead = kAheadNearest; ahead <= kFarthest; ahead += kStep) addSweep(sweep, station, ahead);
         addRoadZone(parent, "Queue trimmer", lane.path.at(station), {1, 2}).add<respeitoBusJogador>().objBloqueios =
             sweep;
     }
+}
+
+/// The kerb lane that leads straight into each lane, or -1.
+std::vector<int> kerbLanesBefore(const std::vector<Lane>& lanes) {
+    std::vector<int> before(lanes.size(), -1);
+    for (std::size_t i = 0; i < lanes.size(); ++i) {
+        if (lanes[i].fromKerb != 0 || lanes[i].next.empty()) continue;
+        const int next = lanes[i].next.front();
+        if (before[next] < 0 && lanes[i].turn != Turn::Left && lanes[i].turn != Turn::Right) before[next] = int(i);
+    }
+    return before;
 }
 
 } // namespace
@@ -174,8 +207,11 @@ void addJunctionRules(Object& parent, const TileFeatures& features) {
             addGiveWay(parent, crossroads, features);
     }
     addMerges(parent, features);
-    for (const Lane& lane : features.lanes) {
-        if (lane.mainRoad && lane.fromKerb == 0 && carriesTraffic(lane)) addQueueTrimmers(parent, lane);
+    const std::vector<int> before = kerbLanesBefore(features.lanes);
+    for (std::size_t i = 0; i < features.lanes.size(); ++i) {
+        const Lane& lane = features.lanes[i];
+        if (lane.mainRoad && lane.fromKerb == 0 && lane.turn == Turn::None && carriesTraffic(lane))
+            addQueueTrimmers(parent, features.lanes, before, int(i));
     }
 }
 

@@ -10,11 +10,13 @@ namespace vantor {
 namespace {
 
 constexpr float kUsualKmh = 50; ///< What a driver does at a speed factor of 1.
-constexpr float kSpawnerSpacing = 170;
+constexpr float kSpawnerSpacing = 110;
 constexpr int kSingleLaneInterval = 3; ///< Seconds; wider roads have more spawners instead.
 constexpr float kSideStreetSpawnerShare = 0.06f;
 constexpr float kTurnOffShare = 0.3f; ///< Of the side streets that main-road traffic uses at all.
 constexpr float kForkBeforeEnd = 14;  ///< Far enough back for the blinker to be seen.
+/// Away from the kerb, traffic overtakes a bus that keeps to the limit, so that small pools do not ride along with it.
+constexpr float kOvertakingLaneFactor = 1.25f;
 
 using RoadNodes = std::vector<WaiPointQEN*>;
 
@@ -59,7 +61,8 @@ float speedFactor(const Lane& lane, float station) {
     constexpr float kLookAhead = 40;
     const float bend = std::abs(lane.path.turnBetween(station, station + kLookAhead)) * kDegToRad;
     const float bendKmh = std::sqrt(kSideAcceleration * kLookAhead / std::max(bend, 1e-3f)) * 3.6f;
-    return clamp(std::min(lane.speedKmh, bendKmh) / kUsualKmh, 0.6f, 1.7f);
+    const float kmh = std::min(lane.speedKmh * (lane.fromKerb > 0 ? kOvertakingLaneFactor : 1.0f), bendKmh);
+    return clamp(kmh / kUsualKmh, 0.6f, 1.7f);
 }
 
 RoadNodes addChain(Object& parent, const Lane& lane, bool forks) {
