@@ -109,6 +109,7 @@ Driver::Driver() : bus_(playerBus()) {
         points_.push_back(point->localPosition());
     }
     station_ = nearestStation(bus_->object().position(), 0, stations_.back());
+    standingAt_ = station_;
     TrafficWatch::restart();
 }
 
@@ -152,8 +153,14 @@ void Driver::step() {
     const Vec3 position = bus_->object().position();
     TrafficWatch::look(position);
     station_ = nearestStation(position, station_ - 4, station_ + 10);
-    constexpr float kCreepingKmh = 3; // Pressed against something, a bus lurches now and then.
-    standingSeconds_ = bus_->speedkmh < kCreepingKmh && !dwellUntil_ ? standingSeconds_ + Time::delta() : 0;
+    // Pressed against something, a bus lurches now and then: only getting on along the route ends a wait.
+    constexpr float kProgressMetres = 3;
+    if (dwellUntil_ || station_ > standingAt_ + kProgressMetres) {
+        standingSeconds_ = 0;
+        standingAt_ = station_;
+    } else {
+        standingSeconds_ += Time::delta();
+    }
     const bool lost = distance(position, pointAt(station_)) > kMostOffRoute;
     if (lost || standingSeconds_ > kStuckSeconds) {
         const Vec3 place = route_->toLocalPoint(position);

@@ -73,6 +73,7 @@ private:
     float lastClearAt_ = -100;
     int clearingStep_ = 0;
     float standingSeconds_ = 0;
+    float standingAt_ = 0; ///< Where on the route the bus stood when it last got on.
 };
 
 } // namespace vantor
