@@ -30,8 +30,8 @@ Rect plainArea() {
 Site::Site(Scenery& owner, Spot where)
     : scenery(owner), spot(where), rng(owner.rng), frame_(composeMatrix(where.position, lookRotation(where.forward))) {}
 
-MeshBuilder& Site::mesh(Layer layer, Color color) {
-    MeshBuilder& builder = scenery.mesh(layer, spot.position);
+MeshBuilder& Site::mesh(Layer layer, Color color, Scenery::Reach reach) {
+    MeshBuilder& builder = scenery.mesh(layer, spot.position, reach);
     builder.transform = frame_;
     builder.color = color;
     return builder;

@@ -23,7 +23,7 @@ public:
 
     Site moved(float x, float y, float z) const { return {scenery, spot.moved(x, y, z)}; }
 
-    MeshBuilder& mesh(Layer layer, Color color = {});
+    MeshBuilder& mesh(Layer layer, Color color = {}, Scenery::Reach reach = Scenery::Reach::Always);
     MeshBuilder& plain(Color color);
     MeshBuilder& made(Atlas::Prop material, Color color = {});
     /// Gives a box to the collisions; it draws nothing.
