@@ -146,6 +146,37 @@ TEST(Litoral, TheLandAgreesAcrossEverySeam) {
     }
 }
 
+class LitoralTown : public EngineTest {
+protected:
+    const MapPlanPtr plan = mapPlanOf(mapCalled("litoral"));
+};
+
+// The palms of the seafront have plainer stand-ins that take over where they stop being drawn, each just as big.
+TEST_F(LitoralTown, StandInsForAfarTakeOverWhereTheNearShapesStopInFewerTriangles) {
+    Object& root = Object::create("Tile");
+    buildWhole([&] { makeScenery(*plan, false, {-3, 1}).place(root); });
+    int pairs = 0;
+    for (const Ref<Object>& chunk : root.findChild(fmt::format("Scenery/{}", FinishedScenery::kChunks))->children()) {
+        Ref<Renderer> near;
+        Ref<Renderer> far;
+        for (const Ref<Renderer>& renderer : chunk->getAllInChildren<Renderer>()) {
+            if (renderer->object().name() == fmt::format("plants{}", FinishedScenery::kNear)) near = renderer;
+            if (renderer->object().name() == fmt::format("plants{}", FinishedScenery::kFar)) far = renderer;
+        }
+        ASSERT_EQ(bool(near), bool(far)) << where(chunk->position());
+        if (!near) continue;
+        ++pairs;
+        EXPECT_EQ(near->maxDistance, far->minDistance);
+        EXPECT_LT(far->mesh()->triangleCount(), near->mesh()->triangleCount() * 0.65f);
+        const Bounds nearBounds = near->worldBounds();
+        const Bounds farBounds = far->worldBounds();
+        EXPECT_LT(distance(nearBounds.min, farBounds.min) + distance(nearBounds.max, farBounds.max), 0.5f)
+            << where(chunk->position());
+    }
+    EXPECT_GT(pairs, 3);
+    root.destroyNow();
+}
+
 TEST(RoadNetwork, SaysWhatIsWrongWithADescription) {
     const auto complaint = [](const std::function<void(MapDescription&)>& spoil) -> std::string {
         MapDescription map = mapCalled("rt28");

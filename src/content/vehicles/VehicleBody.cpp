@@ -15,6 +15,31 @@ constexpr int kSillBand = 0;
 constexpr int kWindowBand = 3;
 constexpr int kRoofBand = 5;
 constexpr Color kLitAmber = Color::hex(0xffb020);
+/// Beyond this the far body is drawn. Parts thinner than `kFarThinnest` both ways are then under a pixel at 720 lines.
+constexpr float kFarBodyFrom = 150;
+constexpr float kFarThinnest = 0.2f;
+
+/// The middle one of a box's three sizes: a box thinner than something both ways is no more than a line.
+float middleOf(Vec3 size) { return std::max(std::min(size.x, size.y), std::min(std::max(size.x, size.y), size.z)); }
+
+/// The mesh without the triangles in `left`, which are ranges of its indices, and only the vertices that remain.
+Mesh without(const Mesh& mesh, std::span<const std::pair<std::size_t, std::size_t>> left) {
+    std::vector<bool> kept(mesh.indices.size(), true);
+    for (const auto& [from, to] : left)
+        std::fill(kept.begin() + std::ptrdiff_t(from), kept.begin() + std::ptrdiff_t(to), false);
+    Mesh result;
+    std::vector<std::uint32_t> moved(mesh.vertices.size(), UINT32_MAX);
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+        if (!kept[i]) continue;
+        std::uint32_t& to = moved[mesh.indices[i]];
+        if (to == UINT32_MAX) {
+            to = std::uint32_t(result.vertices.size());
+            result.vertices.push_back(mesh.vertices[mesh.indices[i]]);
+        }
+        result.indices.push_back(to);
+    }
+    return result;
+}
 
 /// The right half, from the sill to the middle of the roof.
 Vec3 ribPoint(const Rib& rib, int index) {
@@ -144,8 +169,12 @@ void Workshop::shell(std::span<const Rib> ribs, Color paint) {
 }
 
 void Workshop::block(Vec3 centre, Vec3 size, Color color) {
-    body.color = color;
-    body.box(centre, size);
+    const auto add = [&] {
+        body.color = color;
+        body.box(centre, size);
+    };
+    if (middleOf(size) < kFarThinnest) return closeOnly(add);
+    add();
 }
 
 void Workshop::blocks(Vec3 rightCentre, Vec3 size, Color color) {
@@ -153,11 +182,22 @@ void Workshop::blocks(Vec3 rightCentre, Vec3 size, Color color) {
 }
 
 void Workshop::panels(float halfWidth, Rect area, Color color) {
-    body.color = color;
-    bothSides(body, [&] {
-        body.quad({halfWidth, area.min.y, area.min.x}, {halfWidth, area.max.y, area.min.x},
-                  {halfWidth, area.max.y, area.max.x}, {halfWidth, area.min.y, area.max.x});
-    });
+    const auto add = [&] {
+        body.color = color;
+        bothSides(body, [&] {
+            body.quad({halfWidth, area.min.y, area.min.x}, {halfWidth, area.max.y, area.min.x},
+                      {halfWidth, area.max.y, area.max.x}, {halfWidth, area.min.y, area.max.x});
+        });
+    };
+    const Vec2 size = area.size();
+    if (std::min(size.x, size.y) < kFarThinnest) return closeOnly(add);
+    add();
+}
+
+void Workshop::closeOnly(const std::function<void()>& add) {
+    const std::size_t from = body.mesh().indices.size();
+    add();
+    closeOnly_.emplace_back(from, body.mesh().indices.size());
 }
 
 void Workshop::lamp(Lamp kind, Vec3 at, Vec2 size, Color dark, Color lit) {
@@ -199,25 +239,39 @@ void Workshop::roadWheels(std::span<const float> axles, float halfTrack, float r
     for (const float z : axles) {
         const Vec3 hub{0, radius, z};
         model_.hubs.push_back(hub);
-        // Plain wheels inside the turning ones, which are drawn only close by.
-        bothSides(body, [&] {
-            body.color = kRubber;
-            body.cylinder(hub + kRight * (halfTrack - width), hub + kRight * (halfTrack - 0.012f), radius * 0.95f,
-                          radius * 0.95f, 8);
-            body.color = kSteel * 0.8f;
-            body.disc(hub + kRight * (halfTrack - 0.006f), kRight, radius * 0.58f, 8);
-            if (!arches) return;
-            std::vector<Vec3> arch;
-            for (float degrees = -105; degrees <= 105; degrees += 30)
-                arch.push_back(hub + kRight * (halfTrack - 0.018f) +
-                               angleAxis(degrees, kRight) * kUp * (radius + 0.065f));
-            body.color = Color::grey(0.03f);
-            body.polygon(arch);
+        // Plain wheels inside the turning ones, which are drawn only close by; from afar, blunter ones.
+        bothSides(farParts_, [&] {
+            farParts_.color = kRubber;
+            farParts_.cylinder(hub + kRight * (halfTrack - width), hub + kRight * (halfTrack - 0.012f), radius * 0.95f,
+                               radius * 0.95f, 6);
+        });
+        closeOnly([&] {
+            bothSides(body, [&] {
+                body.color = kRubber;
+                body.cylinder(hub + kRight * (halfTrack - width), hub + kRight * (halfTrack - 0.012f), radius * 0.95f,
+                              radius * 0.95f, 8);
+                body.color = kSteel * 0.8f;
+                body.disc(hub + kRight * (halfTrack - 0.006f), kRight, radius * 0.58f, 8);
+                if (!arches) return;
+                std::vector<Vec3> arch;
+                for (float degrees = -105; degrees <= 105; degrees += 30)
+                    arch.push_back(hub + kRight * (halfTrack - 0.018f) +
+                                   angleAxis(degrees, kRight) * kUp * (radius + 0.065f));
+                body.color = Color::grey(0.03f);
+                body.polygon(arch);
+            });
         });
     }
 }
 
 Model Workshop::finish(Bounds outline) {
+    if (!closeOnly_.empty()) {
+        MeshBuilder far;
+        far.color = Color::white();
+        far.append(without(body.mesh(), closeOnly_));
+        far.append(farParts_.mesh());
+        model_.farBody = far.finish();
+    }
     model_.body = body.finish();
     model_.shadow = makeShadow(outline);
     model_.box = outline;
@@ -231,7 +285,11 @@ Fittings show(Object& root, const Model& model, bool withLamps) {
     constexpr float kWheelsWithin = 35;
     constexpr float kShadowWithin = 110;
     constexpr float kLampsWithin = 150;
-    addRenderer(root, model.body, paintMaterial());
+    Renderer& body = addRenderer(root, model.body, paintMaterial());
+    if (model.farBody) {
+        body.maxDistance = kFarBodyFrom;
+        addModel(root, "Far body", model.farBody, paintMaterial()).minDistance = kFarBodyFrom;
+    }
     addDetail(root, "Shadow", model.shadow, sharedMaterial(Shader::UnlitBlended, 2), kShadowWithin);
     Fittings fittings;
     for (const Vec3& hub : model.hubs) {

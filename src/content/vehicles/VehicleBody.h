@@ -36,6 +36,7 @@ enum Lamp { Head, Brake, RightBlinker, LeftBlinker, kLampCount };
 /// The meshes of one vehicle in one colour, shared by its copies.
 struct Model {
     MeshPtr body;
+    MeshPtr farBody; ///< The body without what would be under a pixel from where it takes over.
     MeshPtr shadow;
     MeshPtr axle; ///< Both wheels, about the origin. Null where they do not turn.
     std::vector<Vec3> hubs;
@@ -66,6 +67,13 @@ public:
 private:
     void lamp(Lamp kind, Vec3 at, Vec2 size, Color dark, Color lit);
     void blinkers(Vec3 at, Vec2 size);
+    /// What `add` puts on the body is left out of the far body.
+    void closeOnly(const std::function<void()>& add);
+
+    /// Ranges of the body's indices.
+    std::vector<std::pair<std::size_t, std::size_t>> closeOnly_;
+    /// Plainer stand-ins for some of what is close only.
+    MeshBuilder farParts_;
 
     std::array<MeshBuilder, kLampCount> lit_;
     Model model_;

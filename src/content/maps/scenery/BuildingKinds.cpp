@@ -38,7 +38,8 @@ void addGardenWall(Site& site, Vec2 plot, float setBack, Color color) {
 
 void addYardTree(Site& site, Vec3 foot) {
     if (site.rng.chance(0.35f))
-        addPalm(site.mesh(Layer::Plants), site.rng, foot, site.rng.range(5.0f, 9.0f), 0.05f);
+        addPalm(site.mesh(Layer::Plants, {}, Scenery::Reach::Near), site.rng, foot, site.rng.range(5.0f, 9.0f), 0.05f,
+                &site.mesh(Layer::Plants, {}, Scenery::Reach::Far));
     else
         addFlatPlant(site.mesh(Layer::Plants), foot, Atlas::Plant::Bush, Vec2(3.4f, 3) * site.rng.range(0.8f, 1.2f),
                      0.7f, Color::white());

@@ -56,22 +56,29 @@ void addLampSwitch(Object& chunk, const Ref<Renderer>& glow, const Ref<Renderer>
 
 } // namespace
 
+void FinishedScenery::finishLayers(Scenery::Layers& layers, Meshes& meshes, std::optional<Vec3>& origin,
+                                   const std::string& mapId) {
+    for (size_t layer = 0; layer < layers.size(); ++layer) {
+        MeshBuilder& builder = layers[layer];
+        if (builder.empty()) continue;
+        // Whole metres, so that the edges that chunks share round alike.
+        if (!origin) origin = glm::round(builder.mesh().bounds().center());
+        builder.mesh().changed();
+        meshes[layer] = finishAt(builder, *origin);
+        if (materials_[layer]) continue;
+        materials_[layer] = sceneryMaterial(Layer(layer), mapId);
+        if (const TexturePtr& texture = materials_[layer]->texture) texture->prefetch();
+    }
+}
+
 FinishedScenery::FinishedScenery(Scenery& scenery, SceneryParts parts) {
     if (parts == SceneryParts::All) fixtures_ = std::move(scenery.fixtures);
     for (auto& [key, source] : scenery.chunks) {
         Chunk& chunk = chunks_.emplace_back(Chunk{.trees = source.trees});
         std::optional<Vec3> origin;
-        for (size_t layer = 0; layer < source.layers.size(); ++layer) {
-            MeshBuilder& builder = source.layers[layer];
-            if (builder.empty()) continue;
-            // Whole metres, so that the edges that chunks share round alike.
-            if (!origin) origin = glm::round(builder.mesh().bounds().center());
-            builder.mesh().changed();
-            chunk.meshes[layer] = finishAt(builder, *origin);
-            if (materials_[layer]) continue;
-            materials_[layer] = sceneryMaterial(Layer(layer), scenery.description.id);
-            if (const TexturePtr& texture = materials_[layer]->texture) texture->prefetch();
-        }
+        finishLayers(source.layers, chunk.meshes, origin, scenery.description.id);
+        finishLayers(source.nearLayers, chunk.nearMeshes, origin, scenery.description.id);
+        finishLayers(source.farLayers, chunk.farMeshes, origin, scenery.description.id);
         chunk.centre = origin.value_or(Vec3()) - scenery.tile.centre();
     }
     // The colliders and fixtures stay while the looks come and go.
@@ -79,6 +86,17 @@ FinishedScenery::FinishedScenery(Scenery& scenery, SceneryParts parts) {
     for (size_t kind = 0; kind < solids_.size(); ++kind) {
         if (const MeshPtr mesh = finishAt(scenery.solids[kind], scenery.tile.centre()))
             solids_[kind] = makeCollisionMesh(*mesh);
+    }
+}
+
+void FinishedScenery::placeStandIns(Object& holder, const Meshes& meshes, Scenery::Reach reach) const {
+    for (size_t layer = 0; layer < meshes.size(); ++layer) {
+        if (!meshes[layer]) continue;
+        const bool near = reach == Scenery::Reach::Near;
+        Renderer& renderer =
+            addModel(holder, materials_[layer]->name + (near ? kNear : kFar), meshes[layer], materials_[layer]);
+        renderer.castShadows = castsShadows(Layer(layer));
+        (near ? renderer.maxDistance : renderer.minDistance) = Scenery::kNearReach;
     }
 }
 
@@ -94,6 +112,8 @@ void FinishedScenery::placeChunks(Object& land) const {
             renderers[layer] = addModel(holder, materials_[layer]->name, chunk.meshes[layer], materials_[layer]);
             renderers[layer]->castShadows = castsShadows(Layer(layer));
         }
+        placeStandIns(holder, chunk.nearMeshes, Scenery::Reach::Near);
+        placeStandIns(holder, chunk.farMeshes, Scenery::Reach::Far);
         const auto drawn = [&](Layer layer) { return renderers[size_t(layer)]; };
         terrain.chunks.push_back({drawn(Layer::Ground),
                                   drawn(Layer::CoarseGround),

@@ -19,6 +19,9 @@ public:
 
     /// The name of the child that holds all the merged meshes.
     static constexpr const char* kChunks = "Chunks";
+    /// What the names of a chunk's meshes for close by and for afar end in.
+    static constexpr const char* kNear = " near";
+    static constexpr const char* kFar = " far";
 
     /// Makes the objects, under a new child that it gives. Main thread.
     Object& place(Object& root) const;
@@ -26,11 +29,17 @@ public:
     void placeChunks(Object& land) const;
 
 private:
+    using Meshes = std::array<MeshPtr, size_t(Layer::Count)>;
     struct Chunk {
         Vec3 centre;
-        std::array<MeshPtr, size_t(Layer::Count)> meshes;
+        Meshes meshes;
+        Meshes nearMeshes; ///< Drawn only close by, and `farMeshes` in their place beyond.
+        Meshes farMeshes;
         int trees = 0;
     };
+
+    void finishLayers(Scenery::Layers& layers, Meshes& meshes, std::optional<Vec3>& origin, const std::string& mapId);
+    void placeStandIns(Object& holder, const Meshes& meshes, Scenery::Reach reach) const;
 
     std::vector<Chunk> chunks_;
     std::array<MaterialPtr, size_t(Layer::Count)> materials_;

@@ -39,7 +39,8 @@ void plantWild(Scenery& scenery, Scenery::Chunk& chunk, Vec3 foot, const Landsca
     }
     if (!rng.chance(0.025f + place.woods * (landOf(roadside).builtUp ? 0.6f : 0.95f))) return;
     if (clearance < 30 && foot.y < 100 && rng.chance(0.07f)) {
-        return addPalm(scenery.mesh(Layer::Plants, foot), rng, foot, rng.range(9.0f, 14.0f), 0.08f);
+        return addPalm(scenery.mesh(Layer::Plants, foot, Scenery::Reach::Near), rng, foot, rng.range(9.0f, 14.0f),
+                       0.08f, &scenery.mesh(Layer::Plants, foot, Scenery::Reach::Far));
     }
     const float draw = rng.value();
     const Plant picture = draw < 0.035f  ? Plant::PurpleTree

@@ -20,8 +20,8 @@ void addStem(MeshBuilder& mesh, Vec3 from, Vec3 to, float radiusFrom, float radi
     mesh.cylinder(from, to, radiusFrom, radiusTo, sides, false);
 }
 
-void addFrond(MeshBuilder& mesh, Vec3 crown, float bearing, float rise, float length, Color tint) {
-    constexpr int kSteps = 3;
+/// Three steps along the rib keep its curve close by; two, from afar.
+void addFrond(MeshBuilder& mesh, Vec3 crown, float bearing, float rise, float length, Color tint, int steps) {
     const Rect whole = Atlas::areaOf(Plant::Frond);
     const Vec3 out = levelDirection(bearing);
     const Vec3 side = levelDirection(bearing + kPi / 2) * length * 0.2f;
@@ -31,15 +31,15 @@ void addFrond(MeshBuilder& mesh, Vec3 crown, float bearing, float rise, float le
     // The leaflets hang from the rib on both sides, so a frond has body from any angle.
     const Vec3 hang = -kUp * length * 0.13f;
     const std::uint32_t first = mesh.vertexCount();
-    for (int i = 0; i <= kSteps; ++i) {
-        const float t = float(i) / kSteps;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = float(i) / steps;
         for (const float wing : {-1.0f, 0.0f, 1.0f}) {
             mesh.color = tint * (lerp(0.68f, 0.95f, t) + wing * 0.06f);
             mesh.vertex(spine(t) + side * wing + hang * std::abs(wing), kUp,
                         whole.min + whole.size() * Vec2((wing + 1) / 2, t));
         }
     }
-    for (int i = 0; i < kSteps; ++i) {
+    for (int i = 0; i < steps; ++i) {
         for (const std::uint32_t near : {first + 3 * i, first + 3 * i + 1}) {
             mesh.triangle(near, near + 3, near + 4);
             mesh.triangle(near, near + 4, near + 1);
@@ -82,22 +82,28 @@ void addLeafyTree(MeshBuilder& mesh, Rng& rng, Vec3 foot, float height, float sp
     }
 }
 
-void addPalm(MeshBuilder& mesh, Rng& rng, Vec3 foot, float height, float lean) {
+void addPalm(MeshBuilder& mesh, Rng& rng, Vec3 foot, float height, float lean, MeshBuilder* far) {
     constexpr int kFronds = 11;
-    constexpr int kTrunkSteps = 3;
     constexpr Color kTrunk = Color::hex(0xc9b9a0);
     const Vec3 sway = levelDirection(rng.range(0.0f, 2 * kPi)) * lean * height;
     const auto trunk = [&](float t) { return foot + kUp * (height * t - 0.3f) + sway * t * (2 - t); };
-    for (int i = 0; i < kTrunkSteps; ++i) {
-        const float from = float(i) / kTrunkSteps;
-        const float to = float(i + 1) / kTrunkSteps;
-        addStem(mesh, trunk(from), trunk(to), lerp(0.22f, 0.12f, from), lerp(0.22f, 0.12f, to), kTrunk, 5);
-    }
+    const auto addTrunk = [&](MeshBuilder& to, int steps, int sides) {
+        for (int i = 0; i < steps; ++i) {
+            const float from = float(i) / float(steps);
+            const float next = float(i + 1) / float(steps);
+            addStem(to, trunk(from), trunk(next), lerp(0.22f, 0.12f, from), lerp(0.22f, 0.12f, next), kTrunk, sides);
+        }
+    };
+    addTrunk(mesh, 3, 5);
+    if (far) addTrunk(*far, 1, 4);
     const Color tint = lerp(Color::white(), Color::hex(0xe4e8a8), rng.value());
     for (int i = 0; i < kFronds; ++i) {
         constexpr float kGoldenAngle = 2.4f;
-        addFrond(mesh, trunk(1), i * kGoldenAngle + height, lerp(0.05f, 1.15f, float(i) / kFronds),
-                 rng.range(3.3f, 4.1f), tint);
+        const float bearing = i * kGoldenAngle + height;
+        const float rise = lerp(0.05f, 1.15f, float(i) / kFronds);
+        const float length = rng.range(3.3f, 4.1f);
+        addFrond(mesh, trunk(1), bearing, rise, length, tint, 3);
+        if (far) addFrond(*far, trunk(1), bearing, rise, length, tint, 2);
     }
 }
 
@@ -111,7 +117,8 @@ void addShadeTree(Site site, float height) {
 }
 
 void addPalmTree(Site site, float height, float lean) {
-    addPalm(site.mesh(Layer::Plants), site.rng, {}, height, lean);
+    addPalm(site.mesh(Layer::Plants, {}, Scenery::Reach::Near), site.rng, {}, height, lean,
+            &site.mesh(Layer::Plants, {}, Scenery::Reach::Far));
     site.crownShadow(kUp * height, 7, Plant::PalmFromAbove);
     for (const float side : {-0.15f, 0.15f}) site.wallShadow({side, -side}, {-side, side}, 0, height - 1);
 }

@@ -17,15 +17,16 @@ constexpr Color kCoolWhite = Color::hex(0xfff0d8);
 /// Reaches out over the road from a pole, towards +z or (`reach` < 0) the other way.
 void addLampArm(Site& site, float height, float reach, Color light) {
     const Vec3 bulb(0, height + 0.6f, reach);
-    site.plain(kGalvanised).cylinder({0, height - 0.4f, 0}, bulb, 0.045f, 0.035f, 3, false);
-    site.plain(Color::grey(0.85f)).box(bulb + Vec3(0, 0.05f, sign(reach) * 0.25f), {0.3f, 0.13f, 0.8f});
+    site.plain(kGalvanised, Scenery::Reach::Near).cylinder({0, height - 0.4f, 0}, bulb, 0.045f, 0.035f, 3, false);
+    site.plain(Color::grey(0.85f), Scenery::Reach::Near)
+        .box(bulb + Vec3(0, 0.05f, sign(reach) * 0.25f), {0.3f, 0.13f, 0.8f});
     site.lamp(bulb + Vec3(0, -0.1f, sign(reach) * 0.25f), 21, light, 0);
 }
 
 void addStreetPole(Site site) {
     constexpr float kHeight = 9.4f;
     site.post({}, kHeight, 0.16f, kPoleConcrete);
-    site.plain(Color::hex(0x5d5348)).box({0, kHeight - 0.4f, 0}, {0.09f, 0.09f, 1.8f});
+    site.plain(Color::hex(0x5d5348), Scenery::Reach::Near).box({0, kHeight - 0.4f, 0}, {0.09f, 0.09f, 1.8f});
     if (site.rng.chance(0.15f))
         site.plain(Color::grey(0.55f)).cylinder({0.35f, 7, 0}, {0.35f, 7.9f, 0}, 0.28f, 0.28f, 6);
     for (const float side : {-0.11f, 0.11f}) site.wallShadow({side, side}, {-side, -side}, 0, kHeight);
@@ -51,7 +52,7 @@ void addGuardRail(Scenery& scenery, const Path& line) {
           {Layer::Props, Scenery::Solid::Obstacles, plainArea()});
     alongPath(scenery, line, kPostSpacing, [&](Spot spot, float) {
         Site(scenery, spot)
-            .plain(kGalvanised * 0.6f)
+            .plain(kGalvanised * 0.6f, Scenery::Reach::Near)
             .cylinder({0.12f, -0.3f, 0}, {0.12f, 0.7f, 0}, 0.07f, 0.07f, 3, false);
     });
 }

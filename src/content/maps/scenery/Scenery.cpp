@@ -45,8 +45,8 @@ Scenery::Chunk& Scenery::blockAt(Vec3 point) {
     return chunks[(kChunksASide + cell.y) * kChunksASide + cell.x];
 }
 
-MeshBuilder& Scenery::mesh(Layer layer, Vec3 point) {
-    MeshBuilder& builder = chunkAt(point).layers[size_t(layer)];
+MeshBuilder& Scenery::mesh(Layer layer, Vec3 point, Reach reach) {
+    MeshBuilder& builder = chunkAt(point).reaching(reach)[size_t(layer)];
     builder.transform = Mat4(1);
     builder.color = Color::white();
     builder.uvArea = MeshBuilder::kWholeTexture;

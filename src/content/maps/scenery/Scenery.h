@@ -19,10 +19,21 @@ struct MapPlan;
 class Scenery {
 public:
     static constexpr float kChunkSize = 150;
+    /// Shapes that have a plainer stand-in for afar are drawn this close to their chunk, and the stand-ins beyond.
+    static constexpr float kNearReach = 120;
 
+    /// Which of a chunk's meshes a shape goes into.
+    enum class Reach { Always, Near, Far };
+    using Layers = std::array<MeshBuilder, size_t(Layer::Count)>;
     struct Chunk {
-        std::array<MeshBuilder, size_t(Layer::Count)> layers;
+        Layers layers;
+        Layers nearLayers;
+        Layers farLayers;
         int trees = 0;
+
+        Layers& reaching(Reach reach) {
+            return reach == Reach::Near ? nearLayers : reach == Reach::Far ? farLayers : layers;
+        }
     };
     /// What the bus can touch.
     enum class Solid { Paved, Soil, Obstacles, Count };
@@ -51,7 +62,7 @@ public:
     /// A chunk sixteen times the size, for what lies far from the roads.
     Chunk& blockAt(Vec3 point);
     /// The layer's builder for that place, with no transform, white, and showing its whole texture.
-    MeshBuilder& mesh(Layer layer, Vec3 point);
+    MeshBuilder& mesh(Layer layer, Vec3 point, Reach reach = Reach::Always);
     MeshBuilder& solid(Solid kind) { return solids[size_t(kind)]; }
     void addFixture(std::string name, Spot spot, std::function<void(Object&)> build);
     /// Texture coordinates for a picture that lies on the ground and repeats every so many metres.

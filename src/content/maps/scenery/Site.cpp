@@ -30,15 +30,15 @@ Rect plainArea() {
 Site::Site(Scenery& owner, Spot where)
     : scenery(owner), spot(where), rng(owner.rng), frame_(composeMatrix(where.position, lookRotation(where.forward))) {}
 
-MeshBuilder& Site::mesh(Layer layer, Color color) {
-    MeshBuilder& builder = scenery.mesh(layer, spot.position);
+MeshBuilder& Site::mesh(Layer layer, Color color, Scenery::Reach reach) {
+    MeshBuilder& builder = scenery.mesh(layer, spot.position, reach);
     builder.transform = frame_;
     builder.color = color;
     return builder;
 }
 
-MeshBuilder& Site::plain(Color color) {
-    MeshBuilder& builder = mesh(Layer::Props, color);
+MeshBuilder& Site::plain(Color color, Scenery::Reach reach) {
+    MeshBuilder& builder = mesh(Layer::Props, color, reach);
     builder.uvArea = plainArea();
     return builder;
 }
@@ -64,8 +64,9 @@ void Site::obstacle(Vec3 centre, Vec3 size) {
 
 void Site::post(Vec3 foot, float height, float radius, Color color) {
     constexpr float kFooting = 0.4f;
-    plain(color).cylinder(foot - kUp * kFooting, foot + kUp * height, radius, radius * 0.75f, radius < 0.08f ? 4 : 6,
-                          false);
+    constexpr float kThin = 0.1f;
+    plain(color, radius < kThin ? Scenery::Reach::Near : Scenery::Reach::Always)
+        .cylinder(foot - kUp * kFooting, foot + kUp * height, radius, radius * 0.75f, radius < 0.08f ? 4 : 6, false);
 }
 
 void Site::board(Layer layer, const Rect& area, Vec3 centre, Vec2 size) {

@@ -23,13 +23,14 @@ public:
 
     Site moved(float x, float y, float z) const { return {scenery, spot.moved(x, y, z)}; }
 
-    MeshBuilder& mesh(Layer layer, Color color = {});
-    MeshBuilder& plain(Color color);
+    MeshBuilder& mesh(Layer layer, Color color = {}, Scenery::Reach reach = Scenery::Reach::Always);
+    /// A shape thinner than a pixel from afar goes to `Reach::Near`.
+    MeshBuilder& plain(Color color, Scenery::Reach reach = Scenery::Reach::Always);
     MeshBuilder& made(Atlas::Prop material, Color color = {});
     /// Gives a box to the collisions; it draws nothing.
     void obstacle(Vec3 centre, Vec3 size);
 
-    /// A slim upright with no ends.
+    /// A slim upright with no ends. One as thin as a sign's is drawn only close by.
     void post(Vec3 foot, float height, float radius, Color color);
     /// A picture that faces +z, with a plain back.
     void board(Layer layer, const Rect& area, Vec3 centre, Vec2 size);
