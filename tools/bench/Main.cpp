@@ -405,6 +405,7 @@ int main(int argc, char** argv) {
     using namespace vantor;
     const auto launched = Clock::now();
     const std::string_view only = argc > 1 ? argv[1] : "";
+    FrameNotes::keep(true);
     const TemporaryData data;
     Game game(
         Edition::Road,

@@ -20,6 +20,9 @@ std::vector<Note> running;
 std::vector<Note> finished;
 std::vector<Open> open;
 std::thread::id frameThread;
+bool kept = false;
+
+bool noting() { return kept && std::this_thread::get_id() == frameThread; }
 
 constexpr std::size_t kNotNoted = std::size_t(-1);
 
@@ -34,11 +37,15 @@ std::string nameOf(const std::type_info& type) {
 
 } // namespace
 
-Span::Span(std::string what, const std::type_info* source) : index_(running.size()) {
-    if (std::this_thread::get_id() != frameThread) {
+void keep(bool on) { kept = on; }
+
+Span::Span(std::string_view name, const std::type_info* source, std::string_view detail) : index_(running.size()) {
+    if (!noting()) {
         index_ = kNotNoted;
         return;
     }
+    std::string what(name);
+    if (!detail.empty()) (what += ' ') += detail;
     const int depth = int(open.size());
     if (!running.empty() && running.back().depth == depth && running.back().what == what &&
         running.back().source == source) {
@@ -57,8 +64,8 @@ Span::~Span() {
     open.pop_back();
 }
 
-void mark(std::string what) {
-    if (std::this_thread::get_id() == frameThread) running.push_back({std::move(what), nullptr, -1, int(open.size())});
+void mark(std::string_view what) {
+    if (noting()) running.push_back({std::string(what), nullptr, -1, int(open.size())});
 }
 
 void beginFrame() {

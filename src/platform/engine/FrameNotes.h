@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -16,11 +17,14 @@ struct Note {
     int times = 1; ///< Back-to-back pieces of one name share a note.
 };
 
+/// Notes are kept only for whoever reads them, such as the benchmark; otherwise spans and marks cost a branch.
+void keep(bool on);
+
 /// Times its own life and notes it in the running frame, under whatever span is open around it. Off the thread that
-/// runs the frames it does nothing.
+/// runs the frames, or while notes are not kept, it does nothing. `detail` follows `what` after a blank.
 class Span {
 public:
-    explicit Span(std::string what, const std::type_info* source = nullptr);
+    explicit Span(std::string_view what, const std::type_info* source = nullptr, std::string_view detail = {});
     ~Span();
     Span(const Span&) = delete;
     Span& operator=(const Span&) = delete;
@@ -31,7 +35,7 @@ private:
 
 /// Notes something that takes no time here but may cost it elsewhere, such as work begun on another thread. It is
 /// always described.
-void mark(std::string what);
+void mark(std::string_view what);
 
 /// Starts a new frame's notes; the last frame's stay readable until then.
 void beginFrame();

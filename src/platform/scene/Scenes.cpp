@@ -112,7 +112,7 @@ bool build(Scene& scene, const SceneBuilder& builder) {
 }
 
 void placeAdditive(OperationPtr operation) {
-    const FrameNotes::Span span("place " + operation->name);
+    const FrameNotes::Span span("place", nullptr, operation->name);
     const SceneBuilder builder = takeBuilder(*operation);
     finish(operation, builder && build(world.additive.emplace_back(Scene{operation->name}), builder));
 }
@@ -126,7 +126,7 @@ template <class ListRoots> void destroyAll(ListRoots listRoots) {
 std::vector<Ref<Object>> rootsOf(const Scene& scene) { return {scene.roots.begin(), scene.roots.end()}; }
 
 void unloadNow(OperationPtr operation) {
-    const FrameNotes::Span span("unload " + operation->name);
+    const FrameNotes::Span span("unload", nullptr, operation->name);
     // A load of that scene that was asked for earlier must not arrive afterwards.
     for (const auto& earlier : std::vector(world.pending)) {
         if (earlier == operation) break;

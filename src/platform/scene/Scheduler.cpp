@@ -44,7 +44,7 @@ void runTimers() {
                 {std::max(entry.due + timer->period, Time::preciseNow() + 2 * kDueSlack), nextSequence++, timer});
         else
             timer->owner = nullptr;
-        const FrameNotes::Span span("timer " + std::string(timer->name), &source);
+        const FrameNotes::Span span("timer", &source, timer->name);
         Faults::contain(source, "timer", timer->action);
     }
 }

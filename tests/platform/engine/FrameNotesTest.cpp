@@ -14,6 +14,7 @@ struct Placed {};
 /// One frame: a phase that places a scene and queues jobs, a mark with no span of its own, a worker whose spans are
 /// not the frame's, and a quiet phase.
 void playFrame() {
+    FrameNotes::keep(true);
     FrameNotes::beginFrame();
     {
         const FrameNotes::Span phase("scene loads");
@@ -48,6 +49,14 @@ TEST(FrameNotes, DescribeNestsNamesAndMergesTheLastFrame) {
     // The next frame starts afresh, and the last one stays readable until it ends.
     FrameNotes::beginFrame();
     EXPECT_EQ(FrameNotes::lastFrame().size(), 5u);
+    FrameNotes::endFrame();
+    EXPECT_TRUE(FrameNotes::lastFrame().empty());
+
+    // Unless someone keeps them, frames note nothing.
+    FrameNotes::keep(false);
+    FrameNotes::beginFrame();
+    { const FrameNotes::Span unkept("draw"); }
+    FrameNotes::mark("heap trim begun");
     FrameNotes::endFrame();
     EXPECT_TRUE(FrameNotes::lastFrame().empty());
 }
