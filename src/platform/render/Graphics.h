@@ -27,7 +27,8 @@ struct OverlayBatch {
     };
     TexturePtr texture; ///< None is white.
     std::optional<Rect> clip;
-    std::vector<Point> points; ///< Three to a triangle, of either winding.
+    std::vector<Point> points;
+    std::vector<std::uint32_t> indices; ///< Into `points`, three to a triangle, of either winding.
 };
 
 namespace Graphics {

@@ -229,8 +229,10 @@ TEST_F(Drawing, EveryEffectDrawsAndTheUiStaysSharpAboveThem) {
     eye.add<ColorCorrection>().saturation = 0;
     Graphics::setRenderScale(0.25f);
     Graphics::setOverlaySource([](std::vector<OverlayBatch>& batches) {
-        batches.push_back(
-            {{}, Rect{{0, 0}, {101, 50}}, {{{0, 0}, {}, kGreen}, {{0, 400}, {}, kGreen}, {{400, 0}, {}, kGreen}}});
+        batches.push_back({{},
+                           Rect{{0, 0}, {101, 50}},
+                           {{{0, 0}, {}, kGreen}, {{0, 400}, {}, kGreen}, {{400, 0}, {}, kGreen}},
+                           {0, 1, 2}});
     });
     EXPECT_EQ(pixel(0.502f, 0.1f), kGreen);
     const Color32 beside = pixel(0.507f, 0.1f);

@@ -87,11 +87,9 @@ void FrameDrawer::drawOverlay(glm::ivec2 screenSize, const std::vector<OverlayBa
         const OverlayBatch& batch = overlay[i];
         Mesh& mesh = overlayMeshes_[i];
         mesh.vertices.clear();
-        mesh.indices.clear();
-        for (const OverlayBatch::Point& point : batch.points) {
-            mesh.indices.push_back(std::uint32_t(mesh.vertices.size()));
+        for (const OverlayBatch::Point& point : batch.points)
             mesh.vertices.push_back({Vec3(point.position, 0), {}, point.uv, point.color});
-        }
+        mesh.indices = batch.indices;
         mesh.changed();
 
         Program& program = device_.use(ShaderFile::flat, batch.texture ? unsigned(Feature::Textured) : 0);

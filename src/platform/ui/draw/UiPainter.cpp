@@ -26,11 +26,17 @@ float reachOf(const RoundedRect& shape, Vec2 direction) {
 
 } // namespace
 
-UiPainter::Points& UiPainter::batchFor(const TexturePtr& texture) {
+OverlayBatch& UiPainter::batchFor(const TexturePtr& texture) {
     const TexturePtr& used = texture ? texture : atlas_.texture();
     if (batches_.empty() || batches_.back().texture != used || !sameClip(batches_.back().clip, frame_.clip))
-        batches_.push_back({used, frame_.clip, {}});
-    return batches_.back().points;
+        batches_.push_back({used, frame_.clip, {}, {}});
+    return batches_.back();
+}
+
+std::uint32_t UiPainter::add(OverlayBatch& batch, const Points& points) {
+    const auto first = std::uint32_t(batch.points.size());
+    batch.points.insert(batch.points.end(), points.begin(), points.end());
+    return first;
 }
 
 OverlayBatch::Point UiPainter::point(Vec2 local, const Rect& area, const Paint& paint, float alpha) const {
@@ -63,19 +69,25 @@ UiPainter::Points UiPainter::edge(const RoundedRect& shape, float grow, const Pa
     return points;
 }
 
-void UiPainter::band(const Points& inner, const Points& outer, const TexturePtr& texture) {
-    Points& out = batchFor(texture);
-    for (std::size_t i = 0, last = inner.size() - 1; i < inner.size(); last = i++)
-        out.insert(out.end(), {inner[last], outer[last], outer[i], inner[last], outer[i], inner[i]});
+void UiPainter::band(OverlayBatch& batch, std::uint32_t inner, std::uint32_t outer, std::uint32_t count) {
+    for (std::uint32_t i = 0, last = count - 1; i < count; last = i++)
+        batch.indices.insert(batch.indices.end(),
+                             {inner + last, outer + last, outer + i, inner + last, outer + i, inner + i});
+}
+
+void UiPainter::fan(OverlayBatch& batch, std::uint32_t first, std::uint32_t count) {
+    for (std::uint32_t i = 2; i < count; ++i)
+        batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
 }
 
 void UiPainter::fill(const RoundedRect& shape, const Paint& paint) {
     if (paint.color.a <= 0 && !paint.bottomColor) return;
     const float fringe = shape.radius > 0 ? pixel() / 2 : 0;
+    OverlayBatch& batch = batchFor(paint.texture);
     const Points solid = edge(shape, -fringe, paint, 1);
-    Points& out = batchFor(paint.texture);
-    for (std::size_t i = 2; i < solid.size(); ++i) out.insert(out.end(), {solid[0], solid[i - 1], solid[i]});
-    if (fringe > 0) band(solid, edge(shape, fringe, paint, 0), paint.texture);
+    const std::uint32_t inner = add(batch, solid);
+    fan(batch, inner, std::uint32_t(solid.size()));
+    if (fringe > 0) band(batch, inner, add(batch, edge(shape, fringe, paint, 0)), std::uint32_t(solid.size()));
 }
 
 void UiPainter::sector(const RoundedRect& shape, const Paint& paint, float share) {
@@ -85,27 +97,36 @@ void UiPainter::sector(const RoundedRect& shape, const Paint& paint, float share
         const Vec2 direction{std::sin(angle), std::cos(angle)};
         return point(shape.rect.center() + direction * reachOf(shape, direction), shape.rect, paint, 1);
     };
-    const auto middle = point(shape.rect.center(), shape.rect, paint, 1);
-    Points& out = batchFor(paint.texture);
-    for (int slice = 0; float(slice) < share * kSlices; ++slice)
-        out.insert(out.end(), {middle, rim(slice), rim(slice + 1)});
+    Points points{point(shape.rect.center(), shape.rect, paint, 1)};
+    for (int slice = 0; float(slice) < share * kSlices; ++slice) points.push_back(rim(slice));
+    if (points.size() < 2) return;
+    points.push_back(rim(int(points.size()) - 1));
+    OverlayBatch& batch = batchFor(paint.texture);
+    fan(batch, add(batch, points), std::uint32_t(points.size()));
 }
 
 void UiPainter::outline(const RoundedRect& shape, float width, Color color) {
     const float fringe = pixel() / 2;
     const float solidWidth = std::max(width - pixel(), 0.0f);
-    const Points outer = edge(shape, -fringe, {color}, 1);
-    const Points inner = solidWidth > 0 ? edge(shape, -fringe - solidWidth, {color}, 1) : outer;
-    band(outer, edge(shape, fringe, {color}, 0), {});
-    if (solidWidth > 0) band(inner, outer, {});
-    band(edge(shape, -solidWidth - 3 * fringe, {color}, 0), inner, {});
+    OverlayBatch& batch = batchFor({});
+    const Points outerPoints = edge(shape, -fringe, {color}, 1);
+    const auto count = std::uint32_t(outerPoints.size());
+    const std::uint32_t outer = add(batch, outerPoints);
+    const std::uint32_t inner = solidWidth > 0 ? add(batch, edge(shape, -fringe - solidWidth, {color}, 1)) : outer;
+    band(batch, outer, add(batch, edge(shape, fringe, {color}, 0)), count);
+    if (solidWidth > 0) band(batch, inner, outer, count);
+    band(batch, add(batch, edge(shape, -solidWidth - 3 * fringe, {color}, 0)), inner, count);
 }
 
 void UiPainter::shadow(const RoundedRect& shape, float reach) {
     // Two bands, since a straight fade shows its outer edge.
-    const Points middle = edge(shape, reach / 3, {kShadowColor}, 0.35f);
-    band(edge(shape, 0, {kShadowColor}, 1), middle, {});
-    band(middle, edge(shape, reach, {kShadowColor}, 0), {});
+    OverlayBatch& batch = batchFor({});
+    const Points base = edge(shape, 0, {kShadowColor}, 1);
+    const auto count = std::uint32_t(base.size());
+    const std::uint32_t inner = add(batch, base);
+    const std::uint32_t middle = add(batch, edge(shape, reach / 3, {kShadowColor}, 0.35f));
+    band(batch, inner, middle, count);
+    band(batch, middle, add(batch, edge(shape, reach, {kShadowColor}, 0)), count);
 }
 
 void UiPainter::glyph(const GlyphAtlas::Glyph& glyph, Vec2 penPixels, Color color) {
@@ -116,9 +137,9 @@ void UiPainter::glyph(const GlyphAtlas::Glyph& glyph, Vec2 penPixels, Color colo
         return OverlayBatch::Point{penPixels + frame_.xAxis * offset.x + frame_.yAxis * offset.y,
                                    glm::mix(glyph.uv.min, glyph.uv.max, share), tint};
     };
-    Points& out = batchFor({});
-    out.insert(out.end(),
-               {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({0, 0}), corner({1, 1}), corner({1, 0})});
+    OverlayBatch& batch = batchFor({});
+    const std::uint32_t first = add(batch, {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+    batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 void UiPainter::text(std::u32string_view letters, Vec2 start, Font font, float size, Color color) {

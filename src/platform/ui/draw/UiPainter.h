@@ -40,11 +40,15 @@ public:
 private:
     using Points = std::vector<OverlayBatch::Point>;
 
-    Points& batchFor(const TexturePtr& texture);
+    OverlayBatch& batchFor(const TexturePtr& texture);
+    /// Returns the index of the first.
+    static std::uint32_t add(OverlayBatch& batch, const Points& points);
     OverlayBatch::Point point(Vec2 local, const Rect& area, const Paint& paint, float alpha) const;
     /// The shape's edge, moved outwards by `grow`. All edges of one shape have the same number of points.
     Points edge(const RoundedRect& shape, float grow, const Paint& paint, float alpha) const;
-    void band(const Points& inner, const Points& outer, const TexturePtr& texture);
+    /// Joins two rings of `count` points each, already in the batch.
+    static void band(OverlayBatch& batch, std::uint32_t inner, std::uint32_t outer, std::uint32_t count);
+    static void fan(OverlayBatch& batch, std::uint32_t first, std::uint32_t count);
     void glyph(const GlyphAtlas::Glyph& glyph, Vec2 penPixels, Color color);
     float pixel() const { return 1 / frame_.canvasScale; }
 
