@@ -37,8 +37,14 @@ BusKit::BusKit(const BusDescription& description, Detail detail) : model_(descri
         meshes_[&shape] = shape.toMesh();
         shape = {};
     };
+    const auto blended = [](Finish finish) {
+        return finish == Finish::Glass || finish == Finish::Rain || finish == Finish::Shadow;
+    };
     for (BusSection& section : model_.sections) {
-        for (BusPart& part : section.parts) convert(part.shape);
+        for (BusPart& part : section.parts) {
+            convert(part.shape);
+            if (!blended(part.finish)) meshes_[&part.shape]->divideIntoClusters();
+        }
         for (BusWheel& wheel : section.wheels) {
             convert(wheel.detailed);
             convert(wheel.light);

@@ -22,6 +22,17 @@ std::optional<Shader> findShader(std::string_view name) {
     return {};
 }
 
+bool isOpaque(Shader shader) {
+    switch (shader) {
+    case Shader::Lit:
+    case Shader::Cutout:
+    case Shader::SelfLit:
+    case Shader::Glossy:
+    case Shader::Unlit: return true;
+    default: return false;
+    }
+}
+
 MaterialPtr makeMaterial(Shader shader, Color color, TexturePtr texture) {
     return std::make_shared<Material>(Material{.shader = shader, .texture = std::move(texture), .color = color});
 }

@@ -27,6 +27,8 @@ enum class Shader {
     Skybox,       ///< "Skybox": `texture` is a panorama.
 };
 std::optional<Shader> findShader(std::string_view name);
+/// Whether its surfaces hide what lies behind them, so that they may be drawn in any order.
+bool isOpaque(Shader shader);
 
 struct WaterLook {
     Vec4 waveSpeed{9, 4.5f, -8, -3.5f}; ///< Of the two wave layers; whoever animates the water reads it.

@@ -1,8 +1,74 @@
 #include "platform/render/Mesh.h"
 
+#include <algorithm>
+#include <span>
+
 namespace vantor {
 
-void Mesh::changed() { cache_.hasBounds = cache_.uploaded = false; }
+namespace {
+
+struct Corner {
+    Vec3 middle;
+    std::uint32_t triangle;
+};
+
+/// Halves the triangles across the longest side of their middles' box until each share is small enough, so that
+/// neighbouring clusters also lie close together.
+void divide(std::span<Corner> triangles, std::size_t each, std::vector<std::span<Corner>>& shares) {
+    if (triangles.size() <= each) {
+        shares.push_back(triangles);
+        return;
+    }
+    Bounds box{triangles[0].middle, triangles[0].middle};
+    for (const Corner& triangle : triangles) box.include(triangle.middle);
+    const Vec3 size = box.size();
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    const auto half = triangles.begin() + std::ptrdiff_t(triangles.size() / 2);
+    std::ranges::nth_element(triangles, half, {}, [axis](const Corner& triangle) { return triangle.middle[axis]; });
+    divide({triangles.begin(), half}, each, shares);
+    divide({half, triangles.end()}, each, shares);
+}
+
+} // namespace
+
+void Mesh::changed() {
+    cache_.hasBounds = cache_.uploaded = false;
+    clusters.clear();
+}
+
+void Mesh::divideIntoClusters(int trianglesEach) {
+    clusters.clear();
+    const auto each = std::size_t(std::max(trianglesEach, 1));
+    // Bones would carry triangles out of their cluster's bounds.
+    if (!skin.empty() || indices.size() % 3 != 0 || std::size_t(triangleCount()) < 2 * each) return;
+    std::vector<Corner> triangles(indices.size() / 3);
+    for (std::uint32_t t = 0; t < triangles.size(); ++t) {
+        const Vec3 sum = vertices[indices[3 * t]].position + vertices[indices[3 * t + 1]].position +
+                         vertices[indices[3 * t + 2]].position;
+        triangles[t] = {sum / 3.0f, t};
+    }
+    std::vector<std::span<Corner>> shares;
+    divide(triangles, each, shares);
+
+    std::vector<std::uint32_t> sorted;
+    sorted.reserve(indices.size());
+    for (const std::span<Corner>& share : shares) {
+        MeshCluster& cluster = clusters.emplace_back();
+        cluster.firstIndex = std::uint32_t(sorted.size());
+        cluster.bounds = {vertices[indices[3 * share[0].triangle]].position,
+                          vertices[indices[3 * share[0].triangle]].position};
+        for (const Corner& triangle : share) {
+            for (int corner = 0; corner < 3; ++corner) {
+                const std::uint32_t index = indices[3 * triangle.triangle + corner];
+                sorted.push_back(index);
+                cluster.bounds.include(vertices[index].position);
+            }
+        }
+        cluster.indexCount = std::uint32_t(sorted.size()) - cluster.firstIndex;
+    }
+    indices = std::move(sorted);
+    cache_.uploaded = false;
+}
 
 const Bounds& Mesh::bounds() const {
     if (cache_.hasBounds) return cache_.bounds;

@@ -24,12 +24,21 @@ struct BoneWeights {
     std::uint8_t secondShare = 0; ///< 0..255.
 };
 
+/// Triangles of a mesh that lie close together, so that a view can leave out those parts of a large mesh that it
+/// cannot see.
+struct MeshCluster {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    Bounds bounds;
+};
+
 /// Triangles, clockwise seen from the front. Plain data that any thread can make.
 class Mesh {
 public:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    std::vector<BoneWeights> skin; ///< Empty, or one for each vertex.
+    std::vector<BoneWeights> skin;     ///< Empty, or one for each vertex.
+    std::vector<MeshCluster> clusters; ///< Empty, or all the indices in order; see `divideIntoClusters`.
 
     /// Call after editing a mesh that a renderer already holds.
     void changed();
@@ -37,6 +46,9 @@ public:
     /// Smooths over shared vertex indices only.
     void recalculateNormals();
     int triangleCount() const { return int(indices.size() / 3); }
+    /// For a large mesh that will not change: reorders its triangles into clusters of at most this many, each
+    /// close together. The order of the triangles changes, so this is not for blended surfaces.
+    void divideIntoClusters(int trianglesEach = 256);
 
 private:
     friend class Device;

@@ -8,6 +8,7 @@
 #include "platform/render/Texture.h"
 #include "support/EngineTest.h"
 
+#include <array>
 #include <thread>
 
 namespace vantor {
@@ -62,6 +63,39 @@ TEST_F(Drawing, PlusXIsRightAndTexturesAreNeitherMirroredNorUpsideDown) {
 
     card.object().setEuler({0, 180, 0});
     EXPECT_EQ(pixel(0.6f, 0.4f), kBlack) << "the back of a face is not drawn";
+}
+
+TEST_F(Drawing, OfALargeMeshOnlyTheClustersInViewAreDrawn) {
+    MeshBuilder strip;
+    for (int i = -100; i < 100; ++i) {
+        const float left = float(i) * 2, right = left + 2;
+        strip.quad({left, -1, 5}, {left, 1, 5}, {right, 1, 5}, {right, -1, 5});
+    }
+    const MeshPtr mesh = strip.finish();
+    const auto sortedTriangles = [&] {
+        std::vector<std::array<float, 9>> triangles;
+        for (std::size_t i = 0; i < mesh->indices.size(); i += 3) {
+            std::array<float, 9>& corners = triangles.emplace_back();
+            for (int k = 0; k < 9; ++k) corners[k] = mesh->vertices[mesh->indices[i + k / 3]].position[k % 3];
+        }
+        std::ranges::sort(triangles);
+        return triangles;
+    };
+    const auto before = sortedTriangles();
+    mesh->divideIntoClusters(8);
+    EXPECT_EQ(sortedTriangles(), before) << "the same triangles, in another order";
+    ASSERT_EQ(mesh->clusters.size(), 64u) << "halved until no more than 8 each";
+    EXPECT_EQ(mesh->clusters.back().firstIndex + mesh->clusters.back().indexCount, mesh->indices.size());
+
+    addRenderer(Object::create("strip"), mesh, makeMaterial(Shader::Unlit, Color::hex(0xff0000)));
+    EXPECT_EQ(pixel(0.5f, 0.5f), kRed);
+    EXPECT_EQ(pixel(0.01f, 0.5f), kRed) << "at the edge of the view";
+    EXPECT_EQ(pixel(0.99f, 0.5f), kRed);
+    EXPECT_LT(Graphics::stats().triangles, 40) << "of 400";
+    mesh->changed();
+    EXPECT_TRUE(mesh->clusters.empty()) << "a mesh that changes is drawn whole";
+    EXPECT_EQ(pixel(0.5f, 0.5f), kRed);
+    EXPECT_GE(Graphics::stats().triangles, 400);
 }
 
 TEST_F(Drawing, ARepaintedPictureShowsItsNewPixels) {

@@ -65,9 +65,11 @@ void FinishedScenery::finishLayers(Scenery::Layers& layers, Meshes& meshes, std:
         if (!origin) origin = glm::round(builder.mesh().bounds().center());
         builder.mesh().changed();
         meshes[layer] = finishAt(builder, *origin);
-        if (materials_[layer]) continue;
-        materials_[layer] = sceneryMaterial(Layer(layer), mapId);
-        if (const TexturePtr& texture = materials_[layer]->texture) texture->prefetch();
+        if (!materials_[layer]) {
+            materials_[layer] = sceneryMaterial(Layer(layer), mapId);
+            if (const TexturePtr& texture = materials_[layer]->texture) texture->prefetch();
+        }
+        if (isOpaque(materials_[layer]->shader)) meshes[layer]->divideIntoClusters();
     }
 }
 

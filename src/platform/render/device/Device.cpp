@@ -198,20 +198,24 @@ void Device::bind(TextureUnit unit, Texture* texture) {
     s.system->_setSampler(int(unit), *sampler);
 }
 
-void Device::draw(const Mesh& mesh) {
+void Device::draw(const Mesh& mesh, std::uint32_t first, std::uint32_t count) {
     if (mesh.indices.empty()) return;
     State& s = *state_;
     const GpuMesh& uploaded = upload(mesh);
     s.program->upload(std::exchange(s.programChanged, false));
+    if (count == 0 || first + count > mesh.indices.size()) first = 0, count = std::uint32_t(mesh.indices.size());
+    uploaded.indices->indexStart = first;
+    uploaded.indices->indexCount = count;
     Ogre::RenderOperation operation;
     operation.vertexData = uploaded.vertices.get();
     operation.indexData = uploaded.indices.get();
     s.system->_render(operation);
     ++s.stats.draws;
-    s.stats.triangles += mesh.triangleCount();
+    const int triangles = int(count / 3);
+    s.stats.triangles += triangles;
 
     // A software rasteriser transforms vertices on this thread, and its own threads sit idle until the next flush.
-    s.unflushedTriangles += mesh.triangleCount();
+    s.unflushedTriangles += triangles;
     if (!s.flush || s.unflushedTriangles < kTrianglesAFlush) return;
     s.unflushedTriangles = 0;
     s.flush();

@@ -44,7 +44,8 @@ public:
     Program& use(ShaderFile file, unsigned features);
     /// Null is plain white.
     void bind(TextureUnit unit, Texture* texture);
-    void draw(const Mesh& mesh);
+    /// Of the indices, `count` from `first`; a count of 0 is all of them.
+    void draw(const Mesh& mesh, std::uint32_t first = 0, std::uint32_t count = 0);
     /// Runs the current program over the whole target.
     void fillTarget();
     /// Makes what was drawn into a multisampled target readable.

@@ -51,7 +51,7 @@ void drawDepth(Device& device, const View& view, const std::vector<VisibleItem>&
         setPose(program, view, *item.renderer);
         if (cutout) device.bind(TextureUnit::mainMap, material.texture.get());
         device.setState({.cull = material.twoSided ? Cull::None : Cull::Back, .depthTest = true, .depthWrite = true});
-        device.draw(*item.renderer->mesh());
+        device.draw(*item.renderer->mesh(), item.firstIndex, item.indexCount);
     }
 }
 

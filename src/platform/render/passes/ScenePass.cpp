@@ -37,7 +37,7 @@ ShaderTraits traitsOf(const Material& material) {
     }
 }
 
-bool isOpaque(const VisibleItem& item) { return traitsOf(*item.renderer->sharedMaterial()).blend == Blend::None; }
+bool drawsOpaque(const VisibleItem& item) { return traitsOf(*item.renderer->sharedMaterial()).blend == Blend::None; }
 
 /// Opaque things go front to back, so that what they hide is never shaded, and blended things back to front.
 /// Water and decals come between the two, lowest first.
@@ -45,7 +45,7 @@ auto drawOrder(const VisibleItem& item, Vec3 eye) {
     const Material& material = *item.renderer->sharedMaterial();
     const float toCenter = distance(item.bounds.center(), eye);
     const std::uint64_t id = item.renderer->id();
-    if (isOpaque(item))
+    if (drawsOpaque(item))
         return std::tuple(0, material.decalLevel * 2 + (material.shader == Shader::Cutout),
                           item.distance + toCenter * 0.1f, id);
     return std::tuple(material.decalLevel > 0 || material.shader == Shader::Water ? 1 : 2, material.decalLevel,
@@ -94,7 +94,7 @@ std::vector<VisibleItem> ScenePass::draw(const View& view, Texture& target, bool
 
     device_.setTarget(&target);
     device_.clear(view.sky ? Color::clear() : view.background);
-    const auto firstBlended = std::ranges::partition_point(items, isOpaque);
+    const auto firstBlended = std::ranges::partition_point(items, drawsOpaque);
     for (auto item = items.begin(); item != firstBlended; ++item) drawItem(*item, context);
     if (view.sky) sky_.draw(device_, view, lighting.hazeStart);
     for (auto item = firstBlended; item != items.end(); ++item) drawItem(*item, context);
@@ -144,14 +144,14 @@ void ScenePass::drawItem(const VisibleItem& item, const Context& context) {
     const Cull cull = material.twoSided ? Cull::None : insideOut ? Cull::Front : Cull::Back;
     DrawState state{blend, cull, true, blend == Blend::None, material.decalLevel};
     device_.setState(state);
-    device_.draw(*renderer.mesh());
+    device_.draw(*renderer.mesh(), item.firstIndex, item.indexCount);
     if (blend != Blend::Brighten) return;
 
     // Blending can at most double a dark road. This glow adds the rest, and never burns out under headlamps.
     state.blend = Blend::Screen;
     device_.setState(state);
     program.set(Uniform::color, toVec4(material.color * kLightPoolGlow));
-    device_.draw(*renderer.mesh());
+    device_.draw(*renderer.mesh(), item.firstIndex, item.indexCount);
 }
 
 void ScenePass::bindReflections(Program& program, const VisibleItem& item, const Context& context) {

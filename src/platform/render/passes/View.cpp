@@ -66,6 +66,27 @@ std::vector<VisibleItem> cull(const View& view, Vec3 detailEye, float targetPixe
         return across < kSmallestPixels && !glows(material);
     };
     std::vector<VisibleItem> visible;
+    // Of a large mesh, only the runs of clusters that lie in view.
+    const auto addClusters = [&](Renderer* renderer, const std::vector<MeshCluster>& clusters) {
+        const Mat4 world = renderer->object().worldMatrix();
+        std::optional<VisibleItem> run;
+        const auto endRun = [&] {
+            if (run) visible.push_back(*run);
+            run.reset();
+        };
+        for (const MeshCluster& cluster : clusters) {
+            const Bounds bounds = cluster.bounds.transformed(world);
+            if (!frustum.touches(bounds)) {
+                endRun();
+                continue;
+            }
+            if (!run) run = VisibleItem{renderer, bounds, 0, cluster.firstIndex, 0};
+            run->bounds.include(bounds.min);
+            run->bounds.include(bounds.max);
+            run->indexCount = cluster.firstIndex + cluster.indexCount - run->firstIndex;
+        }
+        endRun();
+    };
     for (const auto& [bounds, layer, stale, renderer] : RenderScene::entries()) {
         if (!(layer & view.layers)) continue;
         const float gap = distanceTo(bounds, view.eye);
@@ -75,7 +96,14 @@ std::vector<VisibleItem> cull(const View& view, Vec3 detailEye, float targetPixe
         if (length(glm::max(abs(bounds.min - view.eye), abs(bounds.max - view.eye))) < view.skipWithin) continue;
         if (!renderer->mesh() || !renderer->sharedMaterial()) continue;
         if (targetPixelsHigh > 0 && tooSmall(bounds, gap, *renderer->sharedMaterial())) continue;
-        visible.push_back({renderer, bounds, gap});
+        const std::size_t before = visible.size();
+        if (const auto& clusters = renderer->mesh()->clusters; !clusters.empty()) {
+            addClusters(renderer, clusters);
+            for (std::size_t i = before; i < visible.size(); ++i)
+                visible[i].distance = distanceTo(visible[i].bounds, view.eye);
+        } else {
+            visible.push_back({renderer, bounds, gap});
+        }
     }
     return visible;
 }

@@ -31,6 +31,9 @@ struct VisibleItem {
     Renderer* renderer = nullptr;
     Bounds bounds;
     float distance = 0; ///< To the nearest point of the bounds.
+    /// Of a mesh divided into clusters, the run of them that is in view; a count of 0 is the whole mesh.
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
 };
 
 /// What lies in the view. Levels of detail go by the distance from `detailEye`. With the target's height in pixels,
