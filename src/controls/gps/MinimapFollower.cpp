@@ -7,7 +7,8 @@
 namespace vantor {
 namespace {
 
-constexpr float kRedrawSeconds = 0.06f; ///< The picture moves slowly, and drawing it costs a second pass.
+/// Ten pictures a second move it by a pixel or two at town speeds, and each costs a whole extra pass over the scene.
+constexpr float kRedrawSeconds = 0.1f;
 
 } // namespace
 
