@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameNotes.h"
+#include "platform/engine/Host.h"
 #include "platform/engine/System.h"
 #include "platform/files/Log.h"
 #include "platform/scene/Faults.h"
@@ -115,6 +116,8 @@ void placeAdditive(OperationPtr operation) {
     const FrameNotes::Span span("place", nullptr, operation->name);
     const SceneBuilder builder = takeBuilder(*operation);
     finish(operation, builder && build(world.additive.emplace_back(Scene{operation->name}), builder));
+    // The preparation's workbench has gone.
+    Host::releaseFreeMemorySoon();
 }
 
 template <class ListRoots> void destroyAll(ListRoots listRoots) {
@@ -137,6 +140,7 @@ void unloadNow(OperationPtr operation) {
     if (loaded) {
         destroyAll([&] { return rootsOf(*scene); });
         world.additive.erase(scene);
+        Host::releaseFreeMemorySoon();
     }
     finish(operation, loaded);
 }
