@@ -27,8 +27,6 @@ std::string procField(const char* path, std::string_view name) {
 
 float statusMb(std::string_view name) { return float(std::atol(procField("/proc/self/status", name).c_str())) / 1024; }
 
-std::atomic<bool> trimSoon = false;
-
 } // namespace
 
 std::string version() { return VANTOR_VERSION; }
@@ -84,7 +82,7 @@ void releaseFreeMemory() {
     if (trimming) return;
     const float resident = residentMb();
     lowWater = std::min(lowWater.load(), resident);
-    if (resident < lowWater + kGrowthMb && !trimSoon.exchange(false)) return;
+    if (resident < lowWater + kGrowthMb) return;
     trimming = true;
     FrameNotes::mark("heap trim begun");
     std::thread([] {
@@ -93,8 +91,6 @@ void releaseFreeMemory() {
         trimming = false;
     }).detach();
 }
-
-void releaseFreeMemorySoon() { trimSoon = true; }
 
 float residentMb() { return statusMb("VmRSS"); }
 

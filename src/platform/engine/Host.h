@@ -17,9 +17,6 @@ float heapMb();
 /// Hands the heap's free pages back to the system, on another thread, once the heap has grown enough to be worth it.
 /// Cheap enough for every frame.
 void releaseFreeMemory();
-/// Has the next of those calls hand them back whatever the growth: for whoever has just let go of much at once (a
-/// load's workbench, a tile's objects), whose pages would stay resident beside what comes next.
-void releaseFreeMemorySoon();
 void tuneAllocator(); ///< Before any thread starts.
 float residentMb();
 float peakResidentMb();

@@ -2,7 +2,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameNotes.h"
-#include "platform/engine/Host.h"
 #include "platform/engine/System.h"
 #include "platform/files/Log.h"
 #include "platform/scene/Faults.h"
@@ -116,8 +115,6 @@ void placeAdditive(OperationPtr operation) {
     const FrameNotes::Span span("place", nullptr, operation->name);
     const SceneBuilder builder = takeBuilder(*operation);
     finish(operation, builder && build(world.additive.emplace_back(Scene{operation->name}), builder));
-    // The preparation's workbench has gone.
-    Host::releaseFreeMemorySoon();
 }
 
 template <class ListRoots> void destroyAll(ListRoots listRoots) {
@@ -140,7 +137,6 @@ void unloadNow(OperationPtr operation) {
     if (loaded) {
         destroyAll([&] { return rootsOf(*scene); });
         world.additive.erase(scene);
-        Host::releaseFreeMemorySoon();
     }
     finish(operation, loaded);
 }

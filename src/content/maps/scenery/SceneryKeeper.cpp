@@ -2,7 +2,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameNotes.h"
-#include "platform/engine/Host.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Object.h"
@@ -57,10 +56,7 @@ void SceneryKeeper::onFrame() {
     const auto& next = SceneryWake::expected();
     const float nextGap = next ? gapTo(*next) : std::numeric_limits<float>::infinity();
     if (const Ref<Object> chunks = object().findChild(FinishedScenery::kChunks)) {
-        if (std::min(gap, nextGap) > kSleepBeyond) {
-            chunks->destroy();
-            Host::releaseFreeMemorySoon();
-        }
+        if (std::min(gap, nextGap) > kSleepBeyond) chunks->destroy();
         return;
     }
     if (!coming_.valid()) {
@@ -77,8 +73,6 @@ void SceneryKeeper::onFrame() {
     }
     const FrameNotes::Span span("scenery placed");
     buildWhole([&] { coming_.get().placeChunks(object()); });
-    // The workbench of the meshes has gone.
-    Host::releaseFreeMemorySoon();
 }
 
 } // namespace vantor
