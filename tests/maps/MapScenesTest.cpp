@@ -94,8 +94,12 @@ TEST_F(MapScenes, TheRouteStaysUnderTheBusOnAFarTileAndAfterAShift) {
 
 TEST_F(MapScenes, AFarTileKeepsItsCollidersButHasItsMeshesOnlyWhileTheCameraIsNear) {
     start("Litoral", "5511_ida");
-    engine.advance(20);
+    // Far off, it comes without its meshes, even for the frame in which it arrives.
+    constexpr int kFramesToLoad = 3000;
+    for (int frame = 0; frame < kFramesToLoad && !findObject("0x-1/Scenery/Paved"); ++frame) engine.step();
     ASSERT_TRUE(findObject("0x-1/Scenery/Paved"));
+    EXPECT_FALSE(findObject("0x-1/Scenery/Chunks"));
+    engine.advance(20);
     EXPECT_FALSE(findObject("0x-1/Scenery/Chunks"));
 
     bus().setPosition({60, 3.3f, -1060});

@@ -93,6 +93,7 @@ TEST_P(EveryMap, LanesLieOnTheAsphaltWithNothingInThem) {
 using SceneryLooks = EngineTest;
 
 /// What a far tile makes again when the camera nears: the same meshes, without the colliders and fixtures that it kept.
+/// A tile that loads far off makes only those, and no meshes.
 TEST_F(SceneryLooks, MatchTheWholeBuildsMeshesAndLeaveOutItsCollidersAndFixtures) {
     const MapPlanPtr plan = mapPlanOf(mapCalled("litoral"));
     struct Placed {
@@ -122,6 +123,12 @@ TEST_F(SceneryLooks, MatchTheWholeBuildsMeshesAndLeaveOutItsCollidersAndFixtures
     EXPECT_GT(all.colliders, 0);
     EXPECT_EQ(looks.colliders, 0);
     EXPECT_LT(looks.others, all.others);
+
+    const Placed solids = place(SceneryParts::Solids);
+    EXPECT_TRUE(solids.chunkVertices.empty());
+    EXPECT_EQ(solids.colliders, all.colliders);
+    // Both have the tile and its scenery object; the looks add the chunks, the solids the fixtures.
+    EXPECT_EQ(solids.others + looks.others, all.others + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryMap,

@@ -2,6 +2,7 @@
 
 #include "content/maps/network/Routes.h"
 #include "content/maps/scenery/Fixtures.h"
+#include "content/maps/scenery/SceneryKeeper.h"
 #include "content/maps/scenes/DrivingScene.h"
 #include "content/maps/scenes/TestScenes.h"
 #include "content/maps/scenes/TileScene.h"
@@ -85,10 +86,12 @@ ScenePreparer findPart(const MapDescription& map, const MapVariant& variant, con
     if (!suffix.starts_with('_')) return {};
     const MapPlanPtr plan = mapPlanOf(map);
     for (const TileCoord tile : plan->network.tiles) {
-        if (suffix == "_" + tile.name())
-            return [plan, &variant, tile] { return prepareTileScene(plan, variant, tile); };
-        if (suffix == "_" + tile.name() + "_det1")
-            return [plan, &variant, tile] { return prepareDetailScene(plan, variant, tile); };
+        const bool details = suffix == "_" + tile.name() + "_det1";
+        if (!details && suffix != "_" + tile.name()) continue;
+        // Decided here, on the main thread, as the load is asked for.
+        const SceneryParts parts = SceneryKeeper::wouldSleep(tile) ? SceneryParts::Solids : SceneryParts::All;
+        if (details) return [plan, &variant, tile, parts] { return prepareDetailScene(plan, variant, tile, parts); };
+        return [plan, &variant, tile, parts] { return prepareTileScene(plan, variant, tile, parts); };
     }
     return {};
 }

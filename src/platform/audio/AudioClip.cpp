@@ -49,29 +49,54 @@ std::vector<std::int16_t> readAsMono(SNDFILE* file, const SF_INFO& info) {
     return mono;
 }
 
+struct Decoded {
+    std::vector<std::int16_t> samples;
+    int sampleRate = 1;
+};
+
+/// Empty samples for a file that is missing, of another kind than its extension says, or over the size bound.
+Decoded decode(const std::string& path) {
+    if (!Files::isFile(path)) return {};
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(path.c_str(), SFM_READ, &info), sf_close);
+    if (!file || !extensionNames(Files::extension(path), info.format) || !isReasonable(info)) return {};
+    return {readAsMono(file.get(), info), info.samplerate};
+}
+
 } // namespace
 
 AudioClipPtr AudioClip::load(const std::string& path) {
-    if (!Files::isFile(path)) return nullptr;
-    SF_INFO info{};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(path.c_str(), SFM_READ, &info), sf_close);
-    if (!file || !extensionNames(Files::extension(path), info.format) || !isReasonable(info)) return nullptr;
-
+    Decoded decoded = decode(path);
+    if (decoded.samples.empty()) return nullptr;
     auto clip = std::make_shared<AudioClip>();
     clip->name = Files::stem(path);
-    clip->sampleRate_ = info.samplerate;
-    clip->samples_ = readAsMono(file.get(), info);
-    return clip->samples_.empty() ? nullptr : clip;
+    clip->path_ = path;
+    clip->sampleRate_ = decoded.sampleRate;
+    clip->frames_ = decoded.samples.size();
+    clip->samples_ = std::move(decoded.samples);
+    return clip;
 }
 
 AudioClipPtr AudioClip::fromSamples(std::vector<float> mono, int sampleRate) {
     auto clip = std::make_shared<AudioClip>();
     clip->sampleRate_ = std::max(sampleRate, 1);
+    clip->frames_ = mono.size();
     clip->samples_.resize(mono.size());
     std::ranges::transform(mono, clip->samples_.begin(), toSixteenBits);
     return clip;
 }
 
-float AudioClip::length() const { return float(samples_.size()) / float(sampleRate_); }
+float AudioClip::length() const { return float(frames_) / float(sampleRate_); }
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+    const std::lock_guard lock(mutex_);
+    if (samples_.empty() && !path_.empty()) samples_ = decode(path_).samples;
+    return samples_;
+}
+
+void AudioClip::release() const {
+    const std::lock_guard lock(mutex_);
+    if (!path_.empty()) std::vector<std::int16_t>().swap(samples_);
+}
 
 } // namespace vantor

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace vantor {
 class AudioClip;
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
-/// A whole sound in memory. The game's own come from Resources::load<AudioClip>.
+/// A whole sound. The game's own come from Resources::load<AudioClip>. One from a file lets its samples go once the
+/// sound card holds a copy, and decodes them again if they are asked for after that.
 class AudioClip {
 public:
     /// The extension picks the decoder: WAV, MP3, AIFF or Ogg. Null for anything else, or over the size bound.
@@ -20,10 +22,16 @@ public:
     std::string name;
     float length() const; ///< Seconds.
     int sampleRate() const { return sampleRate_; }
-    const std::vector<std::int16_t>& samples() const { return samples_; } ///< Mono.
+    bool empty() const { return frames_ == 0; }
+    const std::vector<std::int16_t>& samples() const; ///< Mono.
+    /// Called once the sound card holds them. A clip made from samples keeps its own.
+    void release() const;
 
 private:
-    std::vector<std::int16_t> samples_;
+    mutable std::vector<std::int16_t> samples_;
+    mutable std::mutex mutex_;
+    std::string path_; ///< Where to decode them again.
+    std::size_t frames_ = 0;
     int sampleRate_ = 1;
 };
 

@@ -27,7 +27,7 @@ void AudioSource::playOneShot(const AudioClipPtr& shot, float volumeScale) {
 }
 
 void AudioSource::begin(Playback playback) {
-    if (!playback.clip || playback.clip->samples().empty() || !enabled() || !object().active()) return;
+    if (!playback.clip || playback.clip->empty() || !enabled() || !object().active()) return;
     if (playbacks_.size() >= kMaxPlaybacksOfASource)
         playbacks_.erase(std::ranges::find(playbacks_, true, &Playback::isOneShot));
     playback.id = newPlaybackId();

@@ -51,10 +51,17 @@ bool mattersMore(const Voicing& a, const Voicing& b) {
 
 AudioSystem::AudioSystem(AudioMode mode) : mode_(mode) {
     running = this;
-    Resources::addFolder<AudioClip>("", loadBakedClip);
-    if (mode != AudioMode::Device) return;
-    mixer_ = Mixer::onSoundCard();
-    if (!mixer_) Log::warning("No sound card: the game runs silent");
+    if (mode == AudioMode::Device) {
+        mixer_ = Mixer::onSoundCard();
+        if (!mixer_) Log::warning("No sound card: the game runs silent");
+    }
+    // A sound card keeps a copy of what it plays, and then the clip lets go of its own. Without one nothing needs
+    // them, until a recording asks for them again.
+    Resources::addFolder<AudioClip>("", [onSoundCard = bool(mixer_)](const std::string& resource) {
+        AudioClipPtr clip = loadBakedClip(resource);
+        if (clip && !onSoundCard) clip->release();
+        return clip;
+    });
 }
 
 AudioSystem::~AudioSystem() { running = nullptr; }

@@ -81,6 +81,8 @@ ALuint Mixer::State::bufferOf(const AudioClipPtr& clip) {
     alGenBuffers(1, &buffer);
     const std::span samples = clip->samples();
     alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), ALsizei(samples.size_bytes()), clip->sampleRate());
+    // The sound card has copied them.
+    clip->release();
     return buffer;
 }
 

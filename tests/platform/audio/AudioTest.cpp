@@ -191,5 +191,26 @@ TEST_F(AudioTest, DecodesByExtensionAndRefusesTheRest) {
     EXPECT_FALSE(AudioClip::load(data.write("cut.wav", Files::read(data.path() + "/a.WAV")->substr(0, 30))));
 }
 
+TEST_F(AudioTest, AClipFromAFileSoundsAgainAfterTheSoundCardTookItsSamples) {
+    const std::string path = data.path() + "/tone.wav";
+    SF_INFO info{.samplerate = Audio::kSampleRate, .channels = 1, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    const AudioClipPtr tone = sineClip(440, 1, 0.3f);
+    sf_write_short(file, tone->samples().data(), std::ssize(tone->samples()));
+    sf_close(file);
+
+    const AudioClipPtr clip = AudioClip::load(path);
+    ASSERT_TRUE(clip);
+    const std::vector<std::int16_t> decoded = clip->samples();
+    // Each recording has a sound card of its own, which asks for the samples again.
+    for (int recording = 0; recording < 2; ++recording) {
+        AudioSource& source = playing(clip);
+        EXPECT_GT(listenSettled(0.5f).level(440), 0.15f) << recording;
+        source.object().destroyNow();
+    }
+    EXPECT_EQ(clip->samples(), decoded);
+    EXPECT_NEAR(clip->length(), 1, 0.01f);
+}
+
 } // namespace
 } // namespace vantor

@@ -73,8 +73,21 @@ void FinishedScenery::finishLayers(Scenery::Layers& layers, Meshes& meshes, std:
     }
 }
 
-FinishedScenery::FinishedScenery(Scenery& scenery, SceneryParts parts) {
-    if (parts == SceneryParts::All) fixtures_ = std::move(scenery.fixtures);
+FinishedScenery::FinishedScenery(Scenery& scenery, SceneryParts parts) : withLooks_(parts != SceneryParts::Solids) {
+    if (parts != SceneryParts::Looks) fixtures_ = std::move(scenery.fixtures);
+    if (withLooks_)
+        finishChunks(scenery);
+    else
+        scenery.chunks.clear(); // Before the colliders are made, which adds to the peak.
+    // The colliders and fixtures stay while the looks come and go.
+    if (parts == SceneryParts::Looks) return;
+    for (size_t kind = 0; kind < solids_.size(); ++kind) {
+        if (const MeshPtr mesh = finishAt(scenery.solids[kind], scenery.tile.centre()))
+            solids_[kind] = makeCollisionMesh(*mesh);
+    }
+}
+
+void FinishedScenery::finishChunks(Scenery& scenery) {
     for (auto& [key, source] : scenery.chunks) {
         Chunk& chunk = chunks_.emplace_back(Chunk{.trees = source.trees});
         std::optional<Vec3> origin;
@@ -82,12 +95,6 @@ FinishedScenery::FinishedScenery(Scenery& scenery, SceneryParts parts) {
         finishLayers(source.nearLayers, chunk.nearMeshes, origin, scenery.description.id);
         finishLayers(source.farLayers, chunk.farMeshes, origin, scenery.description.id);
         chunk.centre = origin.value_or(Vec3()) - scenery.tile.centre();
-    }
-    // The colliders and fixtures stay while the looks come and go.
-    if (parts == SceneryParts::Looks) return;
-    for (size_t kind = 0; kind < solids_.size(); ++kind) {
-        if (const MeshPtr mesh = finishAt(scenery.solids[kind], scenery.tile.centre()))
-            solids_[kind] = makeCollisionMesh(*mesh);
     }
 }
 
@@ -134,7 +141,7 @@ void FinishedScenery::placeChunks(Object& land) const {
 Object& FinishedScenery::place(Object& root) const {
     Object& land = root.addChild("Scenery");
     land.add<Terrain>();
-    placeChunks(land);
+    if (withLooks_) placeChunks(land);
     constexpr std::pair<const char*, Surface> kSolids[] = {{"Paved", {}}, {"Soil", kSoil}, {"Obstacles", kWalls}};
     for (size_t kind = 0; kind < solids_.size(); ++kind) {
         if (solids_[kind])

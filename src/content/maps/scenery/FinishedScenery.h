@@ -8,7 +8,8 @@ namespace vantor {
 /// What of a tile's scenery to finish.
 enum class SceneryParts {
     All,
-    Looks, ///< Only the meshes that `placeChunks` places: no colliders, no fixtures.
+    Looks,  ///< Only the meshes that `placeChunks` places: no colliders, no fixtures.
+    Solids, ///< Only the colliders and fixtures, for a tile whose meshes are made once the camera nears.
 };
 
 /// A tile's scenery with all its slow work done, relative to the tile's root.
@@ -38,6 +39,7 @@ private:
         int trees = 0;
     };
 
+    void finishChunks(Scenery& scenery);
     void finishLayers(Scenery::Layers& layers, Meshes& meshes, std::optional<Vec3>& origin, const std::string& mapId);
     void placeStandIns(Object& holder, const Meshes& meshes, Scenery::Reach reach) const;
 
@@ -45,6 +47,7 @@ private:
     std::array<MaterialPtr, size_t(Layer::Count)> materials_;
     std::array<CollisionMeshPtr, size_t(Scenery::Solid::Count)> solids_;
     std::vector<Scenery::Fixture> fixtures_;
+    bool withLooks_ = true;
 };
 
 /// Ground, roads, buildings and plants.

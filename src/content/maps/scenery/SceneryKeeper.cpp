@@ -3,8 +3,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameNotes.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Time.h"
+#include "world/tiles/QENTile.h"
 #include "world/tiles/SceneryWake.h"
 
 #include <limits>
@@ -19,12 +21,29 @@ constexpr float kSleepBeyond = 700;
 /// not.
 constexpr float kMakingSeconds = 4;
 
-} // namespace
-
-float SceneryKeeper::gapTo(Vec3 eye) const {
-    const Vec2 offset = glm::abs(planOf(eye - object().position()));
+/// How far beyond the view distance a tile whose centre lies at `centre` is from `eye`; below 0 within it.
+float gapBetween(Vec3 centre, Vec3 eye) {
+    const Vec2 offset = glm::abs(planOf(eye - centre));
     return length(glm::max(offset - kTileSize / 2, 0.0f)) - Camera::main()->farClip;
 }
+
+} // namespace
+
+bool SceneryKeeper::wouldSleep(TileCoord tile) {
+    if (!Camera::main()) return false;
+    // A tile's root stands on its centre, and the tiles keep to their grid.
+    for (const Ref<QENTile>& placed : findComponents<QENTile>()) {
+        if (!placed->jaEncaixouOTile) continue;
+        const Vec3 centre =
+            placed->object().position() + tile.centre() - TileCoord{placed->coordX, placed->coordY}.centre();
+        const auto& next = SceneryWake::expected();
+        return gapBetween(centre, Camera::main()->object().position()) > kSleepBeyond &&
+               (!next || gapBetween(centre, *next) > kSleepBeyond);
+    }
+    return false;
+}
+
+float SceneryKeeper::gapTo(Vec3 eye) const { return gapBetween(object().position(), eye); }
 
 bool SceneryKeeper::made() const {
     if (Engine::options().virtualClock) return Time::realNow() > askedAt_ + kMakingSeconds;

@@ -12,6 +12,10 @@ class SceneryKeeper : public Component {
 public:
     std::function<FinishedScenery()> remake; ///< Runs on another thread.
 
+    /// Whether the scenery of that tile, were it placed now, would be let go at once: a tile that loads far ahead
+    /// need not make its meshes only to drop them. Main thread.
+    static bool wouldSleep(TileCoord tile);
+
 private:
     void onFrame() override;
     /// How far beyond the view distance from `eye` the tile lies; below 0 within it.

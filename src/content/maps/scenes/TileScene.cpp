@@ -31,11 +31,11 @@ void addRoadUsers(Object& root, const TileFeatures& features) {
 }
 
 std::function<void(Object& root)> prepareScenery(decltype(&makeScenery) make, const MapPlanPtr& plan,
-                                                 const MapVariant& variant, TileCoord tile) {
+                                                 const MapVariant& variant, TileCoord tile, SceneryParts parts) {
     const auto remake = [make, plan, dense = variant.dense, tile] {
         return make(*plan, dense, tile, SceneryParts::Looks);
     };
-    return [remake, scenery = make(*plan, variant.dense, tile, SceneryParts::All)](Object& root) {
+    return [remake, scenery = make(*plan, variant.dense, tile, parts)](Object& root) {
         scenery.place(root).add<SceneryKeeper>().remake = remake;
     };
 }
@@ -89,17 +89,17 @@ Object& addStartPoint(Object& parent, const std::string& name, const Spot& spot)
     return start;
 }
 
-std::function<void(Object& root)> prepareTileContents(const MapPlanPtr& plan, const MapVariant& variant,
-                                                      TileCoord tile) {
-    return [addScenery = prepareScenery(makeScenery, plan, variant, tile),
+std::function<void(Object& root)> prepareTileContents(const MapPlanPtr& plan, const MapVariant& variant, TileCoord tile,
+                                                      SceneryParts parts) {
+    return [addScenery = prepareScenery(makeScenery, plan, variant, tile, parts),
             features = findTileFeatures(plan->network, variant.name, tile)](Object& root) {
         addScenery(root);
         addRoadUsers(root, features);
     };
 }
 
-SceneBuilder prepareTileScene(const MapPlanPtr& plan, const MapVariant& variant, TileCoord coord) {
-    return [plan, coord, addContents = prepareTileContents(plan, variant, coord)] {
+SceneBuilder prepareTileScene(const MapPlanPtr& plan, const MapVariant& variant, TileCoord coord, SceneryParts parts) {
+    return [plan, coord, addContents = prepareTileContents(plan, variant, coord, parts)] {
         QENTile& tile = addTileRoot(coord, false);
         addEdgeTriggers(tile, plan->network);
         addStartPoints(tile.object(), *plan, coord);
@@ -107,10 +107,11 @@ SceneBuilder prepareTileScene(const MapPlanPtr& plan, const MapVariant& variant,
     };
 }
 
-SceneBuilder prepareDetailScene(const MapPlanPtr& plan, const MapVariant& variant, TileCoord tile) {
-    return [tile, tiled = plan->description.tiled, addDetails = prepareScenery(makeDetails, plan, variant, tile)] {
-        addDetails(tiled ? addTileRoot(tile, true).object() : Object::create("Details"));
-    };
+SceneBuilder prepareDetailScene(const MapPlanPtr& plan, const MapVariant& variant, TileCoord tile, SceneryParts parts) {
+    return
+        [tile, tiled = plan->description.tiled, addDetails = prepareScenery(makeDetails, plan, variant, tile, parts)] {
+            addDetails(tiled ? addTileRoot(tile, true).object() : Object::create("Details"));
+        };
 }
 
 } // namespace vantor
