@@ -1,4 +1,5 @@
 #include "content/traffic/JunctionRules.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Find.h"
 #include "support/EngineTest.h"
 #include "traffic/junctions/Blockers.h"
@@ -11,47 +12,46 @@ Lane roadLane(std::vector<Vec3> points, std::vector<int> next = {}) {
     return {.path = Path(points), .speedKmh = 45, .mainRoad = true, .next = std::move(next)};
 }
 
-/// Where the despawn volumes switched on with `group` stand.
-std::vector<Vec3> sweptPlaces(const Ref<Object>& group) {
-    std::vector<Vec3> places;
+/// The despawn volumes switched on with `group`.
+std::vector<Ref<BoxCollider>> sweeps(const Ref<Object>& group) {
+    std::vector<Ref<BoxCollider>> boxes;
     for (const auto& sweep : group->getAllInChildren<QENKillBus>(Include::Inactive))
-        places.push_back(sweep->object().position());
-    return places;
+        boxes.push_back(sweep->object().get<BoxCollider>());
+    return boxes;
 }
 
-// The bus came up a road along z and turned left into a street along -x. What trails it comes round the corner, from
-// the lane that turns left: on an avenue the one by the centre line, and the sweeps still cover both lanes of that way.
+// The bus came up a road along z, whose centre line is x = 0, and turned left into a street along -x. What trails it
+// comes round the corner from the lane that turns left, on an avenue the one by the centre line; what came the other
+// way has met the bus already. So the sweeps cover the whole road that the bus came along.
 TEST_F(EngineTest, TheTrimmersOfARoadFollowItBackRoundTheCornerThatLeadsIntoIt) {
-    struct Case {
-        RoadKind road;
-        float turningLaneX; ///< The lane that turns left.
-        float middleX;      ///< Of the lanes going that way.
-    };
-    for (const Case& test : {Case{RoadKind::Street, 0, 0}, Case{RoadKind::Avenue, 1.7f, 3.4f}}) {
+    for (const RoadKind kind : {RoadKind::Street, RoadKind::Avenue}) {
+        const RoadClass& road = roadClass(kind);
+        const float x = road.laneOffset(road.lanes - 1);
         TileFeatures features;
-        const float x = test.turningLaneX;
         features.lanes = {roadLane({{x, 0, -400}, {x, 0, -200}, {x, 0, 0}}, {1}),
                           roadLane({{x, 0, 0}, {x - 3, 0, 7}, {x - 10, 0, 10}}, {2}),
                           roadLane({{x - 10, 0, 10}, {-300, 0, 10}, {-700, 0, 10}})};
-        features.lanes[0].road = features.lanes[1].road = test.road;
-        features.lanes[0].fromKerb = features.lanes[1].fromKerb = roadClass(test.road).lanes - 1;
+        features.lanes[0].road = features.lanes[1].road = kind;
+        features.lanes[0].fromKerb = features.lanes[1].fromKerb = road.lanes - 1;
         features.lanes[1].turn = Turn::Left;
         Object& root = Object::create("Traffic");
         buildWhole([&] { addJunctionRules(root, features); });
 
-        std::vector<Vec3> behindTheCorner;
+        int behindTheCorner = 0;
         for (const auto& trimmer : findComponents<respeitoBusJogador>()) {
             if (distance(trimmer->object().position(), features.lanes[2].path.at(90).position) > 1) continue;
-            for (const Vec3& place : sweptPlaces(trimmer->objBloqueios))
-                if (place.z < 0) behindTheCorner.push_back(place);
+            for (const auto& box : sweeps(trimmer->objBloqueios)) {
+                const Vec3 middle = box->object().position();
+                if (middle.z > 0) continue;
+                ++behindTheCorner;
+                // 90 to 400 m back along the road, and so 14 m less on the road before the corner.
+                EXPECT_NEAR(middle.x, 0, 0.01f) << road.name;
+                EXPECT_NEAR(box->size().x, 2 * road.lanesEdge() - 1, 0.01f) << road.name;
+                EXPECT_LT(middle.z, -20);
+                EXPECT_GT(middle.z, -320);
+            }
         }
-        ASSERT_FALSE(behindTheCorner.empty()) << roadClass(test.road).name;
-        // 90 to 400 m back along the road, and so 14 m less on the road before the corner.
-        for (const Vec3& place : behindTheCorner) {
-            EXPECT_NEAR(place.x, test.middleX, 0.01f) << roadClass(test.road).name;
-            EXPECT_LT(place.z, -20);
-            EXPECT_GT(place.z, -320);
-        }
+        EXPECT_GT(behindTheCorner, 3) << road.name;
         root.destroyNow();
     }
 }

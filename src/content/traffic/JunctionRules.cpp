@@ -163,13 +163,15 @@ std::optional<Place> placeAhead(const std::vector<Lane>& lanes, int index, float
     return Place(index, at);
 }
 
-/// A sweep over every lane of the direction of the lane at `place`, and clear of the other.
-void addSweep(Object& sweep, const std::vector<Lane>& lanes, const Place& place) {
+/// A sweep over every lane of the direction of the lane at `place` and clear of the other, or over both.
+void addSweep(Object& sweep, const std::vector<Lane>& lanes, const Place& place, bool bothWays) {
     constexpr float kLength = 24;
     const Lane& swept = lanes[place.first];
     const RoadClass& section = roadClass(swept.road);
-    const float across = float(section.lanes) * section.laneWidth - 1;
-    const float toMiddle = (float(swept.fromKerb) - float(section.lanes - 1) / 2) * section.laneWidth;
+    bothWays = bothWays && !section.oneWay;
+    const float across = (bothWays ? 2 * section.lanesEdge() : float(section.lanes) * section.laneWidth) - 1;
+    const float toMiddle = bothWays ? -section.laneOffset(swept.fromKerb)
+                                    : (float(swept.fromKerb) - float(section.lanes - 1) / 2) * section.laneWidth;
     addRoadZone(sweep, "Despawn", swept.path.at(place.second).moved(toMiddle, 0, 0), {across, kLength})
         .add<QENKillBus>();
 }
@@ -208,15 +210,16 @@ void addQueueTrimmers(Object& parent, const std::vector<Lane>& lanes, const std:
     const Lane& lane = lanes[index];
     for (float station = kNearest; station < lane.path.length(); station += kSpacing) {
         Object& sweep = addIdleGroup(parent, "Queue's ends");
-        std::vector<Place> places;
-        for (float behind = kNearest; behind <= kFarthest; behind += kStep)
-            placesBehind(lanes, before, index, station, behind, 0, places);
-        for (float ahead = kAheadNearest; ahead <= kFarthest; ahead += kStep)
-            if (const auto place = placeAhead(lanes, index, station, ahead)) places.push_back(*place);
-        std::ranges::sort(places);
-        const auto [repeats, end] = std::ranges::unique(places);
-        places.erase(repeats, end);
-        for (const Place& place : places) addSweep(sweep, lanes, place);
+        std::vector<Place> behind;
+        for (float metres = kNearest; metres <= kFarthest; metres += kStep)
+            placesBehind(lanes, before, index, station, metres, 0, behind);
+        std::ranges::sort(behind);
+        const auto [repeats, end] = std::ranges::unique(behind);
+        behind.erase(repeats, end);
+        // Behind the bus, what comes the other way has met it already.
+        for (const Place& place : behind) addSweep(sweep, lanes, place, true);
+        for (float metres = kAheadNearest; metres <= kFarthest; metres += kStep)
+            if (const auto place = placeAhead(lanes, index, station, metres)) addSweep(sweep, lanes, *place, false);
         addRoadZone(parent, "Queue trimmer", lane.path.at(station), {1, 2}).add<respeitoBusJogador>().objBloqueios =
             sweep;
     }
