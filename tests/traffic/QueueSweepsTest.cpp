@@ -20,9 +20,10 @@ std::vector<Ref<BoxCollider>> sweeps(const Ref<Object>& group) {
     return boxes;
 }
 
-// The bus came up a road along z, whose centre line is x = 0, and turned left into a street along -x. What trails it
-// comes round the corner from the lane that turns left, on an avenue the one by the centre line; what came the other
-// way has met the bus already. So the sweeps cover the whole road that the bus came along.
+// The bus came up a road along z, whose centre line is x = 0, and turned left into a street along -x, which goes
+// straight on from the east. What trails it comes round the corner from the lane that turns left, on an avenue the one
+// by the centre line; what came the other way has met the bus already. So the sweeps cover the whole road that the bus
+// came along, and not only the one that goes straight on.
 TEST_F(EngineTest, TheTrimmersOfARoadFollowItBackRoundTheCornerThatLeadsIntoIt) {
     for (const RoadKind kind : {RoadKind::Street, RoadKind::Avenue}) {
         const RoadClass& road = roadClass(kind);
@@ -30,10 +31,13 @@ TEST_F(EngineTest, TheTrimmersOfARoadFollowItBackRoundTheCornerThatLeadsIntoIt) 
         TileFeatures features;
         features.lanes = {roadLane({{x, 0, -400}, {x, 0, -200}, {x, 0, 0}}, {1}),
                           roadLane({{x, 0, 0}, {x - 3, 0, 7}, {x - 10, 0, 10}}, {2}),
-                          roadLane({{x - 10, 0, 10}, {-300, 0, 10}, {-700, 0, 10}})};
+                          roadLane({{x - 10, 0, 10}, {-300, 0, 10}, {-700, 0, 10}}),
+                          roadLane({{x + 300, 0, 10}, {x + 10, 0, 10}}, {4}),
+                          roadLane({{x + 10, 0, 10}, {x - 10, 0, 10}}, {2})};
         features.lanes[0].road = features.lanes[1].road = kind;
         features.lanes[0].fromKerb = features.lanes[1].fromKerb = road.lanes - 1;
         features.lanes[1].turn = Turn::Left;
+        features.lanes[4].turn = Turn::Straight;
         Object& root = Object::create("Traffic");
         buildWhole([&] { addJunctionRules(root, features); });
 

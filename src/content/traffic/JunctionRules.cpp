@@ -136,18 +136,26 @@ void addMerges(Object& parent, const TileFeatures& features) {
 using Place = std::pair<int, float>; ///< A lane and a station on it.
 constexpr int kMostLanes = 12;       ///< Lanes can be a few metres long, and roads can close into rings.
 
+/// For each lane, the lanes that lead into it.
+struct LanesBefore {
+    std::vector<std::vector<int>> every;
+    /// The kerb lane that leads straight into it, or else every lane that turns into it.
+    std::vector<std::vector<int>> toFollow;
+};
+
 /// Where the road was `metres` back from `station` of lane `index`, following it back over the junctions within the
-/// tile: straight on where a road goes straight on into the lane, else along every turn into it, since a queue that
-/// follows the bus round a corner comes from either side. Nothing inside a junction or beyond the tile.
-void placesBehind(const std::vector<Lane>& lanes, const std::vector<std::vector<int>>& before, int index, float station,
-                  float metres, int crossed, std::vector<Place>& places) {
+/// tile. At the junction where lane `index` begins, that is along every road into it: the bus came along one of them,
+/// and what comes along the others can at most trail it. Farther back, straight on where a road goes straight on, else
+/// along every turn. Nothing inside a junction or beyond the tile.
+void placesBehind(const std::vector<Lane>& lanes, const LanesBefore& before, int index, float station, float metres,
+                  int crossed, std::vector<Place>& places) {
     const float at = station - metres;
     if (at >= 0) {
         if (lanes[index].turn == Turn::None) places.emplace_back(index, at);
         return;
     }
     if (crossed == kMostLanes) return;
-    for (const int previous : before[index])
+    for (const int previous : (crossed == 0 ? before.every : before.toFollow)[index])
         placesBehind(lanes, before, previous, lanes[previous].path.length(), -at, crossed + 1, places);
 }
 
@@ -176,32 +184,30 @@ void addSweep(Object& sweep, const std::vector<Lane>& lanes, const Place& place,
         .add<QENKillBus>();
 }
 
-/// For each lane, the lanes that lead into it to follow back: the kerb lane that leads straight into it, or else
-/// every lane that turns into it.
-std::vector<std::vector<int>> lanesBefore(const std::vector<Lane>& lanes) {
-    std::vector<std::vector<int>> straight(lanes.size());
+LanesBefore lanesBefore(const std::vector<Lane>& lanes) {
+    LanesBefore before{std::vector<std::vector<int>>(lanes.size()), std::vector<std::vector<int>>(lanes.size())};
     std::vector<std::vector<int>> turns(lanes.size());
     for (std::size_t i = 0; i < lanes.size(); ++i) {
         const Lane& lane = lanes[i];
         for (const int next : lane.next) {
+            before.every[next].push_back(int(i));
             const bool turning = lane.turn == Turn::Left || lane.turn == Turn::Right;
-            if (!turning && lane.fromKerb == 0 && next == lane.next.front() && straight[next].empty())
-                straight[next].push_back(int(i));
+            if (!turning && lane.fromKerb == 0 && next == lane.next.front() && before.toFollow[next].empty())
+                before.toFollow[next].push_back(int(i));
             else if (lanes[next].turn != Turn::None || lane.turn != Turn::None)
                 turns[next].push_back(int(i));
         }
     }
     for (std::size_t i = 0; i < lanes.size(); ++i)
-        if (straight[i].empty()) straight[i] = std::move(turns[i]);
-    return straight;
+        if (before.toFollow[i].empty()) before.toFollow[i] = std::move(turns[i]);
+    return before;
 }
 
 /// Nobody changes lanes, so on an open road the whole pool would end up travelling with the player's bus, in a queue
 /// behind it and out of sight ahead, and none would be left for the other way. Now and then, as the bus passes, the
 /// far end of the queue and whoever drives ahead beyond the haze are handed back. The sweeps follow the road over the
 /// junctions before and after, since in towns a lane is shorter than the queue.
-void addQueueTrimmers(Object& parent, const std::vector<Lane>& lanes, const std::vector<std::vector<int>>& before,
-                      int index) {
+void addQueueTrimmers(Object& parent, const std::vector<Lane>& lanes, const LanesBefore& before, int index) {
     constexpr float kSpacing = 150;
     constexpr float kNearest = 90;
     constexpr float kAheadNearest = 260; ///< Farther than the view of a first run.
@@ -229,7 +235,6 @@ void addQueueTrimmers(Object& parent, const std::vector<Lane>& lanes, const std:
 
 void addJunctionRules(Object& parent, const TileFeatures& features) {
     Rng rng("signals " + features.tile.name());
-    const std::vector<std::vector<int>> before = lanesBefore(features.lanes);
     for (const Crossroads& crossroads : features.crossroads) {
         const bool hasSideTraffic = std::ranges::any_of(crossroads.approaches, [&](const JunctionApproach& approach) {
             return !approach.priority && !approach.lanes.empty() &&
@@ -241,6 +246,7 @@ void addJunctionRules(Object& parent, const TileFeatures& features) {
             addGiveWay(parent, crossroads, features);
     }
     addMerges(parent, features);
+    const LanesBefore before = lanesBefore(features.lanes);
     for (std::size_t i = 0; i < features.lanes.size(); ++i) {
         const Lane& lane = features.lanes[i];
         if (lane.mainRoad && lane.fromKerb == 0 && lane.turn == Turn::None && carriesTraffic(lane))
