@@ -208,7 +208,7 @@ LanesBefore lanesBefore(const std::vector<Lane>& lanes) {
 /// far end of the queue and whoever drives ahead beyond the haze are handed back. The sweeps follow the road over the
 /// junctions before and after, since in towns a lane is shorter than the queue.
 void addQueueTrimmers(Object& parent, const std::vector<Lane>& lanes, const LanesBefore& before, int index) {
-    constexpr float kSpacing = 150;
+    constexpr float kSpacing = 300;
     constexpr float kNearest = 90;
     constexpr float kAheadNearest = 260; ///< Farther than the view of a first run.
     constexpr float kFarthest = 400;     ///< Where the drivers hand themselves back in any case.
