@@ -169,6 +169,8 @@ void Driver::step() {
                                              place.z));
     }
 
+    constexpr float kFreeKmh = 15;
+    if (bus_->speedkmh > kFreeKmh) waitedOut_.clear();
     steer();
     if (clearWrecks()) return holdSpeed(0);
     if (dwellUntil_) return serveStop();
@@ -299,20 +301,26 @@ float Driver::gapToTraffic() {
     return gap;
 }
 
-bool Driver::waitsFor(const NovoAI_SegueWaypoint& car, Vec3 way) const {
+bool Driver::waitsFor(const NovoAI_SegueWaypoint& car, Vec3 way) {
     constexpr float kItsSight = 15;
-    if (car.hasCrashed || car.currentSpeed >= 0.3f || standingSeconds_ < kPatienceWithTraffic) return true;
+    if (car.hasCrashed || car.currentSpeed >= 0.3f) return true;
+    // Once is enough: creeping on past one, the bus does not wait that long again for every car that stands there.
+    if (standingSeconds_ < kPatienceWithTraffic && !waitedOut_.contains(car.id())) return true;
+    const auto goOn = [&] {
+        waitedOut_.insert(car.id());
+        return false;
+    };
     // Traffic stops for the bus: one that sees it is waiting for the bus to go first.
     const Object& nose = car.posicaoDosRaycast ? *car.posicaoDosRaycast : car.object();
     // A nose that has followed the bus into its body on a turn sees nothing of it, since rays skip the collider that
     // holds their origin; with collisions off a driver simply moves on.
     for (const auto& collider : Physics::overlapSphere(nose.position(), 0.1f))
-        if (collider->object().getInParents<QENControlesBus>() == bus_) return false;
+        if (collider->object().getInParents<QENControlesBus>() == bus_) return goOn();
     for (const float side : {-1.3f, 0.0f, 1.3f}) {
         const auto hit = Physics::raycast({nose.toWorldPoint({side, 0, 0}), nose.forward()}, kItsSight);
-        if (hit && hit->collider->object().getInParents<QENControlesBus>() == bus_) return false;
+        if (hit && hit->collider->object().getInParents<QENControlesBus>() == bus_) return goOn();
     }
-    return dot(car.object().forward(), way) > 0.5f;
+    return dot(car.object().forward(), way) > 0.5f || goOn();
 }
 
 bool Driver::clearWrecks() {

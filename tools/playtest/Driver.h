@@ -45,7 +45,7 @@ private:
     float gapToTraffic();
     /// Whether the bus waits for a vehicle that is in its way, going `way`. One that stands across the road, facing
     /// the bus or with the bus in front of it may itself be waiting for the bus: after a while the bus goes on.
-    bool waitsFor(const NovoAI_SegueWaypoint& car, Vec3 way) const;
+    bool waitsFor(const NovoAI_SegueWaypoint& car, Vec3 way);
     /// Held up by a wreck for a while, a player clears the crashes from the options panel. True while at it.
     bool clearWrecks();
     void holdSpeed(float wanted);
@@ -73,7 +73,8 @@ private:
     float lastClearAt_ = -100;
     int clearingStep_ = 0;
     float standingSeconds_ = 0;
-    float standingAt_ = 0; ///< Where on the route the bus stood when it last got on.
+    float standingAt_ = 0;              ///< Where on the route the bus stood when it last got on.
+    std::set<std::uint64_t> waitedOut_; ///< Standing vehicles that the bus went on past, until it drives freely.
 };
 
 } // namespace vantor

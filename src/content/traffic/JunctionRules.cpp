@@ -133,63 +133,102 @@ void addMerges(Object& parent, const TileFeatures& features) {
     }
 }
 
-/// Where a road's kerb lane was `metres` before (negative) or after `station` of lane `index`, following the road
-/// across junctions within the tile; nothing inside a junction or beyond the tile.
-std::optional<std::pair<int, float>> alongRoad(const std::vector<Lane>& lanes, const std::vector<int>& before,
-                                               int index, float station, float metres) {
-    constexpr int kMostLanes = 12; // Lanes can be a few metres long, and roads can close into rings.
+using Place = std::pair<int, float>; ///< A lane and a station on it.
+constexpr int kMostLanes = 12;       ///< Lanes can be a few metres long, and roads can close into rings.
+
+/// For each lane, the lanes that lead into it.
+struct LanesBefore {
+    std::vector<std::vector<int>> every;
+    /// The kerb lane that leads straight into it, or else every lane that turns into it.
+    std::vector<std::vector<int>> toFollow;
+};
+
+/// Where the road was `metres` back from `station` of lane `index`, following it back over the junctions within the
+/// tile. At the junction where lane `index` begins, that is along every road into it: the bus came along one of them,
+/// and what comes along the others can at most trail it. Farther back, straight on where a road goes straight on, else
+/// along every turn. Nothing inside a junction or beyond the tile.
+void placesBehind(const std::vector<Lane>& lanes, const LanesBefore& before, int index, float station, float metres,
+                  int crossed, std::vector<Place>& places) {
+    const float at = station - metres;
+    if (at >= 0) {
+        if (lanes[index].turn == Turn::None) places.emplace_back(index, at);
+        return;
+    }
+    if (crossed == kMostLanes) return;
+    for (const int previous : (crossed == 0 ? before.every : before.toFollow)[index])
+        placesBehind(lanes, before, previous, lanes[previous].path.length(), -at, crossed + 1, places);
+}
+
+/// Where the road goes on `metres` after `station` of lane `index`, straight on over the junctions within the tile.
+std::optional<Place> placeAhead(const std::vector<Lane>& lanes, int index, float station, float metres) {
     float at = station + metres;
-    for (int crossed = 0; at < 0 || at > lanes[index].path.length(); ++crossed) {
-        const bool back = at < 0;
-        const int next = back ? before[index] : (lanes[index].next.empty() ? -1 : lanes[index].next.front());
-        if (next < 0 || crossed == kMostLanes) return {};
-        at = back ? at + lanes[next].path.length() : at - lanes[index].path.length();
-        index = next;
+    for (int crossed = 0; at > lanes[index].path.length(); ++crossed) {
+        if (lanes[index].next.empty() || crossed == kMostLanes) return {};
+        at -= lanes[index].path.length();
+        index = lanes[index].next.front();
     }
     if (lanes[index].turn != Turn::None) return {};
-    return std::pair(index, at);
+    return Place(index, at);
+}
+
+/// A sweep over every lane of the direction of the lane at `place` and clear of the other, or over both.
+void addSweep(Object& sweep, const std::vector<Lane>& lanes, const Place& place, bool bothWays) {
+    constexpr float kLength = 24;
+    const Lane& swept = lanes[place.first];
+    const RoadClass& section = roadClass(swept.road);
+    bothWays = bothWays && !section.oneWay;
+    const float across = (bothWays ? 2 * section.lanesEdge() : float(section.lanes) * section.laneWidth) - 1;
+    const float toMiddle = bothWays ? -section.laneOffset(swept.fromKerb)
+                                    : (float(swept.fromKerb) - float(section.lanes - 1) / 2) * section.laneWidth;
+    addRoadZone(sweep, "Despawn", swept.path.at(place.second).moved(toMiddle, 0, 0), {across, kLength})
+        .add<QENKillBus>();
+}
+
+LanesBefore lanesBefore(const std::vector<Lane>& lanes) {
+    LanesBefore before{std::vector<std::vector<int>>(lanes.size()), std::vector<std::vector<int>>(lanes.size())};
+    std::vector<std::vector<int>> turns(lanes.size());
+    for (std::size_t i = 0; i < lanes.size(); ++i) {
+        const Lane& lane = lanes[i];
+        for (const int next : lane.next) {
+            before.every[next].push_back(int(i));
+            const bool turning = lane.turn == Turn::Left || lane.turn == Turn::Right;
+            if (!turning && lane.fromKerb == 0 && next == lane.next.front() && before.toFollow[next].empty())
+                before.toFollow[next].push_back(int(i));
+            else if (lanes[next].turn != Turn::None || lane.turn != Turn::None)
+                turns[next].push_back(int(i));
+        }
+    }
+    for (std::size_t i = 0; i < lanes.size(); ++i)
+        if (before.toFollow[i].empty()) before.toFollow[i] = std::move(turns[i]);
+    return before;
 }
 
 /// Nobody changes lanes, so on an open road the whole pool would end up travelling with the player's bus, in a queue
 /// behind it and out of sight ahead, and none would be left for the other way. Now and then, as the bus passes, the
 /// far end of the queue and whoever drives ahead beyond the haze are handed back. The sweeps follow the road over the
 /// junctions before and after, since in towns a lane is shorter than the queue.
-void addQueueTrimmers(Object& parent, const std::vector<Lane>& lanes, const std::vector<int>& before, int index) {
+void addQueueTrimmers(Object& parent, const std::vector<Lane>& lanes, const LanesBefore& before, int index) {
     constexpr float kSpacing = 300;
     constexpr float kNearest = 90;
     constexpr float kAheadNearest = 260; ///< Farther than the view of a first run.
     constexpr float kFarthest = 400;     ///< Where the drivers hand themselves back in any case.
     constexpr float kStep = 40;
     const Lane& lane = lanes[index];
-    const auto addSweep = [&](Object& sweep, float station, float metres) {
-        const auto place = alongRoad(lanes, before, index, station, metres);
-        if (!place) return;
-        const Lane& swept = lanes[place->first];
-        const RoadClass& section = roadClass(swept.road);
-        // Over every lane of this direction, and clear of the other.
-        const float across = float(section.lanes) * section.laneWidth - 1;
-        const float toMiddle = -float(section.lanes - 1) * section.laneWidth / 2;
-        addRoadZone(sweep, "Despawn", swept.path.at(place->second).moved(toMiddle, 0, 0), {across, kStep * 0.6f})
-            .add<QENKillBus>();
-    };
     for (float station = kNearest; station < lane.path.length(); station += kSpacing) {
         Object& sweep = addIdleGroup(parent, "Queue's ends");
-        for (float behind = kNearest; behind <= kFarthest; behind += kStep) addSweep(sweep, station, -behind);
-        for (float ahead = kAheadNearest; ahead <= kFarthest; ahead += kStep) addSweep(sweep, station, ahead);
+        std::vector<Place> behind;
+        for (float metres = kNearest; metres <= kFarthest; metres += kStep)
+            placesBehind(lanes, before, index, station, metres, 0, behind);
+        std::ranges::sort(behind);
+        const auto [repeats, end] = std::ranges::unique(behind);
+        behind.erase(repeats, end);
+        // Behind the bus, what comes the other way has met it already.
+        for (const Place& place : behind) addSweep(sweep, lanes, place, true);
+        for (float metres = kAheadNearest; metres <= kFarthest; metres += kStep)
+            if (const auto place = placeAhead(lanes, index, station, metres)) addSweep(sweep, lanes, *place, false);
         addRoadZone(parent, "Queue trimmer", lane.path.at(station), {1, 2}).add<respeitoBusJogador>().objBloqueios =
             sweep;
     }
-}
-
-/// The kerb lane that leads straight into each lane, or -1.
-std::vector<int> kerbLanesBefore(const std::vector<Lane>& lanes) {
-    std::vector<int> before(lanes.size(), -1);
-    for (std::size_t i = 0; i < lanes.size(); ++i) {
-        if (lanes[i].fromKerb != 0 || lanes[i].next.empty()) continue;
-        const int next = lanes[i].next.front();
-        if (before[next] < 0 && lanes[i].turn != Turn::Left && lanes[i].turn != Turn::Right) before[next] = int(i);
-    }
-    return before;
 }
 
 } // namespace
@@ -207,7 +246,7 @@ void addJunctionRules(Object& parent, const TileFeatures& features) {
             addGiveWay(parent, crossroads, features);
     }
     addMerges(parent, features);
-    const std::vector<int> before = kerbLanesBefore(features.lanes);
+    const LanesBefore before = lanesBefore(features.lanes);
     for (std::size_t i = 0; i < features.lanes.size(); ++i) {
         const Lane& lane = features.lanes[i];
         if (lane.mainRoad && lane.fromKerb == 0 && lane.turn == Turn::None && carriesTraffic(lane))
