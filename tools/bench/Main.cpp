@@ -254,14 +254,18 @@ public:
         if (out(Traffic::poolPeople) < kPedestrians) placeWalker();
     }
 
-    /// The fewest of each that were out at once while it counted.
+    /// The fewest of each that were out at once while it counted, and the cars out on average.
     struct Tally {
         int cars = INT_MAX;
         int buses = INT_MAX;
         int pedestrians = INT_MAX;
         int aboard = INT_MAX;
+        double carsSummed = 0;
+        int counts = 0;
 
         void count() {
+            carsSummed += out(Traffic::poolCar);
+            ++counts;
             cars = std::min(cars, out(Traffic::poolCar));
             buses = std::min(buses, out(Traffic::poolBuses));
             pedestrians = std::min(pedestrians, out(Traffic::poolPeople));
@@ -351,6 +355,7 @@ void measureCrowded(Engine& engine) {
     });
     report("logic_ms_crowded", crowded.logicMs);
     report("crowded_cars", float(fewest.cars));
+    report("crowded_cars_mean", float(fewest.carsSummed / std::max(fewest.counts, 1)));
     report("crowded_buses", float(fewest.buses));
     report("crowded_pedestrians", float(fewest.pedestrians));
     report("crowded_aboard", float(fewest.aboard));
