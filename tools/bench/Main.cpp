@@ -89,12 +89,46 @@ private:
     std::vector<SlowFrame> frames_;
 };
 
+/// Where the time of an average frame went, by the pieces of the loop and of the drawing.
+class AverageFrame {
+public:
+    void add(const std::vector<FrameNotes::Note>& notes) {
+        constexpr int kDeepest = 3;
+        ++frames_;
+        std::vector<std::string> path; // Of the note and the pieces it sits in.
+        for (const FrameNotes::Note& note : notes) {
+            if (note.ms < 0 || note.depth > kDeepest) continue;
+            path.resize(std::size_t(note.depth));
+            path.push_back(note.what);
+            auto found = std::ranges::find(paths_, path);
+            if (found == paths_.end()) {
+                found = paths_.insert(paths_.end(), path);
+                sums_.push_back({note.what, note.source, 0, note.depth});
+            }
+            sums_[std::size_t(found - paths_.begin())].ms += note.ms;
+        }
+    }
+
+    std::string describe() const {
+        auto average = sums_;
+        for (FrameNotes::Note& note : average) note.ms /= float(std::max(frames_, 1));
+        constexpr float kWorthNamingMs = 0.2f;
+        return FrameNotes::describe(average, kWorthNamingMs);
+    }
+
+private:
+    std::vector<std::vector<std::string>> paths_;
+    std::vector<FrameNotes::Note> sums_; ///< In the order in which they first came, beside their paths.
+    int frames_ = 0;
+};
+
 struct Measure {
     float fps = 0;
     float logicMs = 0;
     float worstFrameMs = 0;
     SlowFrames slowest;
     SlowFrames slowestLogic; ///< By the frame's cost less its drawing, which a busy machine swells less.
+    AverageFrame average;
     std::vector<float> frameMs;
     std::vector<SlowFrame> streaming; ///< Every frame in which a tile came or went, or the origin shifted.
 
@@ -104,6 +138,7 @@ struct Measure {
         frameMs.push_back(ms);
         slowest.keep(ms, second);
         slowestLogic.keep(cost.logicMs, second);
+        average.add(FrameNotes::lastFrame());
         const auto isStreaming = [](const FrameNotes::Note& note) {
             return note.what.starts_with("place ") || note.what.starts_with("unload ") || note.what == "origin shift" ||
                    note.what == "scenery placed";
@@ -224,6 +259,7 @@ void measureFirstRun(Engine& engine) {
     const Measure town = trip.drive([](float seconds) { return seconds > kMeasuredSeconds; });
     whole.add(town);
     report("fps_first_run", town.fps);
+    fmt::print(stderr, "fps_first_run: the average frame: {}\n", town.average.describe());
     report("logic_ms", town.logicMs);
     report("draws", float(Graphics::stats().draws));
     report("triangles", float(Graphics::stats().triangles));

@@ -65,6 +65,7 @@ void FrameDrawer::drawToScreen(Camera& camera, glm::ivec2 screenSize) {
     const View view = View::of(camera);
     const auto items = scene_.draw(view, picture, true);
     device_.resolve(picture);
+    const FrameNotes::Span effects("effects");
     post_.prepare(view, items, picture);
     runHook(camera.afterRender);
 }
@@ -72,10 +73,13 @@ void FrameDrawer::drawToScreen(Camera& camera, glm::ivec2 screenSize) {
 void FrameDrawer::compose(Texture* target, glm::ivec2 screenSize, const std::vector<OverlayBatch>& overlay) {
     const FrameNotes::Span span("compose");
     device_.setTarget(target);
-    if (hasPicture_)
+    if (hasPicture_) {
+        const FrameNotes::Span span("present");
         post_.present();
-    else
+    } else {
         device_.clear(Color::black());
+    }
+    const FrameNotes::Span overlaid("overlay");
     drawOverlay(screenSize, overlay);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/passes/ScenePass.h"
 
+#include "platform/engine/FrameNotes.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Frustum.h"
@@ -74,7 +75,10 @@ ScenePass::ScenePass(Device& device)
       probeSide_(Texture::renderTarget(kProbeSideSize, kProbeSideSize)) {}
 
 std::vector<VisibleItem> ScenePass::draw(const View& view, Texture& target, bool withShadows) {
-    auto items = cull(view, view.eye, float(target.height()));
+    auto items = [&] {
+        const FrameNotes::Span span("cull");
+        return cull(view, view.eye, float(target.height()));
+    }();
     // These may draw other views, so they come before anything of this one.
     for (const VisibleItem& item : items)
         if (item.renderer->beforeDraw && view.camera)
@@ -89,14 +93,21 @@ std::vector<VisibleItem> ScenePass::draw(const View& view, Texture& target, bool
     const Lighting lighting(view, sky_);
     const bool shadows = withShadows && Graphics::quality().shadows && lighting.sun &&
                          lighting.sun->shadows != Light::Shadows::None && lighting.sunDirection.y > 0;
-    if (shadows) shadowMap_.draw(device_, view, lighting.sunDirection);
+    if (shadows) {
+        const FrameNotes::Span span("shadow map");
+        shadowMap_.draw(device_, view, lighting.sunDirection);
+    }
     const Context context{view, lighting, view.viewProjection(), 1.0f / Vec2(target.width(), target.height()), shadows};
 
     device_.setTarget(&target);
     device_.clear(view.sky ? Color::clear() : view.background);
     const auto firstBlended = std::ranges::partition_point(items, drawsOpaque);
-    for (auto item = items.begin(); item != firstBlended; ++item) drawItem(*item, context);
+    {
+        const FrameNotes::Span span("opaque");
+        for (auto item = items.begin(); item != firstBlended; ++item) drawItem(*item, context);
+    }
     if (view.sky) sky_.draw(device_, view, lighting.hazeStart);
+    const FrameNotes::Span span("blended");
     for (auto item = firstBlended; item != items.end(); ++item) drawItem(*item, context);
     return items;
 }
