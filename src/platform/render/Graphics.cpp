@@ -92,7 +92,7 @@ void drawFrame(bool wanted) {
     const glm::ivec2 size = Graphics::screenSize();
     display->device.beginFrame(size, state.vsync);
     display->inFrame = true;
-    display->drawer.drawCameras(size);
+    display->drawer.drawCameras(size, !captures.empty());
     display->inFrame = false;
 
     std::vector<OverlayBatch> overlay;

@@ -169,6 +169,24 @@ TEST_F(Drawing, AMirrorCameraFlipsItsPictureAndItsTargetKeepsIt) {
     EXPECT_EQ(pixel(0.75f, 0.75f), kBlue);
 }
 
+// On a software rasteriser, a frame that nobody captures shows a camera's picture from the next frame on.
+TEST_F(Drawing, APictureDrawnInAFrameThatIsNotCapturedReachesItsTarget) {
+    addCard({0, 0, -1}, 1, makeMaterial(Shader::Unlit, {}, cornersTexture())).object().setEuler({0, 180, 0});
+    auto& mirror = Object::create("mirror").add<Camera>();
+    mirror.object().setEuler({0, 180, 0});
+    mirror.fieldOfView = 90;
+    mirror.target = Texture::renderTarget(64, 64);
+    Object& screen = addCard({0, 0, 1}, 1, makeMaterial(Shader::Unlit, {}, mirror.target)).object();
+
+    // Shown only once the picture has been drawn, as a map in the corner is.
+    screen.setActive(false);
+    engine.step(true);
+    mirror.setEnabled(false);
+    screen.setActive(true);
+    EXPECT_EQ(pixel(0.25f, 0.25f), kRed);
+    EXPECT_EQ(pixel(0.75f, 0.25f), kGreen);
+}
+
 TEST_F(Drawing, DimAndLitEmissionDifferInTheDark) {
     environment().ambientMode = Environment::Ambient::Flat;
     environment().ambientSky = Color::black();

@@ -17,16 +17,20 @@ void runHook(const std::function<void()>& hook) {
 
 } // namespace
 
-void FrameDrawer::drawCameras(glm::ivec2 screenSize) {
+void FrameDrawer::drawCameras(glm::ivec2 screenSize, bool captured) {
     std::vector<Ref<Camera>> cameras(Camera::allRunning().begin(), Camera::allRunning().end());
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->order; });
+    showNextPictures(cameras);
     if (!cameras.empty()) scene_.updateReflections();
     if (device_.isSoftware() && Time::realDelta() < kQuickFrame) letMirrorsTakeTurns(cameras);
 
     // Each camera clears its whole target, so of those that share the screen only the last would be seen.
     Ref<Camera> onScreen;
     for (const auto& camera : cameras) {
-        if (camera && camera->target) drawToTarget(*camera);
+        if (camera && camera->target && device_.isSoftware() && !captured)
+            drawAhead(*camera);
+        else if (camera && camera->target)
+            drawToTarget(*camera);
         if (camera && !camera->target) onScreen = camera;
     }
     hasPicture_ = bool(onScreen);
@@ -43,13 +47,41 @@ void FrameDrawer::letMirrorsTakeTurns(std::vector<Ref<Camera>>& cameras) {
     std::erase_if(cameras, [&](const Ref<Camera>& camera) { return camera->mirrored && camera.get() != due; });
 }
 
+/// A software rasteriser finishes all that it was given before anything may sample a picture that it is still
+/// drawing. So there, a camera that draws every frame draws into a twin of its target, and the two trade pictures at
+/// the start of the next frame, when the rasteriser is done with both: what shows the target lags a frame behind.
+void FrameDrawer::showNextPictures(const std::vector<Ref<Camera>>& cameras) {
+    for (auto entry = nextPictures_.begin(); entry != nextPictures_.end();) {
+        NextPicture& picture = entry->second;
+        const TexturePtr shown = picture.shown.lock();
+        if (shown && std::exchange(picture.drawn, false)) Texture::tradePictures(*shown, *picture.next);
+        const bool running = std::ranges::any_of(cameras, [&](const Ref<Camera>& camera) {
+            return camera && camera->id() == entry->first && camera->target == shown;
+        });
+        entry = shown && running ? std::next(entry) : nextPictures_.erase(entry);
+    }
+}
+
+void FrameDrawer::drawAhead(Camera& camera) {
+    const TexturePtr& shown = camera.target;
+    if (!shown->isRenderTarget()) return;
+    NextPicture& picture = nextPictures_[camera.id()];
+    if (picture.shown.lock() != shown)
+        picture = {shown, Texture::renderTarget(shown->width(), shown->height(), shown->samples())};
+    drawInto(camera, *picture.next);
+    picture.drawn = true;
+}
+
 void FrameDrawer::drawToTarget(Camera& camera) {
-    const TexturePtr target = camera.target;
-    if (!target || !target->isRenderTarget() || std::ranges::count(drawing_, &camera) > 0) return;
+    if (const TexturePtr target = camera.target) drawInto(camera, *target);
+}
+
+void FrameDrawer::drawInto(Camera& camera, Texture& target) {
+    if (!target.isRenderTarget() || std::ranges::count(drawing_, &camera) > 0) return;
     drawing_.push_back(&camera);
     const FrameNotes::Span span(camera.mirrored ? "mirror" : "view into a picture");
     runHook(camera.beforeRender);
-    scene_.draw(View::of(camera), *target, false);
+    scene_.draw(View::of(camera), target, false);
     runHook(camera.afterRender);
     drawing_.pop_back();
 }

@@ -4,6 +4,7 @@
 #include "platform/render/passes/ScenePass.h"
 
 #include <deque>
+#include <unordered_map>
 
 namespace vantor {
 
@@ -12,12 +13,23 @@ class FrameDrawer {
 public:
     explicit FrameDrawer(Device& device) : device_(device), scene_(device), post_(device) {}
 
-    void drawCameras(glm::ivec2 screenSize);
+    /// A frame that is `captured` shows what its cameras with targets drew in it, not in the frame before.
+    void drawCameras(glm::ivec2 screenSize, bool captured);
     void drawToTarget(Camera& camera);
     /// Puts the last drawn view and the overlay on a target, or on the window for null.
     void compose(Texture* target, glm::ivec2 screenSize, const std::vector<OverlayBatch>& overlay);
 
 private:
+    /// The picture that a camera draws in one frame, to be shown from the next.
+    struct NextPicture {
+        std::weak_ptr<Texture> shown;
+        TexturePtr next;
+        bool drawn = false;
+    };
+
+    void showNextPictures(const std::vector<Ref<Camera>>& cameras);
+    void drawAhead(Camera& camera);
+    void drawInto(Camera& camera, Texture& target);
     void letMirrorsTakeTurns(std::vector<Ref<Camera>>& cameras);
     void drawToScreen(Camera& camera, glm::ivec2 screenSize);
     void drawOverlay(glm::ivec2 screenSize, const std::vector<OverlayBatch>& overlay);
@@ -28,6 +40,7 @@ private:
     TexturePtr picture_;
     bool hasPicture_ = false;
     std::uint64_t lastMirror_ = 0;
+    std::unordered_map<std::uint64_t, NextPicture> nextPictures_; ///< By camera.
     std::vector<Camera*> drawing_; ///< A camera's hooks may draw another, but never itself again.
     std::deque<Mesh> overlayMeshes_;
 };

@@ -83,10 +83,16 @@ std::vector<VisibleItem> ScenePass::draw(const View& view, Texture& target, bool
     for (const VisibleItem& item : items)
         if (item.renderer->beforeDraw && view.camera)
             Faults::contain(typeid(*item.renderer), "before draw", [&] { item.renderer->beforeDraw(*view.camera); });
+    // What shows the picture being drawn stays out of it, as does what shows its camera's target, into which it may
+    // be drawn ahead.
+    const Texture* shown = view.camera ? view.camera->target.get() : nullptr;
+    const auto showsDrawn = [&](const TexturePtr& texture) {
+        return texture && (texture.get() == &target || texture.get() == shown);
+    };
     std::erase_if(items, [&](const VisibleItem& item) {
         const MaterialPtr& material = item.renderer->sharedMaterial();
-        return !item.renderer->mesh() || !material || material->texture.get() == &target ||
-               material->water.reflection.get() == &target;
+        return !item.renderer->mesh() || !material || showsDrawn(material->texture) ||
+               showsDrawn(material->water.reflection);
     });
     sortForDrawing(items, view.eye);
 
