@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kReleaseEveryFrames = 30;
 constexpr int kAnisotropy = 8;
-
-void show(Ogre::RenderWindow& window) {
-    const FrameNotes::Span span("swap");
-    window.swapBuffers();
-}
 constexpr int kTrianglesAFlush = 30000;
 
 Ogre::ColourBlendState blendState(Blend blend) {
@@ -120,7 +115,6 @@ Graphics::Stats Device::stats() const {
 
 void Device::beginFrame(glm::ivec2 windowSize, bool vsync) {
     State& s = *state_;
-    if (std::exchange(s.swapDue, false)) show(*s.window);
     if (windowSize != glm::ivec2(s.window->getWidth(), s.window->getHeight())) {
         s.window->resize(windowSize.x, windowSize.y);
         s.window->windowMovedOrResized();
@@ -130,14 +124,10 @@ void Device::beginFrame(glm::ivec2 windowSize, bool vsync) {
     ++s.frame;
 }
 
-void Device::endFrame(bool shown) {
-    // A software rasteriser finishes the frame before it shows it. Set going now, it does that while the next
-    // frame's logic runs, and the frame is shown as the next one begins to draw.
-    if (shown && state_->flush) {
-        state_->flush();
-        state_->swapDue = true;
-    } else if (shown) {
-        show(*state_->window);
+void Device::endFrame(bool show) {
+    if (show) {
+        const FrameNotes::Span span("swap");
+        state_->window->swapBuffers();
     }
     if (state_->frame % kReleaseEveryFrames == 0) releaseUnused();
 }

@@ -34,7 +34,7 @@ public:
     Graphics::Stats stats() const;
 
     void beginFrame(glm::ivec2 windowSize, bool vsync);
-    void endFrame(bool shown);
+    void endFrame(bool show);
 
     /// Null is the window.
     void setTarget(Texture* target);
