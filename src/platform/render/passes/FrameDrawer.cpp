@@ -20,7 +20,7 @@ void runHook(const std::function<void()>& hook) {
 void FrameDrawer::drawCameras(glm::ivec2 screenSize, bool captured) {
     std::vector<Ref<Camera>> cameras(Camera::allRunning().begin(), Camera::allRunning().end());
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->order; });
-    showNextPictures(cameras);
+    showNextPictures();
     if (!cameras.empty()) scene_.updateReflections();
     if (device_.isSoftware() && Time::realDelta() < kQuickFrame) letMirrorsTakeTurns(cameras);
 
@@ -50,15 +50,13 @@ void FrameDrawer::letMirrorsTakeTurns(std::vector<Ref<Camera>>& cameras) {
 /// A software rasteriser finishes all that it was given before anything may sample a picture that it is still
 /// drawing. So there, a camera that draws every frame draws into a twin of its target, and the two trade pictures at
 /// the start of the next frame, when the rasteriser is done with both: what shows the target lags a frame behind.
-void FrameDrawer::showNextPictures(const std::vector<Ref<Camera>>& cameras) {
+void FrameDrawer::showNextPictures() {
+    // A camera that draws now and then, such as the map in the corner, keeps its twin while its target lives.
     for (auto entry = nextPictures_.begin(); entry != nextPictures_.end();) {
         NextPicture& picture = entry->second;
         const TexturePtr shown = picture.shown.lock();
         if (shown && std::exchange(picture.drawn, false)) Texture::tradePictures(*shown, *picture.next);
-        const bool running = std::ranges::any_of(cameras, [&](const Ref<Camera>& camera) {
-            return camera && camera->id() == entry->first && camera->target == shown;
-        });
-        entry = shown && running ? std::next(entry) : nextPictures_.erase(entry);
+        entry = shown ? std::next(entry) : nextPictures_.erase(entry);
     }
 }
 

@@ -27,7 +27,7 @@ private:
         bool drawn = false;
     };
 
-    void showNextPictures(const std::vector<Ref<Camera>>& cameras);
+    void showNextPictures();
     void drawAhead(Camera& camera);
     void drawInto(Camera& camera, Texture& target);
     void letMirrorsTakeTurns(std::vector<Ref<Camera>>& cameras);
