@@ -84,6 +84,7 @@ void Engine::run() {
     while (!quitRequested()) {
         step(true);
         if (Time::frameCap() <= 0 || activeOptions.virtualClock) continue;
+        showDrawnFrame();
         // Counted from the last deadline, not from now, so that the rate holds exactly.
         nextFrame = std::max(nextFrame + std::chrono::nanoseconds(1'000'000'000 / Time::frameCap()), WallClock::now());
         std::this_thread::sleep_until(nextFrame);

@@ -103,6 +103,10 @@ void drawFrame(bool wanted) {
     for (const auto& done : captures) done(picture);
 }
 
+void showDrawnFrame() {
+    if (hasShownWindow()) display->device.showDueFrame();
+}
+
 void Camera::render() {
     if (display && display->inFrame) display->drawer.drawToTarget(*this);
 }

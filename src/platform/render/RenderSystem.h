@@ -13,5 +13,7 @@ std::unique_ptr<System> makeRenderSystem();
 void pumpWindowEvents();
 /// A frame with a capture pending is drawn even when it is not `wanted`.
 void drawFrame(bool wanted);
+/// Shows at once a drawn frame whose showing was put off until the next, for the loop is about to wait.
+void showDrawnFrame();
 
 } // namespace vantor

@@ -116,6 +116,7 @@ Graphics::Stats Device::stats() const {
 void Device::beginFrame(glm::ivec2 windowSize, bool vsync) {
     State& s = *state_;
     if (windowSize != glm::ivec2(s.window->getWidth(), s.window->getHeight())) {
+        showDueFrame();
         s.window->resize(windowSize.x, windowSize.y);
         s.window->windowMovedOrResized();
     }
@@ -125,15 +126,28 @@ void Device::beginFrame(glm::ivec2 windowSize, bool vsync) {
 }
 
 void Device::endFrame(bool show) {
-    if (show) {
+    State& s = *state_;
+    // A software rasteriser must finish a frame before it can show it. Set going now and shown once the next frame
+    // turns to the window, it is finished while this thread works out the next frame's logic and views.
+    if (show && s.flush) {
+        s.flush();
+        s.swapDue = true;
+    } else if (show) {
         const FrameNotes::Span span("swap");
-        state_->window->swapBuffers();
+        s.window->swapBuffers();
     }
     if (state_->frame % kReleaseEveryFrames == 0) releaseUnused();
 }
 
+void Device::showDueFrame() {
+    if (!std::exchange(state_->swapDue, false)) return;
+    const FrameNotes::Span span("swap");
+    state_->window->swapBuffers();
+}
+
 void Device::setTarget(Texture* target) {
     State& s = *state_;
+    if (!target) showDueFrame();
     s.viewport = target ? upload(*target).viewport : s.windowViewport;
     // A texture cannot be read while it is drawn into.
     for (int unit = 0; target && unit < int(s.bound.size()); ++unit)

@@ -34,7 +34,9 @@ public:
     Graphics::Stats stats() const;
 
     void beginFrame(glm::ivec2 windowSize, bool vsync);
+    /// On a software rasteriser, the frame is shown as the next one turns to the window, or by `showDueFrame`.
     void endFrame(bool show);
+    void showDueFrame();
 
     /// Null is the window.
     void setTarget(Texture* target);

@@ -67,6 +67,7 @@ struct Device::State {
     std::array<const Ogre::Texture*, 4> bound{};
     void (*flush)() = nullptr; ///< glFlush, which OGRE does not offer; only on a software rasteriser.
     int unflushedTriangles = 0;
+    bool swapDue = false; ///< The window's frame is drawn, but not yet shown.
     std::int64_t frame = 0;
     std::uint64_t nextName = 0;
     Graphics::Stats stats;
