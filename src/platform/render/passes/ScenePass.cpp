@@ -41,15 +41,17 @@ ShaderTraits traitsOf(const Material& material) {
 bool drawsOpaque(const VisibleItem& item) { return traitsOf(*item.renderer->sharedMaterial()).blend == Blend::None; }
 
 /// Opaque things go front to back, so that what they hide is never shaded, and blended things back to front.
-/// Water and decals come between the two, lowest first.
+/// Water and decals come between the two, lowest first. Of each opaque level, what shows a camera's picture comes
+/// first: a software rasteriser may first finish all it was given, which is least at the start.
 auto drawOrder(const VisibleItem& item, Vec3 eye) {
     const Material& material = *item.renderer->sharedMaterial();
     const float toCenter = distance(item.bounds.center(), eye);
     const std::uint64_t id = item.renderer->id();
     if (drawsOpaque(item))
         return std::tuple(0, material.decalLevel * 2 + (material.shader == Shader::Cutout),
-                          item.distance + toCenter * 0.1f, id);
-    return std::tuple(material.decalLevel > 0 || material.shader == Shader::Water ? 1 : 2, material.decalLevel,
+                          !(material.texture && material.texture->isRenderTarget()), item.distance + toCenter * 0.1f,
+                          id);
+    return std::tuple(material.decalLevel > 0 || material.shader == Shader::Water ? 1 : 2, material.decalLevel, false,
                       -toCenter, id);
 }
 
