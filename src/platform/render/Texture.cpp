@@ -4,7 +4,6 @@
 #include "platform/files/Log.h"
 
 #include <algorithm>
-#include <cassert>
 #include <fstream>
 
 namespace vantor {
@@ -45,13 +44,6 @@ TexturePtr Texture::depthTarget(int side) {
     auto texture = renderTarget(side, side);
     texture->holdsDepth_ = true;
     return texture;
-}
-
-void Texture::tradePictures(Texture& a, Texture& b) {
-    assert(a.isRenderTarget_ && b.isRenderTarget_ && a.width_ == b.width_ && a.height_ == b.height_ &&
-           a.samples_ == b.samples_ && a.holdsDepth_ == b.holdsDepth_);
-    std::swap(a.gpu_, b.gpu_);
-    std::swap(a.changed_, b.changed_); // Whether there is storage yet.
 }
 
 void Texture::setPicture(Picture picture) {

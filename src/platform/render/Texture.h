@@ -28,8 +28,6 @@ public:
     static TexturePtr renderTarget(int width, int height, int samples = 0);
     /// A render target for a depth packed into red and green, which needs half the memory where the device allows it.
     static TexturePtr depthTarget(int side);
-    /// Two render targets of one size trade their pictures: whatever samples the one shows the other's from then on.
-    static void tradePictures(Texture& a, Texture& b);
 
     std::string name;
     TextureOptions options;

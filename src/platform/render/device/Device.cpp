@@ -148,6 +148,8 @@ void Device::showDueFrame() {
 void Device::setTarget(Texture* target) {
     State& s = *state_;
     if (!target) showDueFrame();
+    // One that was given a copy to show is a plain texture until it is drawn into again.
+    if (target && target->gpu_ && target->gpu_->texture && !target->gpu_->viewport) target->changed_ = true;
     s.viewport = target ? upload(*target).viewport : s.windowViewport;
     // A texture cannot be read while it is drawn into.
     for (int unit = 0; target && unit < int(s.bound.size()); ++unit)

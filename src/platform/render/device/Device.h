@@ -53,6 +53,10 @@ public:
     /// Makes what was drawn into a multisampled target readable.
     void resolve(Texture& target);
     Picture read(Texture& target);
+    /// Gives `shown` a copy of the picture in the render target `drawn`, in storage of its own that was never drawn
+    /// into. A software rasteriser keeps a target that it drew into as "being drawn" for a long time after, and
+    /// makes whatever samples it wait until all it was given is finished; it never does so for a copy.
+    void copyPicture(Texture& drawn, Texture& shown);
 
 private:
     struct State;

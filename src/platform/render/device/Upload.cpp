@@ -211,6 +211,19 @@ void Device::fill(GpuTexture& gpu, const std::vector<Picture>& levels, int sampl
     blit(*gpu.texture, levels);
 }
 
+void Device::copyPicture(Texture& drawn, Texture& shown) {
+    const FrameNotes::Span span("picture copy");
+    State& s = *state_;
+    const std::vector<Picture> levels{read(drawn)};
+    if (shown.gpu_) {
+        shown.gpu_->release();
+        std::erase(s.textures, shown.gpu_);
+    }
+    shown.gpu_ = s.textures.emplace_back(std::make_shared<GpuTexture>());
+    shown.changed_ = false;
+    fill(*shown.gpu_, levels, 0);
+}
+
 void Device::releaseUnused() {
     const FrameNotes::Span span("release idle buffers");
     State& s = *state_;

@@ -20,6 +20,7 @@ void runHook(const std::function<void()>& hook) {
 void FrameDrawer::drawCameras(glm::ivec2 screenSize, bool captured) {
     std::vector<Ref<Camera>> cameras(Camera::allRunning().begin(), Camera::allRunning().end());
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->order; });
+    // When nothing was composed since, as off screen.
     showNextPictures();
     if (!cameras.empty()) scene_.updateReflections();
     if (device_.isSoftware() && Time::realDelta() < kQuickFrame) letMirrorsTakeTurns(cameras);
@@ -47,15 +48,16 @@ void FrameDrawer::letMirrorsTakeTurns(std::vector<Ref<Camera>>& cameras) {
     std::erase_if(cameras, [&](const Ref<Camera>& camera) { return camera->mirrored && camera.get() != due; });
 }
 
-/// A software rasteriser finishes all that it was given before anything may sample a picture that it is still
-/// drawing. So there, a camera that draws every frame draws into a twin of its target, and the two trade pictures at
-/// the start of the next frame, when the rasteriser is done with both: what shows the target lags a frame behind.
+/// A software rasteriser finishes all that it was given before anything may sample a picture that it has drawn,
+/// for as long as it keeps that work about. So there, a camera draws into a twin of its target, and once the window's
+/// last frame has been shown, when the rasteriser is idle, the target gets a copy of the twin's picture: the mirrors
+/// show it from the next frame, the interface from this one. Off screen, the copy is made as the next frame begins.
 void FrameDrawer::showNextPictures() {
     // A camera that draws now and then, such as the map in the corner, keeps its twin while its target lives.
     for (auto entry = nextPictures_.begin(); entry != nextPictures_.end();) {
         NextPicture& picture = entry->second;
         const TexturePtr shown = picture.shown.lock();
-        if (shown && std::exchange(picture.drawn, false)) Texture::tradePictures(*shown, *picture.next);
+        if (shown && std::exchange(picture.drawn, false)) device_.copyPicture(*picture.next, *shown);
         entry = shown ? std::next(entry) : nextPictures_.erase(entry);
     }
 }
@@ -103,6 +105,7 @@ void FrameDrawer::drawToScreen(Camera& camera, glm::ivec2 screenSize) {
 void FrameDrawer::compose(Texture* target, glm::ivec2 screenSize, const std::vector<OverlayBatch>& overlay) {
     const FrameNotes::Span span("compose");
     device_.setTarget(target);
+    showNextPictures();
     if (hasPicture_) {
         const FrameNotes::Span span("present");
         post_.present();
