@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <ctime>
 #include <fmt/core.h>
 
 // Plays real trips in a real window, on the wall clock with the frame cap lifted, and prints "name value" lines.
@@ -41,6 +42,13 @@ constexpr float kOutOfTheStation = 400; ///< Metres.
 constexpr float kMeasuredSeconds = 30;
 
 float secondsSince(Clock::time_point moment) { return std::chrono::duration<float>(Clock::now() - moment).count(); }
+
+/// What this thread has spent on the processor.
+double threadSeconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) + double(spent.tv_nsec) / 1e9;
+}
 
 void report(const char* name, float value) {
     fmt::print("{} {:.2f}\n", name, value);
@@ -433,6 +441,25 @@ void measureRelocation(Engine& engine) {
     relocation.explain(fmt::format("relocation_worst_frame_ms to {}", list->tdsAsLinhas[line]));
 }
 
+/// The town drive of the first run on the virtual clock, so that every run draws the same frames: two builds can be
+/// compared on a busy machine by what the game's own thread, the one that holds the frame back, spends on them.
+void measureRepeatable(Engine& engine) {
+    Trip trip(engine);
+    trip.drive([](float) { return playerBus()->distPercorrida > kOutOfTheStation; }, 8);
+    constexpr int kFrames = 1200;
+    int frames = 0;
+    double triangles = 0; // The same in every run, or the runs did not draw the same frames.
+    const double threadBefore = threadSeconds();
+    const Measure town = trip.drive([&](float) {
+        triangles += Graphics::stats().triangles;
+        return ++frames > kFrames;
+    });
+    report("repeatable_thread_ms", float((threadSeconds() - threadBefore) * 1000 / kFrames));
+    report("repeatable_frame_ms", 1000 / town.fps);
+    report("repeatable_triangles_k", float(triangles / 1000));
+    fmt::print(stderr, "repeatable: the average frame: {}\n", town.average.describe());
+}
+
 void measureUltra(Engine& engine) {
     findComponent<QENCanvasStart>()->OpcoesUltra();
     QenPrefs::SetInt("resolucao", 0);
@@ -446,11 +473,13 @@ int main(int argc, char** argv) {
     using namespace vantor;
     const auto launched = Clock::now();
     const std::string_view only = argc > 1 ? argv[1] : "";
+    const bool repeatable = only == "repeatable";
     FrameNotes::keep(true);
     const TemporaryData data;
-    Game game(
-        Edition::Road,
-        {.dataFolder = data.path(), .display = DisplayMode::Window, .audio = AudioMode::Device, .virtualClock = false});
+    Game game(Edition::Road, {.dataFolder = data.path(),
+                              .display = DisplayMode::Window,
+                              .audio = AudioMode::Device,
+                              .virtualClock = repeatable});
     game.engine().step(true);
     report("menu_s", secondsSince(launched));
     // Its pictures arrive a few frames later.
@@ -460,9 +489,11 @@ int main(int argc, char** argv) {
     const std::pair<std::string_view, void (*)(Engine&)> measures[] = {{"first", measureFirstRun},
                                                                        {"relocation", measureRelocation},
                                                                        {"crowded", measureCrowded},
-                                                                       {"ultra", measureUltra}};
+                                                                       {"ultra", measureUltra},
+                                                                       {"repeatable", measureRepeatable}};
     for (const auto& [name, measure] : measures) {
-        if (!only.empty() && only != name) continue;
+        // The repeatable drive runs on its own clock, which the others must not.
+        if (only.empty() ? name == "repeatable" : only != name) continue;
         backToMenu(game.engine());
         measure(game.engine());
     }

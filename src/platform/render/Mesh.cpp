@@ -67,7 +67,25 @@ void Mesh::divideIntoClusters(int trianglesEach) {
         cluster.indexCount = std::uint32_t(sorted.size()) - cluster.firstIndex;
     }
     indices = std::move(sorted);
+    numberVerticesInOrderOfUse();
     cache_.uploaded = false;
+}
+
+// A software rasteriser shades each vertex of a draw once only while the draw's indices stay close together, so the
+// vertices of a cluster are made to follow each other.
+void Mesh::numberVerticesInOrderOfUse() {
+    constexpr std::uint32_t kUnused = ~0u;
+    std::vector<std::uint32_t> renumbered(vertices.size(), kUnused);
+    std::vector<Vertex> ordered;
+    ordered.reserve(vertices.size());
+    for (std::uint32_t& index : indices) {
+        if (renumbered[index] == kUnused) {
+            renumbered[index] = std::uint32_t(ordered.size());
+            ordered.push_back(vertices[index]);
+        }
+        index = renumbered[index];
+    }
+    vertices = std::move(ordered);
 }
 
 const Bounds& Mesh::bounds() const {

@@ -47,11 +47,14 @@ public:
     void recalculateNormals();
     int triangleCount() const { return int(indices.size() / 3); }
     /// For a large mesh that will not change: reorders its triangles into clusters of at most this many, each
-    /// close together. The order of the triangles changes, so this is not for blended surfaces.
+    /// close together. The order of the triangles and of the vertices changes, so this is not for blended surfaces.
     void divideIntoClusters(int trianglesEach = 256);
 
 private:
     friend class Device;
+
+    /// Drops the vertices that no triangle uses.
+    void numberVerticesInOrderOfUse();
 
     /// Derived data, which a copy of the mesh must not share.
     struct Cache {

@@ -86,6 +86,12 @@ TEST_F(Drawing, OfALargeMeshOnlyTheClustersInViewAreDrawn) {
     EXPECT_EQ(sortedTriangles(), before) << "the same triangles, in another order";
     ASSERT_EQ(mesh->clusters.size(), 64u) << "halved until no more than 8 each";
     EXPECT_EQ(mesh->clusters.back().firstIndex + mesh->clusters.back().indexCount, mesh->indices.size());
+    std::uint32_t nextNew = 0;
+    for (const std::uint32_t index : mesh->indices) {
+        ASSERT_LE(index, nextNew) << "the vertices are numbered in the order that the triangles use them";
+        nextNew = std::max(nextNew, index + 1);
+    }
+    EXPECT_EQ(nextNew, mesh->vertices.size());
 
     addRenderer(Object::create("strip"), mesh, makeMaterial(Shader::Unlit, Color::hex(0xff0000)));
     EXPECT_EQ(pixel(0.5f, 0.5f), kRed);
