@@ -95,6 +95,9 @@ struct Bounds {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
+    bool contains(const Bounds& other) const {
+        return glm::all(glm::lessThanEqual(min, other.min)) && glm::all(glm::lessThanEqual(other.max, max));
+    }
     Bounds transformed(const Mat4& matrix) const;
 };
 

@@ -28,6 +28,10 @@ public:
     bool mirrored = false; ///< Flips the picture left to right.
     /// Makes it see the scene reflected in this world plane (normal, distance), clipped at the plane.
     std::optional<Vec4> reflectionPlane;
+    /// What lies wholly inside one of the boxes of `hollow`, in the space of `hollowOf`, stays out of the picture: a
+    /// mirror on a bus's flank sees the saloon only edge-on, through the glass.
+    Ref<Object> hollowOf;
+    std::vector<Bounds> hollow;
     std::function<void()> beforeRender;
     std::function<void()> afterRender;
 

@@ -104,6 +104,27 @@ TEST_F(Drawing, OfALargeMeshOnlyTheClustersInViewAreDrawn) {
     EXPECT_GE(Graphics::stats().triangles, 400);
 }
 
+TEST_F(Drawing, WhatLiesWhollyInsideACamerasHollowIsLeftOut) {
+    Object& carrier = Object::create("carrier");
+    carrier.setPosition({0, 0, 10});
+    carrier.setEuler({0, 90, 0});
+    camera.hollowOf = carrier;
+    camera.hollow = {{{-1, -1, -1}, {1, 1, 1}}, {{-3, -0.5f, -0.5f}, {3, 0.5f, 0.5f}}};
+    addCard({0, 0, 20}, 10, makeMaterial(Shader::Unlit, Color::hex(0x00ff00)));
+    Renderer& inside = addCard({0, 0, 9.5f}, 0.5f, makeMaterial(Shader::Unlit, Color::hex(0xff0000)));
+    EXPECT_EQ(pixel(0.5f, 0.5f), kGreen) << "inside the first box";
+    // The carrier's turn lays the second box along the view.
+    inside.object().setPosition({0, 0, 8});
+    inside.object().setLocalScale({0.8f, 0.8f, 1});
+    EXPECT_EQ(pixel(0.5f, 0.5f), kGreen) << "inside the second box";
+    inside.object().setLocalScale({4, 0.8f, 1});
+    EXPECT_EQ(pixel(0.5f, 0.5f), kRed) << "partly outside both";
+    camera.hollowOf = {};
+    inside.object().setLocalScale({1, 1, 1});
+    inside.object().setPosition({0, 0, 9.5f});
+    EXPECT_EQ(pixel(0.5f, 0.5f), kRed) << "without a hollow";
+}
+
 TEST_F(Drawing, ARepaintedPictureShowsItsNewPixels) {
     const auto solid = [](int side, Color32 color) {
         Picture picture(side, side);

@@ -5,6 +5,27 @@
 
 namespace vantor::coachwork {
 
+namespace {
+
+/// The tallest box, from the skirt up to the top of the windows at most, whose sides stay `clear` within the walls.
+Bounds roomWithin(const Hull& hull, float clear) {
+    constexpr float kStep = 0.05f;
+    const BusDescription& bus = hull.bus;
+    const float width = bus.halfWidth() - kWallThickness - clear;
+    const auto fits = [&](float y) { return hull.halfWidthAt(y) - kWallThickness >= width; };
+    float bottom = bus.body.skirt;
+    while (!fits(bottom) && bottom < bus.glazing.top) bottom += kStep;
+    Bounds room{{-width, bottom, bus.rearOf(hull.section)}, {width, bottom, bus.frontOf(hull.section)}};
+    for (float y = bottom; y <= bus.glazing.top && fits(y); y += kStep) {
+        room.max.y = y;
+        room.max.z = std::min(room.max.z, hull.sideFrontAt(y));
+        room.min.z = std::max(room.min.z, hull.sideRearAt(y));
+    }
+    return room;
+}
+
+} // namespace
+
 bool BusPart::isSeenAtRest() const {
     if (finish == Finish::Rain || finish == Finish::Screen) return false;
     if (finish == Finish::Sign || finish == Finish::Card) return name.starts_with("front");
@@ -37,6 +58,8 @@ BusModel::BusModel(const BusDescription& bus, Detail wanted)
         addSaloon(*this, hull);
         addPassengerPaths(*this, hull);
         if (!hull.hasNose()) continue;
+        // One beside the seats, and a narrower one that reaches higher.
+        for (const float clear : {0.02f, 0.12f}) saloonRooms.push_back(roomWithin(hull, clear));
         addCab(*this, hull);
         addDashboard(*this, hull);
     }

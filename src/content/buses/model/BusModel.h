@@ -105,6 +105,9 @@ struct BusModel {
     Spot eye, driverSeat, saloonView, climateDisplay;
     std::vector<Spot> dashboardViews;
     Spot leftMirrorCamera, rightMirrorCamera, middleMirrorCamera, reverseCamera;
+    /// Boxes within the front section's walls: what lies wholly inside one of them is seen from outside only through
+    /// the glass.
+    std::vector<Bounds> saloonRooms;
     Vec3 exhaust{0};
     /// Needles that turn between markers: their part's name, and their angle at full scale.
     std::vector<std::pair<std::string, float>> needleSweeps;

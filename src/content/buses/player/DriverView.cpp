@@ -38,6 +38,10 @@ Object& addMirror(const BusChassis& chassis, BusMirror mirror, const char* part,
                   const Spot& spot) {
     Object& holder = addChildAt(chassis.root, "mirror camera", spot);
     Camera& camera = addMirrorCamera(holder, mirror);
+    if (mirror != BusMirror::Middle) {
+        camera.hollowOf = chassis.root;
+        camera.hollow = chassis.kit.model().saloonRooms;
+    }
     Object& glass = *chassis.looseParts[0]->findChild(part);
     Renderer& renderer = *glass.get<Renderer>();
     renderer.reportsVisibility = true;

@@ -45,9 +45,21 @@ View View::of(Camera& camera) {
               .sky = camera.background == Camera::Background::Sky && !camera.orthographic,
               .background = camera.backgroundColor,
               .camera = &camera};
+    if (camera.hollowOf && !camera.hollow.empty()) {
+        const Mat4& world = camera.hollowOf->worldMatrix();
+        Bounds round = camera.hollow[0];
+        for (const Bounds& box : camera.hollow) round.include(box.min), round.include(box.max);
+        view.hollow = Hollow{inverse(world), camera.hollow, round.transformed(world)};
+    }
     if (camera.mirrored) view.projection[0][0] *= -1;
     if (camera.reflectionPlane) reflectIn(*camera.reflectionPlane, view);
     return view;
+}
+
+bool View::Hollow::holds(const Mat4& world, const Bounds& local) const {
+    if (!inWorld.contains(local.transformed(world))) return false;
+    const Bounds inside = local.transformed(fromWorld * world);
+    return std::ranges::any_of(boxes, [&](const Bounds& box) { return box.contains(inside); });
 }
 
 Mat4 View::relativeWorld(const Object& object) const {
@@ -76,7 +88,7 @@ std::vector<VisibleItem> cull(const View& view, Vec3 detailEye, float targetPixe
         };
         for (const MeshCluster& cluster : clusters) {
             const Bounds bounds = cluster.bounds.transformed(world);
-            if (!frustum.touches(bounds)) {
+            if (!frustum.touches(bounds) || (view.hollow && view.hollow->holds(world, cluster.bounds))) {
                 endRun();
                 continue;
             }
@@ -95,6 +107,7 @@ std::vector<VisibleItem> cull(const View& view, Vec3 detailEye, float targetPixe
         if (detailGap < renderer->minDistance || detailGap > renderer->maxDistance) continue;
         if (length(glm::max(abs(bounds.min - view.eye), abs(bounds.max - view.eye))) < view.skipWithin) continue;
         if (!renderer->mesh() || !renderer->sharedMaterial()) continue;
+        if (view.hollow && view.hollow->holds(renderer->object().worldMatrix(), renderer->mesh()->bounds())) continue;
         if (targetPixelsHigh > 0 && tooSmall(bounds, gap, *renderer->sharedMaterial())) continue;
         const std::size_t before = visible.size();
         if (const auto& clusters = renderer->mesh()->clusters; !clusters.empty()) {

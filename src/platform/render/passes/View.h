@@ -19,6 +19,15 @@ struct View {
     Color background = Color::black();
     /// Things that lie wholly this near are left out: a reflection probe must not see the bus that carries it.
     float skipWithin = 0;
+    /// Things that lie wholly inside a box are left out; see `Camera::hollow`.
+    struct Hollow {
+        Mat4 fromWorld;
+        std::vector<Bounds> boxes;
+        Bounds inWorld; ///< Round the boxes, to pass over most things quickly.
+
+        bool holds(const Mat4& world, const Bounds& local) const;
+    };
+    std::optional<Hollow> hollow;
     Camera* camera = nullptr;
     std::optional<Mat4> clippedProjection; ///< Replaces `projection` for the scene, but not for the sky.
 
