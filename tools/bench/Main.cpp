@@ -449,14 +449,17 @@ void measureRepeatable(Engine& engine) {
     constexpr int kFrames = 1200;
     int frames = 0;
     double triangles = 0; // The same in every run, or the runs did not draw the same frames.
+    double draws = 0;
     const double threadBefore = threadSeconds();
     const Measure town = trip.drive([&](float) {
         triangles += Graphics::stats().triangles;
+        draws += Graphics::stats().draws;
         return ++frames > kFrames;
     });
     report("repeatable_thread_ms", float((threadSeconds() - threadBefore) * 1000 / kFrames));
     report("repeatable_frame_ms", 1000 / town.fps);
-    report("repeatable_triangles_k", float(triangles / 1000));
+    report("repeatable_triangles", float(triangles / kFrames));
+    report("repeatable_draws", float(draws / kFrames));
     fmt::print(stderr, "repeatable: the average frame: {}\n", town.average.describe());
 }
 
