@@ -3,13 +3,9 @@
 #include "platform/engine/FrameNotes.h"
 #include "platform/render/Effects.h"
 #include "platform/scene/Faults.h"
-#include "platform/scene/Time.h"
 
 namespace vantor {
 namespace {
-
-/// In frames this short, a mirror that is drawn in every other one still looks smooth.
-constexpr float kQuickFrame = 1.0f / 35;
 
 void runHook(const std::function<void()>& hook) {
     if (hook) Faults::contain(typeid(Camera), "render hook", hook);
@@ -22,8 +18,14 @@ void FrameDrawer::drawCameras(glm::ivec2 screenSize, bool captured) {
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->order; });
     // When nothing was composed since, as off screen.
     showNextPictures();
-    if (!cameras.empty()) scene_.updateReflections();
-    if (device_.isSoftware() && Time::realDelta() < kQuickFrame) letMirrorsTakeTurns(cameras);
+    // On a software rasteriser, the pictures that are drawn now and then share out the frames, so that they seldom add
+    // up in one: the mirrors take turns, and the reflection probe's next side waits for a frame without another
+    // picture. A slow frame would otherwise be followed by one that draws them all.
+    const bool sharing = device_.isSoftware();
+    if (sharing) letMirrorsTakeTurns(cameras);
+    const bool busy =
+        sharing && std::ranges::any_of(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+    if (!cameras.empty()) scene_.updateReflections(busy);
 
     // Each camera clears its whole target, so of those that share the screen only the last would be seen.
     Ref<Camera> onScreen;

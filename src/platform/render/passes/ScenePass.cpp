@@ -194,7 +194,7 @@ void ScenePass::bindReflections(Program& program, const VisibleItem& item, const
     device_.bind(TextureUnit::reflectionMap, (nearProbe ? probeReflection_ : skyReflection_).get());
 }
 
-void ScenePass::updateReflections() {
+void ScenePass::updateReflections(bool busy) {
     if (!reflectedSkybox_ || reflectedSkybox_->lock() != environment().skybox) {
         reflectedSkybox_ = environment().skybox;
         // Measured before the first draw, while the decoded picture is still at hand.
@@ -204,7 +204,13 @@ void ScenePass::updateReflections() {
     }
     if (!ReflectionProbe::current()) return;
     const int framesPerSide = device_.isSoftware() ? 8 : 1;
-    if (probeFrames_ % framesPerSide == 0) paintProbeSide(probeFrames_ / framesPerSide);
+    const bool due = probeFrames_ % framesPerSide == 0;
+    if (due && busy && probeWaits_ < framesPerSide) {
+        ++probeWaits_;
+        return;
+    }
+    if (due) paintProbeSide(probeFrames_ / framesPerSide);
+    probeWaits_ = 0;
     probeFrames_ = (probeFrames_ + 1) % (framesPerSide * kProbeSides);
 }
 

@@ -13,7 +13,9 @@ public:
     /// Gives what it drew.
     std::vector<VisibleItem> draw(const View& view, Texture& target, bool withShadows);
     /// Keeps the reflection maps up with the skybox and the probe. Once a frame.
-    void updateReflections();
+    /// In a `busy` frame, which draws another picture too, a side of the reflection probe that is due may wait a few
+    /// frames.
+    void updateReflections(bool busy);
 
 private:
     struct Context {
@@ -36,6 +38,7 @@ private:
     TexturePtr probeSide_;
     std::optional<std::weak_ptr<Material>> reflectedSkybox_;
     int probeFrames_ = 0;
+    int probeWaits_ = 0; ///< Frames that the side now due has waited.
 };
 
 } // namespace vantor
