@@ -150,5 +150,7 @@ Stats stats() { return display ? display->device.stats() : Stats(); }
 
 std::string deviceName() { return display ? display->device.name() : "none"; }
 
+bool isSoftware() { return display && display->device.isSoftware(); }
+
 } // namespace Graphics
 } // namespace vantor

@@ -64,6 +64,7 @@ struct Stats {
 };
 Stats stats(); ///< Of the last drawn frame.
 std::string deviceName();
+bool isSoftware(); ///< Drawing on the processor, which shares some pictures out over the frames.
 
 } // namespace Graphics
 } // namespace vantor

@@ -196,6 +196,39 @@ TEST_F(Drawing, AMirrorCameraFlipsItsPictureAndItsTargetKeepsIt) {
     EXPECT_EQ(pixel(0.75f, 0.75f), kBlue);
 }
 
+// On a software rasteriser the mirrors take turns, and give way for a frame to a picture drawn now and then.
+TEST_F(Drawing, MirrorsTakeTurnsAndGiveWayToAnotherPicture) {
+    engine.step(true); // Opens the display.
+    if (!Graphics::isSoftware()) GTEST_SKIP() << "a graphics card draws every picture in every frame";
+    std::string drawn; // In the last frame, by the first letters of the cameras.
+    std::vector<Camera*> pictures;
+    for (const auto& [name, mirrored] : {std::pair("left", true), {"right", true}, {"map", false}}) {
+        auto& camera = Object::create(name).add<Camera>();
+        camera.mirrored = mirrored;
+        camera.target = Texture::renderTarget(16, 16);
+        camera.beforeRender = [&drawn, letter = name[0]] { drawn += letter; };
+        pictures.push_back(&camera);
+    }
+    // Each frame lists the cameras that are switched on in it.
+    const auto play = [&](const std::vector<std::string>& frames) {
+        std::vector<std::string> seen;
+        for (const std::string& on : frames) {
+            for (Camera* camera : pictures) camera->setEnabled(on.find(camera->object().name()[0]) != on.npos);
+            drawn.clear();
+            engine.step(true);
+            seen.push_back(drawn);
+        }
+        return seen;
+    };
+    using Frames = std::vector<std::string>;
+    EXPECT_EQ(play({"lr", "lr", "lrm", "lr", "lrm", "lr"}), (Frames{"l", "r", "m", "l", "m", "r"}))
+        << "the turn stays with the mirror that was due";
+    EXPECT_EQ(play({"lrm", "lrm", "lrm"}), (Frames{"m", "lm", "m"})) << "never twice running";
+    EXPECT_EQ(play({"", "rm", ""}), (Frames{"r", "m", "r"}))
+        << "a mirror that is on only with the map is drawn in the next frame";
+    EXPECT_EQ(play({"", "", ""}), (Frames{"", "", ""}));
+}
+
 // On a software rasteriser, a frame that nobody captures shows a camera's picture from the next frame on.
 TEST_F(Drawing, APictureDrawnInAFrameThatIsNotCapturedReachesItsTarget) {
     addCard({0, 0, -1}, 1, makeMaterial(Shader::Unlit, {}, cornersTexture())).object().setEuler({0, 180, 0});

@@ -234,11 +234,16 @@ void Device::releaseUnused() {
     });
     s.viewport = s.windowViewport;
     s.system->_setViewport(s.viewport);
-    std::erase_if(s.textures, [](const std::shared_ptr<GpuTexture>& texture) {
+    bool targetReleased = false;
+    std::erase_if(s.textures, [&](const std::shared_ptr<GpuTexture>& texture) {
         if (texture.use_count() > 1) return false;
+        targetReleased |= texture->viewport != nullptr;
         texture->release();
         return true;
     });
+    // The render targets share depth buffers, each as large as the largest target that was drawn while it was made.
+    // Those that are left are given new ones, fitted to them, when they are next drawn.
+    if (targetReleased) s.system->_cleanupDepthBuffers(false);
     s.bound = {};
 }
 

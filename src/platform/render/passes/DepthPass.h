@@ -18,6 +18,7 @@ public:
     void draw(Device& device, const View& viewer, Vec3 towardsSun);
     void apply(Device& device, Program& program, const View& viewer) const;
     bool covers(const Bounds& bounds) const;
+    void release() { texture_.reset(); }
 
 private:
     TexturePtr texture_;

@@ -43,11 +43,24 @@ void FrameDrawer::drawCameras(glm::ivec2 screenSize, bool captured) {
 void FrameDrawer::letMirrorsTakeTurns(std::vector<Ref<Camera>>& cameras) {
     // The next by age after the one that was drawn last, or the oldest.
     const auto turn = [&](const Camera& camera) { return std::pair(camera.id() <= lastMirror_, camera.id()); };
-    const Camera* due = nullptr;
+    Ref<Camera> due;
     for (const auto& camera : cameras)
-        if (camera->mirrored && (!due || turn(*camera) < turn(*due))) due = camera.get();
+        if (camera->mirrored && (!due || turn(*camera) < turn(*due))) due = camera;
+    // A mirror that gave way is owed the next frame, whatever its own rhythm says: a mirror drawn every third frame
+    // would never be seen beside a map drawn as often.
+    if (owedMirror_ && owedMirror_->object().active()) {
+        due = owedMirror_;
+        if (std::ranges::find(cameras, due) == cameras.end()) cameras.push_back(due);
+    }
+    owedMirror_ = {};
+    // A picture drawn now and then, such as the map in the corner, costs as much as a mirror, so the mirror gives way
+    // to it for a frame. Never twice running, or a picture drawn every frame would leave the mirrors blank.
+    const bool otherPicture = std::ranges::any_of(
+        cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr && !camera->mirrored; });
+    mirrorsGaveWay_ = due && otherPicture && !mirrorsGaveWay_;
+    if (mirrorsGaveWay_) owedMirror_ = std::exchange(due, {});
     if (due) lastMirror_ = due->id();
-    std::erase_if(cameras, [&](const Ref<Camera>& camera) { return camera->mirrored && camera.get() != due; });
+    std::erase_if(cameras, [&](const Ref<Camera>& camera) { return camera->mirrored && camera != due; });
 }
 
 /// A software rasteriser finishes all that it was given before anything may sample a picture that it has drawn,

@@ -40,6 +40,8 @@ private:
     TexturePtr picture_;
     bool hasPicture_ = false;
     std::uint64_t lastMirror_ = 0;
+    bool mirrorsGaveWay_ = false;                                 ///< In the last frame, to another picture.
+    Ref<Camera> owedMirror_;                                      ///< The one that gave way.
     std::unordered_map<std::uint64_t, NextPicture> nextPictures_; ///< By camera.
     std::vector<Camera*> drawing_; ///< A camera's hooks may draw another, but never itself again.
     std::deque<Mesh> overlayMeshes_;

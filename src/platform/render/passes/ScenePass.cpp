@@ -104,6 +104,9 @@ std::vector<VisibleItem> ScenePass::draw(const View& view, Texture& target, bool
     if (shadows) {
         const FrameNotes::Span span("shadow map");
         shadowMap_.draw(device_, view, lighting.sunDirection);
+    } else if (withShadows) {
+        // The map and its depth buffer are the largest of the pictures drawn: a trip without shadows gives them back.
+        shadowMap_.release();
     }
     const Context context{view, lighting, view.viewProjection(), 1.0f / Vec2(target.width(), target.height()), shadows};
 
