@@ -3,7 +3,11 @@
 #include "platform/render/Material.h"
 #include "platform/scene/Object.h"
 
+#include <vector>
+
 namespace vantor {
+
+class Renderer;
 
 inline constexpr std::string_view kMainCameraTag = "MainCamera";
 
@@ -32,6 +36,9 @@ public:
     /// mirror on a bus's flank sees the saloon only edge-on, through the glass.
     Ref<Object> hollowOf;
     std::vector<Bounds> hollow;
+    /// Renderers that it leaves out unless they glow: from a mirror on a bus's flank, the saloon's furniture shows
+    /// through the tinted glass only while its lamps are lit.
+    std::vector<Ref<Renderer>> leftOutUnlit;
     std::function<void()> beforeRender;
     std::function<void()> afterRender;
 

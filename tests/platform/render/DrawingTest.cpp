@@ -125,6 +125,16 @@ TEST_F(Drawing, WhatLiesWhollyInsideACamerasHollowIsLeftOut) {
     EXPECT_EQ(pixel(0.5f, 0.5f), kRed) << "without a hollow";
 }
 
+TEST_F(Drawing, ARendererLeftOutByACameraShowsOnlyWhileItGlows) {
+    addCard({0, 0, 20}, 10, makeMaterial(Shader::Unlit, Color::hex(0x00ff00)));
+    Renderer& furniture = addCard({0, 0, 5}, 1, makeMaterial(Shader::Lit, Color::black()));
+    camera.leftOutUnlit = {furniture};
+    EXPECT_EQ(pixel(0.5f, 0.5f), kGreen);
+    furniture.material().emissionColor = Color::white();
+    furniture.material().emissionScale = 1.5f;
+    EXPECT_EQ(pixel(0.5f, 0.5f), kWhite) << "lit";
+}
+
 TEST_F(Drawing, ARepaintedPictureShowsItsNewPixels) {
     const auto solid = [](int side, Color32 color) {
         Picture picture(side, side);

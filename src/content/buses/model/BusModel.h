@@ -85,7 +85,8 @@ struct BusSection {
     Shape& outsideTrim() { return part("trim outside", Finish::Trim, Placement::Outside); }
     Shape& lamp(const std::string& name) { return part(name, Finish::Trim, Placement::Both); }
     /// The saloon's furniture is part of its main lamp, and so glows softly while that is on.
-    Shape& furniture() { return lamp("lights_int_internal1"); }
+    static constexpr const char* kFurniture = "lights_int_internal1";
+    Shape& furniture() { return lamp(kFurniture); }
 };
 
 /// The geometry of a bus as plain data, with no scene objects and no game rules.

@@ -41,6 +41,8 @@ Object& addMirror(const BusChassis& chassis, BusMirror mirror, const char* part,
     if (mirror != BusMirror::Middle) {
         camera.hollowOf = chassis.root;
         camera.hollow = chassis.kit.model().saloonRooms;
+        for (const Ref<Object>& part : chassis.root.descendants(Include::Inactive))
+            if (part->name() == BusSection::kFurniture) camera.leftOutUnlit.push_back(part->get<Renderer>());
     }
     Object& glass = *chassis.looseParts[0]->findChild(part);
     Renderer& renderer = *glass.get<Renderer>();

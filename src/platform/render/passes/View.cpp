@@ -23,6 +23,11 @@ bool glows(const Material& material) {
            (material.emissionEnabled && material.emissionColor != Color::black());
 }
 
+bool isLeftOut(const Camera& camera, const Renderer& renderer) {
+    return !glows(*renderer.sharedMaterial()) &&
+           std::ranges::any_of(camera.leftOutUnlit, [&](const Ref<Renderer>& left) { return left.get() == &renderer; });
+}
+
 void reflectIn(Vec4 plane, View& view) {
     const Vec3 normal(plane);
     view.eye -= 2 * (dot(normal, view.eye) + plane.w) * normal;
@@ -109,6 +114,7 @@ std::vector<VisibleItem> cull(const View& view, Vec3 detailEye, float targetPixe
         if (!renderer->mesh() || !renderer->sharedMaterial()) continue;
         if (view.hollow && view.hollow->holds(renderer->object().worldMatrix(), renderer->mesh()->bounds())) continue;
         if (targetPixelsHigh > 0 && tooSmall(bounds, gap, *renderer->sharedMaterial())) continue;
+        if (view.camera && isLeftOut(*view.camera, *renderer)) continue;
         const std::size_t before = visible.size();
         if (const auto& clusters = renderer->mesh()->clusters; !clusters.empty()) {
             addClusters(renderer, clusters);
