@@ -231,8 +231,9 @@ TEST_F(Drawing, MirrorsTakeTurnsAndGiveWayToAnotherPicture) {
         return seen;
     };
     using Frames = std::vector<std::string>;
-    EXPECT_EQ(play({"lr", "lr", "lrm", "lr", "lrm", "lr"}), (Frames{"l", "r", "m", "l", "m", "r"}))
-        << "the turn stays with the mirror that was due";
+    EXPECT_EQ(play({"lrm", "lr", "lr", "lr", "lrm", "lr", "lrm", "lr"}),
+              (Frames{"lm", "r", "l", "r", "m", "l", "m", "r"}))
+        << "the turn stays with the mirror that was due, which gives way only once it has a picture";
     EXPECT_EQ(play({"lrm", "lrm", "lrm"}), (Frames{"m", "lm", "m"})) << "never twice running";
     EXPECT_EQ(play({"", "rm", ""}), (Frames{"r", "m", "r"}))
         << "a mirror that is on only with the map is drawn in the next frame";

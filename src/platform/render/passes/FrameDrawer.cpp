@@ -54,10 +54,12 @@ void FrameDrawer::letMirrorsTakeTurns(std::vector<Ref<Camera>>& cameras) {
     }
     owedMirror_ = {};
     // A picture drawn now and then, such as the map in the corner, costs as much as a mirror, so the mirror gives way
-    // to it for a frame. Never twice running, or a picture drawn every frame would leave the mirrors blank.
+    // to it for a frame. Never twice running, or a picture drawn every frame would leave the mirrors blank; nor
+    // before the mirror's first picture, which would leave it black.
     const bool otherPicture = std::ranges::any_of(
         cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr && !camera->mirrored; });
-    mirrorsGaveWay_ = due && otherPicture && !mirrorsGaveWay_;
+    const bool shownBefore = due && nextPictures_.contains(due->id());
+    mirrorsGaveWay_ = shownBefore && otherPicture && !mirrorsGaveWay_;
     if (mirrorsGaveWay_) owedMirror_ = std::exchange(due, {});
     if (due) lastMirror_ = due->id();
     std::erase_if(cameras, [&](const Ref<Camera>& camera) { return camera->mirrored && camera != due; });
