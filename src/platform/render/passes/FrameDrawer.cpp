@@ -23,9 +23,12 @@ void FrameDrawer::drawCameras(glm::ivec2 screenSize, bool captured) {
     // picture. A slow frame would otherwise be followed by one that draws them all.
     const bool sharing = device_.isSoftware();
     if (sharing) letMirrorsTakeTurns(cameras);
-    const bool busy =
-        sharing && std::ranges::any_of(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
-    if (!cameras.empty()) scene_.updateReflections(busy);
+    const auto drawn = [&](bool mirrored) {
+        return sharing && std::ranges::any_of(cameras, [&](const Ref<Camera>& camera) {
+                   return camera->target != nullptr && camera->mirrored == mirrored;
+               });
+    };
+    if (!cameras.empty()) scene_.updateReflections(drawn(true), drawn(false));
 
     // Each camera clears its whole target, so of those that share the screen only the last would be seen.
     Ref<Camera> onScreen;

@@ -197,7 +197,7 @@ void ScenePass::bindReflections(Program& program, const VisibleItem& item, const
     device_.bind(TextureUnit::reflectionMap, (nearProbe ? probeReflection_ : skyReflection_).get());
 }
 
-void ScenePass::updateReflections(bool busy) {
+void ScenePass::updateReflections(bool mirrorDrawn, bool otherDrawn) {
     if (!reflectedSkybox_ || reflectedSkybox_->lock() != environment().skybox) {
         reflectedSkybox_ = environment().skybox;
         // Measured before the first draw, while the decoded picture is still at hand.
@@ -208,7 +208,11 @@ void ScenePass::updateReflections(bool busy) {
     if (!ReflectionProbe::current()) return;
     const int framesPerSide = device_.isSoftware() ? 8 : 1;
     const bool due = probeFrames_ % framesPerSide == 0;
-    if (due && busy && probeWaits_ < framesPerSide) {
+    // A mirror is drawn in most frames, so a side waits for a frame without one only so long; but the map in the
+    // corner costs more, and comes at most every few frames.
+    constexpr int kLongestWait = 2;
+    const bool wait = (mirrorDrawn || otherDrawn) && probeWaits_ < framesPerSide;
+    if (due && (wait || (otherDrawn && probeWaits_ < framesPerSide * kLongestWait))) {
         ++probeWaits_;
         return;
     }

@@ -12,10 +12,9 @@ public:
 
     /// Gives what it drew.
     std::vector<VisibleItem> draw(const View& view, Texture& target, bool withShadows);
-    /// Keeps the reflection maps up with the skybox and the probe. Once a frame.
-    /// In a `busy` frame, which draws another picture too, a side of the reflection probe that is due may wait a few
-    /// frames.
-    void updateReflections(bool busy);
+    /// Keeps the reflection maps up with the skybox and the probe. Once a frame. In a frame that draws a mirror, or
+    /// another picture such as the map in the corner, a side of the reflection probe that is due may wait a few frames.
+    void updateReflections(bool mirrorDrawn, bool otherDrawn);
 
 private:
     struct Context {
