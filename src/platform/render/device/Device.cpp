@@ -61,6 +61,9 @@ void OgreErrors::messageLogged(const Ogre::String& message, Ogre::LogMessageLeve
 Device::Device(const Window& window) : state_(std::make_unique<State>()) {
     State& s = *state_;
     Ogre::Log* log = s.log.createLog("graphics", true, false, true);
+    // Mesa's drivers then take the calls on a thread of their own, so a software rasteriser shades vertices and
+    // sorts triangles beside the game's work instead of after it. Whatever the player has set stands.
+    setenv("mesa_glthread", "true", 0);
     // Setting VANTOR_GLES tries the phones' path on a desktop.
     for (bool embedded : {false, true}) {
         if (s.window || (!embedded && std::getenv("VANTOR_GLES"))) continue;
