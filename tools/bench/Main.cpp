@@ -28,7 +28,11 @@
 #include <chrono>
 #include <climits>
 #include <ctime>
+#include <filesystem>
 #include <fmt/core.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 // Plays real trips in a real window, on the wall clock with the frame cap lifted, and prints "name value" lines.
 namespace vantor {
@@ -48,6 +52,28 @@ double threadSeconds() {
     timespec spent{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
     return double(spent.tv_sec) + double(spent.tv_nsec) / 1e9;
+}
+
+/// What the graphics driver's own thread has spent, where it takes the calls on one (Mesa names it "…:gl0").
+double driverThreadSeconds() {
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (!name.ends_with(":gl0")) continue;
+        std::ifstream stat(task.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        // The fields after the name, which may hold spaces, start past its closing bracket.
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+        long userTicks = 0;
+        long systemTicks = 0;
+        fields >> userTicks >> systemTicks;
+        return double(userTicks + systemTicks) / double(sysconf(_SC_CLK_TCK));
+    }
+    return 0;
 }
 
 void report(const char* name, float value) {
@@ -442,7 +468,8 @@ void measureRelocation(Engine& engine) {
 }
 
 /// The town drive of the first run on the virtual clock, so that every run draws the same frames: two builds can be
-/// compared on a busy machine by what the game's own thread, the one that holds the frame back, spends on them.
+/// compared on a busy machine by what the game's own thread and the driver's, the ones that hold the frame back,
+/// spend on them.
 void measureRepeatable(Engine& engine) {
     Trip trip(engine);
     trip.drive([](float) { return playerBus()->distPercorrida > kOutOfTheStation; }, 8);
@@ -451,12 +478,14 @@ void measureRepeatable(Engine& engine) {
     double triangles = 0; // The same in every run, or the runs did not draw the same frames.
     double draws = 0;
     const double threadBefore = threadSeconds();
+    const double driverBefore = driverThreadSeconds();
     const Measure town = trip.drive([&](float) {
         triangles += Graphics::stats().triangles;
         draws += Graphics::stats().draws;
         return ++frames > kFrames;
     });
     report("repeatable_thread_ms", float((threadSeconds() - threadBefore) * 1000 / kFrames));
+    report("repeatable_driver_thread_ms", float((driverThreadSeconds() - driverBefore) * 1000 / kFrames));
     report("repeatable_frame_ms", 1000 / town.fps);
     report("repeatable_triangles", float(triangles / kFrames));
     report("repeatable_draws", float(draws / kFrames));

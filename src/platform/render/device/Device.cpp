@@ -9,6 +9,7 @@
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 #include <dlfcn.h>
+#include <thread>
 
 namespace vantor {
 namespace {
@@ -64,6 +65,10 @@ Device::Device(const Window& window) : state_(std::make_unique<State>()) {
     // Mesa's drivers then take the calls on a thread of their own, so a software rasteriser shades vertices and
     // sorts triangles beside the game's work instead of after it. Whatever the player has set stands.
     setenv("mesa_glthread", "true", 0);
+    // A software rasteriser's threads would otherwise take every core, and crowd out the two threads that feed them
+    // and the game's sound and loading.
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores > 4) setenv("LP_NUM_THREADS", std::to_string(cores - 3).c_str(), 0);
     // Setting VANTOR_GLES tries the phones' path on a desktop.
     for (bool embedded : {false, true}) {
         if (s.window || (!embedded && std::getenv("VANTOR_GLES"))) continue;
