@@ -238,7 +238,8 @@ void Device::draw(const Mesh& mesh, std::uint32_t first, std::uint32_t count) {
     const int triangles = int(count / 3);
     s.stats.triangles += triangles;
 
-    // A software rasteriser transforms vertices on this thread, and its own threads sit idle until the next flush.
+    // A software rasteriser transforms vertices before its own threads can start, and they sit idle until the next
+    // flush.
     s.unflushedTriangles += triangles;
     if (!s.flush || s.unflushedTriangles < kTrianglesAFlush) return;
     s.unflushedTriangles = 0;
