@@ -495,7 +495,9 @@ void measureRepeatable(Engine& engine) {
 void measureUltra(Engine& engine) {
     findComponent<QENCanvasStart>()->OpcoesUltra();
     QenPrefs::SetInt("resolucao", 0);
-    report("fps_ultra", Trip(engine).driveInTown().fps);
+    const Measure town = Trip(engine).driveInTown();
+    report("fps_ultra", town.fps);
+    fmt::print(stderr, "fps_ultra: the average frame: {}\n", town.average.describe());
 }
 
 } // namespace
