@@ -498,6 +498,8 @@ void measureUltra(Engine& engine) {
     const Measure town = Trip(engine).driveInTown();
     report("fps_ultra", town.fps);
     fmt::print(stderr, "fps_ultra: the average frame: {}\n", town.average.describe());
+    fmt::print(stderr, "fps_ultra: the last frame drew {} triangles in {} draws\n", Graphics::stats().triangles,
+               Graphics::stats().draws);
 }
 
 } // namespace
