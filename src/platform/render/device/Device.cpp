@@ -62,7 +62,7 @@ void OgreErrors::messageLogged(const Ogre::String& message, Ogre::LogMessageLeve
 Device::Device(const Window& window) : state_(std::make_unique<State>()) {
     State& s = *state_;
     Ogre::Log* log = s.log.createLog("graphics", true, false, true);
-    // Mesa's drivers then take the calls on a thread of their own, so a software rasteriser shades vertices and
+    // Mesa's drivers take the calls on a thread of their own, so that a software rasteriser shades vertices and
     // sorts triangles beside the game's work instead of after it. Whatever the player has set stands.
     setenv("mesa_glthread", "true", 0);
     // A software rasteriser's threads would otherwise take every core, and crowd out the two threads that feed them
