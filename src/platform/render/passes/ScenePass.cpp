@@ -210,9 +210,8 @@ void ScenePass::updateReflections(bool mirrorDrawn, bool otherDrawn) {
     const bool due = probeFrames_ % framesPerSide == 0;
     // A mirror is drawn in most frames, so a side waits for a frame without one only so long; but the map in the
     // corner costs more, and comes at most every few frames.
-    constexpr int kLongestWait = 2;
-    const bool wait = (mirrorDrawn || otherDrawn) && probeWaits_ < framesPerSide;
-    if (due && (wait || (otherDrawn && probeWaits_ < framesPerSide * kLongestWait))) {
+    const int longestWait = otherDrawn ? 2 * framesPerSide : mirrorDrawn ? framesPerSide : 0;
+    if (due && probeWaits_ < longestWait) {
         ++probeWaits_;
         return;
     }

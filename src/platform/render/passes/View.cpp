@@ -24,8 +24,9 @@ bool glows(const Material& material) {
 }
 
 bool isLeftOut(const Camera& camera, const Renderer& renderer) {
-    return !glows(*renderer.sharedMaterial()) &&
-           std::ranges::any_of(camera.leftOutUnlit, [&](const Ref<Renderer>& left) { return left.get() == &renderer; });
+    return std::ranges::any_of(camera.leftOutUnlit,
+                               [&](const Ref<Renderer>& left) { return left.get() == &renderer; }) &&
+           !glows(*renderer.sharedMaterial());
 }
 
 void reflectIn(Vec4 plane, View& view) {
