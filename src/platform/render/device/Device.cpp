@@ -95,6 +95,9 @@ Device::Device(const Window& window) : state_(std::make_unique<State>()) {
     s.name = s.system->getCapabilities()->getDeviceName();
     s.software = contains(s.name, "llvmpipe") || contains(s.name, "softpipe") || contains(s.name, "SwiftShader");
     if (s.software) s.flush = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "glFlush"));
+    const Ogre::DriverVersion version = s.system->getCapabilities()->getDriverVersion();
+    if (s.software && !s.embedded && (version.major > 4 || (version.major == 4 && version.minor >= 3)))
+        s.copyImage = reinterpret_cast<decltype(s.copyImage)>(dlsym(RTLD_DEFAULT, "glCopyImageSubData"));
     s.white = Texture::fromPicture(Picture(1, 1));
     s.waiting = Texture::fromPicture(Picture(1, 1, {255, 255, 255, 0}));
     s.wholeTarget.vertices = {{{-1, -1, 0}}, {{-1, 3, 0}}, {{3, -1, 0}}};

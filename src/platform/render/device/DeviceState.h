@@ -66,6 +66,9 @@ struct Device::State {
     std::optional<DrawState> drawState;
     std::array<const Ogre::Texture*, 4> bound{};
     void (*flush)() = nullptr; ///< glFlush, which OGRE does not offer; only on a software rasteriser.
+    /// glCopyImageSubData, where there is one: a picture copied by the driver leaves the game's thread free.
+    void (*copyImage)(unsigned, unsigned, int, int, int, int, unsigned, unsigned, int, int, int, int, int, int,
+                      int) = nullptr;
     int unflushedTriangles = 0;
     bool swapDue = false; ///< The window's frame is drawn, but not yet shown.
     std::int64_t frame = 0;

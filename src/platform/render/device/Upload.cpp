@@ -33,6 +33,17 @@ std::vector<PackedVertex> pack(const std::vector<Vertex>& vertices) {
     return packed;
 }
 
+/// With the driver on a thread of its own, a write of more than 64 KB at the start of a buffer makes the game's thread
+/// wait for the driver to catch up, and then do the driver's waiting work itself; a write further in is handed over
+/// however large. So a large write goes in two.
+template <class Item> void write(Ogre::HardwareBuffer& buffer, const std::vector<Item>& items) {
+    constexpr std::size_t kFirstBytes = 32 * 1024;
+    const std::size_t bytes = items.size() * sizeof(Item);
+    const std::size_t first = std::min(bytes, kFirstBytes);
+    buffer.writeData(0, first, items.data(), true);
+    if (bytes > first) buffer.writeData(first, bytes - first, reinterpret_cast<const char*>(items.data()) + first);
+}
+
 template <class Item> void fillVertexBuffer(Ogre::VertexData& data, int source, const std::vector<Item>& items) {
     auto& binding = *data.vertexBufferBinding;
     const bool refilled = binding.isBufferBound(source);
@@ -43,7 +54,7 @@ template <class Item> void fillVertexBuffer(Ogre::VertexData& data, int source, 
         binding.setBinding(source, Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
                                        sizeof(Item), items.size() * (refilled ? 2 : 1), usage));
     }
-    binding.getBuffer(source)->writeData(0, items.size() * sizeof(Item), items.data(), true);
+    write(*binding.getBuffer(source), items);
 }
 
 template <class Index> void fillIndexBuffer(Ogre::IndexData& data, const std::vector<Index>& indices) {
@@ -52,7 +63,7 @@ template <class Index> void fillIndexBuffer(Ogre::IndexData& data, const std::ve
     if (!buffer || buffer->getType() != type || buffer->getNumIndexes() < indices.size())
         buffer = Ogre::HardwareBufferManager::getSingleton().createIndexBuffer(
             type, indices.size() * (buffer ? 2 : 1), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-    buffer->writeData(0, indices.size() * sizeof(Index), indices.data(), true);
+    write(*buffer, indices);
     data.indexCount = indices.size();
 }
 
@@ -214,14 +225,23 @@ void Device::fill(GpuTexture& gpu, const std::vector<Picture>& levels, int sampl
 void Device::copyPicture(Texture& drawn, Texture& shown) {
     const FrameNotes::Span span("picture copy");
     State& s = *state_;
-    const std::vector<Picture> levels{read(drawn)};
+    // Read back, the picture would make the game's thread wait for the driver to finish all it was given.
+    std::vector<Picture> levels;
+    if (!s.copyImage) levels.push_back(read(drawn));
+    const GpuTexture& from = upload(drawn);
     if (shown.gpu_) {
         shown.gpu_->release();
         std::erase(s.textures, shown.gpu_);
     }
     shown.gpu_ = s.textures.emplace_back(std::make_shared<GpuTexture>());
     shown.changed_ = false;
-    fill(*shown.gpu_, levels, 0);
+    if (!levels.empty()) return fill(*shown.gpu_, levels, 0);
+    create(*shown.gpu_, drawn.width(), drawn.height(), 1, Ogre::TU_STATIC_WRITE_ONLY, 0);
+    constexpr unsigned kTexture2d = 0x0DE1;
+    unsigned source = 0, target = 0;
+    from.texture->getCustomAttribute("GLID", &source);
+    shown.gpu_->texture->getCustomAttribute("GLID", &target);
+    s.copyImage(source, kTexture2d, 0, 0, 0, 0, target, kTexture2d, 0, 0, 0, 0, drawn.width(), drawn.height(), 1);
 }
 
 void Device::releaseUnused() {

@@ -4,11 +4,19 @@
 #include "platform/render/Effects.h"
 #include "platform/scene/Faults.h"
 
+#include <cstring>
+
 namespace vantor {
 namespace {
 
 void runHook(const std::function<void()>& hook) {
     if (hook) Faults::contain(typeid(Camera), "render hook", hook);
+}
+
+/// Bit for bit, which needs a point to have no padding.
+bool samePoints(const std::vector<OverlayBatch::Point>& a, const std::vector<OverlayBatch::Point>& b) {
+    static_assert(sizeof(OverlayBatch::Point) == 2 * sizeof(Vec2) + sizeof(Color32));
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(OverlayBatch::Point)) == 0;
 }
 
 } // namespace
@@ -142,12 +150,16 @@ void FrameDrawer::drawOverlay(glm::ivec2 screenSize, const std::vector<OverlayBa
     device_.setState({.blend = Blend::Alpha});
     for (std::size_t i = 0; i < overlay.size(); ++i) {
         const OverlayBatch& batch = overlay[i];
-        Mesh& mesh = overlayMeshes_[i];
-        mesh.vertices.clear();
-        for (const OverlayBatch::Point& point : batch.points)
-            mesh.vertices.push_back({Vec3(point.position, 0), {}, point.uv, point.color});
-        mesh.indices = batch.indices;
-        mesh.changed();
+        OverlayMesh& kept = overlayMeshes_[i];
+        Mesh& mesh = kept.mesh;
+        if (!samePoints(kept.points, batch.points) || mesh.indices != batch.indices) {
+            kept.points = batch.points;
+            mesh.vertices.clear();
+            for (const OverlayBatch::Point& point : batch.points)
+                mesh.vertices.push_back({Vec3(point.position, 0), {}, point.uv, point.color});
+            mesh.indices = batch.indices;
+            mesh.changed();
+        }
 
         Program& program = device_.use(ShaderFile::flat, batch.texture ? unsigned(Feature::Textured) : 0);
         program.set(Uniform::viewProjection, pixelsToClip);

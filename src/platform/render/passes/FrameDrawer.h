@@ -44,7 +44,12 @@ private:
     Ref<Camera> owedMirror_;                                      ///< The one that gave way.
     std::unordered_map<std::uint64_t, NextPicture> nextPictures_; ///< By camera.
     std::vector<Camera*> drawing_; ///< A camera's hooks may draw another, but never itself again.
-    std::deque<Mesh> overlayMeshes_;
+    /// An interface batch keeps its mesh while it stays the same, which most of them do from frame to frame.
+    struct OverlayMesh {
+        Mesh mesh;
+        std::vector<OverlayBatch::Point> points;
+    };
+    std::deque<OverlayMesh> overlayMeshes_;
 };
 
 } // namespace vantor
