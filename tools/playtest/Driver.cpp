@@ -275,7 +275,7 @@ float Driver::gapToTraffic() {
     const float speed = std::max(bus_->speedAbsoluta, kLeastSpeed);
 
     float gap = 1e6f;
-    for (const auto& car : findComponents<NovoAI_SegueWaypoint>()) {
+    for (const NovoAI_SegueWaypoint* car : TrafficWatch::cars()) {
         if (distance(car->object().position(), position) > kWatched) continue;
         const float moving = car->hasCrashed ? 0 : car->currentSpeed;
         const auto box = car->object().get<BoxCollider>();
@@ -332,7 +332,7 @@ bool Driver::clearWrecks() {
             return car->hasCrashed && distance(car->object().position(), position) < kNear;
         };
         if (standingSeconds_ < kPatienceWithWrecks || Time::now() - lastClearAt_ < kBetweenTries ||
-            std::ranges::none_of(findComponents<NovoAI_SegueWaypoint>(), wrecked))
+            std::ranges::none_of(TrafficWatch::cars(), wrecked))
             return false;
         lastClearAt_ = Time::now();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Math.h"
+#include "traffic/drivers/NovoAI_SegueWaypoint.h"
 
 namespace vantor {
 
@@ -10,6 +11,8 @@ namespace TrafficWatch {
 /// A new trip starts a new watch.
 void restart();
 void look(Vec3 busPosition);
+/// The traffic's drivers that are running, as found a moment ago.
+std::vector<NovoAI_SegueWaypoint*> cars();
 /// The longest stretch, in seconds, since the watch started.
 double quietest();
 

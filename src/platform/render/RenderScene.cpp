@@ -54,7 +54,12 @@ const std::vector<RenderScene::Entry>& RenderScene::entries() {
     for (Entry& entry : running) {
         if (!entry.stale) continue;
         const Renderer& renderer = *entry.renderer;
-        entry = {renderer.worldBounds(), layerBit(renderer.object().layer()), false, entry.renderer};
+        entry = {renderer.worldBounds(),
+                 renderer.minDistance,
+                 renderer.maxDistance,
+                 layerBit(renderer.object().layer()),
+                 false,
+                 entry.renderer};
     }
     return running;
 }

@@ -7,8 +7,11 @@ namespace vantor {
 /// The running renderers, with their bounds in one flat list that is quick to cull.
 class RenderScene {
 public:
+    /// What culling needs most often lies here, so that a renderer that is out of view or range is never read.
     struct Entry {
         Bounds bounds;
+        float minDistance = 0;
+        float maxDistance = 0;
         LayerMask layer = 0;
         bool stale = true;
         Renderer* renderer = nullptr;

@@ -12,7 +12,8 @@ class Camera;
 class Renderer : public Component {
 public:
     bool castShadows = true;
-    /// Drawn only while the camera's distance to its bounds lies in this range: levels of detail, small props.
+    /// Drawn only while the camera's distance to its bounds lies in this range: levels of detail, small props. Read
+    /// along with the bounds, so set it when the renderer is made.
     float minDistance = 0;
     float maxDistance = 1e9f;
     /// Sends onBecameVisible and onBecameInvisible to the object. Set it before the renderer is enabled.

@@ -105,12 +105,12 @@ std::vector<VisibleItem> cull(const View& view, Vec3 detailEye, float targetPixe
         }
         endRun();
     };
-    for (const auto& [bounds, layer, stale, renderer] : RenderScene::entries()) {
+    for (const auto& [bounds, minDistance, maxDistance, layer, stale, renderer] : RenderScene::entries()) {
         if (!(layer & view.layers)) continue;
         const float gap = distanceTo(bounds, view.eye);
         if ((view.perspective && gap > view.range) || !frustum.touches(bounds)) continue;
         const float detailGap = distanceTo(bounds, detailEye) / detailBias;
-        if (detailGap < renderer->minDistance || detailGap > renderer->maxDistance) continue;
+        if (detailGap < minDistance || detailGap > maxDistance) continue;
         if (length(glm::max(abs(bounds.min - view.eye), abs(bounds.max - view.eye))) < view.skipWithin) continue;
         if (!renderer->mesh() || !renderer->sharedMaterial()) continue;
         if (view.hollow && view.hollow->holds(renderer->object().worldMatrix(), renderer->mesh()->bounds())) continue;
