@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 #include <atomic>
+#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <malloc.h>
 #include <spawn.h>
@@ -92,7 +94,18 @@ void releaseFreeMemory() {
     }).detach();
 }
 
-float residentMb() { return statusMb("VmRSS"); }
+float residentMb() {
+    // Asked every frame, so from the one short line of statm, without a stream and its buffer.
+    char text[128] = {};
+    const int file = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return 0;
+    const ssize_t length = read(file, text, sizeof text - 1);
+    close(file);
+    long pages = 0;
+    long resident = 0;
+    if (length <= 0 || std::sscanf(text, "%ld %ld", &pages, &resident) != 2) return 0;
+    return float(resident) * float(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 float peakResidentMb() { return statusMb("VmHWM"); }
 
