@@ -14,16 +14,22 @@ void expectSameOutline(const Bounds& far, const Bounds& near, float leeway) {
     }
 }
 
-// Mirrors and lamps are all that may stand out of the far body's outline. A tanker is mostly its tank.
+// Mirrors and lamps are all that may stand out of the far body's outline, and wheels out of the distant body's. A
+// tanker is mostly its tank.
 TEST(RoadModels, AFarBodyHasTheOutlineOfTheVehicleInFarFewerTriangles) {
     for (int style = 0; style <= int(RoadStyle::TankTrailer); ++style) {
         SCOPED_TRACE(style);
         const auto model = bodywork::roadModel(RoadStyle(style), 0xb03a2e);
         ASSERT_TRUE(model->farBody);
-        const float share = RoadStyle(style) == RoadStyle::TankTrailer ? 0.8f : 0.7f;
+        const bool tanker = RoadStyle(style) == RoadStyle::TankTrailer;
+        const float share = tanker ? 0.8f : 0.7f;
         EXPECT_LT(model->farBody->triangleCount(), model->body->triangleCount() * share);
         EXPECT_LT(model->farBody->vertices.size(), model->body->vertices.size() * share);
         expectSameOutline(model->farBody->bounds(), model->body->bounds(), 0.25f);
+        // Only what has a shell has a distant body, which keeps the outline in fewer triangles still.
+        if (!model->distantBody) continue;
+        EXPECT_LT(model->distantBody->triangleCount(), model->farBody->triangleCount() * (tanker ? 0.8f : 0.6f));
+        expectSameOutline(model->distantBody->bounds(), model->body->bounds(), 0.35f);
     }
 }
 

@@ -18,6 +18,12 @@ constexpr Color kLitAmber = Color::hex(0xffb020);
 /// Beyond this the far body is drawn. Parts thinner than `kFarThinnest` both ways are then under a pixel at 720 lines.
 constexpr float kFarBodyFrom = 150;
 constexpr float kFarThinnest = 0.2f;
+/// And beyond this the distant body, by the same reckoning. The shell's rounded edges, which its few bands leave out,
+/// lie within a tenth of a metre of them.
+constexpr float kDistantBodyFrom = 250;
+constexpr float kDistantThinnest = kFarThinnest * kDistantBodyFrom / kFarBodyFrom;
+/// The points of a rib that the distant body keeps: the sill, the belt, the edge and the middle of the roof.
+constexpr int kDistantRibPoints[] = {0, 3, 4, 6};
 
 /// The middle one of a box's three sizes: a box thinner than something both ways is no more than a line.
 float middleOf(Vec3 size) { return std::max(std::min(size.x, size.y), std::min(std::max(size.x, size.y), size.z)); }
@@ -71,10 +77,12 @@ Color bandColor(const Rib& rib, int band, bool upperEdge, Color paint) {
     return band == kSillBand + 1 && !upperEdge ? paint * 0.72f : paint;
 }
 
-void cap(MeshBuilder& mesh, const Rib& rib, bool front) {
+/// Closes the shell at `rib` through those of its points that are listed.
+void cap(MeshBuilder& mesh, const Rib& rib, bool front, std::span<const int> points) {
     std::vector<Vec3> outline;
-    for (int i = 0; i < kRibPoints; ++i) outline.push_back(ribPoint(rib, i));
-    for (int i = kRibPoints - 2; i >= 0; --i) outline.push_back(ribPoint(rib, i) * Vec3(-1, 1, 1));
+    for (const int point : points) outline.push_back(ribPoint(rib, point));
+    for (auto point = points.rbegin() + 1; point != points.rend(); ++point)
+        outline.push_back(ribPoint(rib, *point) * Vec3(-1, 1, 1));
     if (!front) std::ranges::reverse(outline);
     mesh.polygon(outline);
 }
@@ -149,6 +157,31 @@ MaterialPtr paintMaterial() { return sharedMaterial(Shader::Glossy, 0); }
 MaterialPtr lampMaterial() { return sharedMaterial(Shader::Unlit, 0); }
 
 void Workshop::shell(std::span<const Rib> ribs, Color paint) {
+    notDistant([&] { fullShell(ribs, paint); });
+    // From afar: the sill to the belt in paint, then the windows and the roof, each one band.
+    constexpr std::span<const int> kPoints = kDistantRibPoints;
+    constexpr int kBands[] = {kSillBand + 1, kWindowBand, kRoofBand};
+    bothSides(distantParts_, [&] {
+        for (int rib = 0; rib + 1 < int(ribs.size()); ++rib) {
+            for (int band = 0; band + 1 < int(kPoints.size()); ++band) {
+                const auto corner = [&](int along, int up) {
+                    distantParts_.color = bandColor(ribs[rib], kBands[band], true, paint);
+                    const int point = kPoints[band + up];
+                    return distantParts_.vertex(ribPoint(ribs[rib + along], point), ribNormal(ribs, rib + along, point),
+                                                {});
+                };
+                const std::uint32_t quad[] = {corner(1, 0), corner(1, 1), corner(0, 1), corner(0, 0)};
+                distantParts_.triangle(quad[0], quad[1], quad[2]);
+                distantParts_.triangle(quad[0], quad[2], quad[3]);
+            }
+        }
+    });
+    distantParts_.color = paint * 0.92f;
+    cap(distantParts_, ribs.front(), true, kPoints);
+    cap(distantParts_, ribs.back(), false, kPoints);
+}
+
+void Workshop::fullShell(std::span<const Rib> ribs, Color paint) {
     bothSides(body, [&] {
         for (int rib = 0; rib + 1 < int(ribs.size()); ++rib) {
             for (int band = 0; band + 1 < kRibPoints; ++band) {
@@ -163,9 +196,11 @@ void Workshop::shell(std::span<const Rib> ribs, Color paint) {
             }
         }
     });
+    constexpr int kAllPoints[] = {0, 1, 2, 3, 4, 5, 6};
+    static_assert(std::size(kAllPoints) == kRibPoints);
     body.color = paint * 0.92f;
-    cap(body, ribs.front(), true);
-    cap(body, ribs.back(), false);
+    cap(body, ribs.front(), true, kAllPoints);
+    cap(body, ribs.back(), false, kAllPoints);
 }
 
 void Workshop::block(Vec3 centre, Vec3 size, Color color) {
@@ -174,6 +209,7 @@ void Workshop::block(Vec3 centre, Vec3 size, Color color) {
         body.box(centre, size);
     };
     if (middleOf(size) < kFarThinnest) return closeOnly(add);
+    if (middleOf(size) < kDistantThinnest) return notDistant(add);
     add();
 }
 
@@ -191,13 +227,20 @@ void Workshop::panels(float halfWidth, Rect area, Color color) {
     };
     const Vec2 size = area.size();
     if (std::min(size.x, size.y) < kFarThinnest) return closeOnly(add);
+    if (std::min(size.x, size.y) < kDistantThinnest) return notDistant(add);
     add();
 }
 
 void Workshop::closeOnly(const std::function<void()>& add) {
     const std::size_t from = body.mesh().indices.size();
-    add();
+    notDistant(add);
     closeOnly_.emplace_back(from, body.mesh().indices.size());
+}
+
+void Workshop::notDistant(const std::function<void()>& add) {
+    const std::size_t from = body.mesh().indices.size();
+    add();
+    notDistant_.emplace_back(from, body.mesh().indices.size());
 }
 
 void Workshop::lamp(Lamp kind, Vec3 at, Vec2 size, Color dark, Color lit) {
@@ -239,7 +282,11 @@ void Workshop::roadWheels(std::span<const float> axles, float halfTrack, float r
     for (const float z : axles) {
         const Vec3 hub{0, radius, z};
         model_.hubs.push_back(hub);
-        // Plain wheels inside the turning ones, which are drawn only close by; from afar, blunter ones.
+        // Plain wheels inside the turning ones, which are drawn only close by; from afar, blunter ones, and from
+        // further off a block of the same area across the axle.
+        constexpr float kSquareOfTheDisc = 1.77f;
+        distantParts_.color = kRubber;
+        distantParts_.box(hub, {2 * (halfTrack - 0.012f), Vec2(kSquareOfTheDisc * radius * 0.95f)});
         bothSides(farParts_, [&] {
             farParts_.color = kRubber;
             farParts_.cylinder(hub + kRight * (halfTrack - width), hub + kRight * (halfTrack - 0.012f), radius * 0.95f,
@@ -272,6 +319,13 @@ Model Workshop::finish(Bounds outline) {
         far.append(farParts_.mesh());
         model_.farBody = far.finish();
     }
+    if (!distantParts_.empty()) {
+        MeshBuilder distant;
+        distant.color = Color::white();
+        distant.append(without(body.mesh(), notDistant_));
+        distant.append(distantParts_.mesh());
+        model_.distantBody = distant.finish();
+    }
     model_.body = body.finish();
     model_.shadow = makeShadow(outline);
     model_.box = outline;
@@ -288,7 +342,12 @@ Fittings show(Object& root, const Model& model, bool withLamps) {
     Renderer& body = addRenderer(root, model.body, paintMaterial());
     if (model.farBody) {
         body.maxDistance = kFarBodyFrom;
-        addModel(root, "Far body", model.farBody, paintMaterial()).minDistance = kFarBodyFrom;
+        Renderer& far = addModel(root, "Far body", model.farBody, paintMaterial());
+        far.minDistance = kFarBodyFrom;
+        if (model.distantBody) {
+            far.maxDistance = kDistantBodyFrom;
+            addModel(root, "Distant body", model.distantBody, paintMaterial()).minDistance = kDistantBodyFrom;
+        }
     }
     addDetail(root, "Shadow", model.shadow, sharedMaterial(Shader::UnlitBlended, 2), kShadowWithin);
     Fittings fittings;

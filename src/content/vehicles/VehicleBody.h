@@ -36,7 +36,8 @@ enum Lamp { Head, Brake, RightBlinker, LeftBlinker, kLampCount };
 /// The meshes of one vehicle in one colour, shared by its copies.
 struct Model {
     MeshPtr body;
-    MeshPtr farBody; ///< The body without what would be under a pixel from where it takes over.
+    MeshPtr farBody;     ///< The body without what would be under a pixel from where it takes over.
+    MeshPtr distantBody; ///< Plainer still, from further off: the shell in few bands, and only the larger parts.
     MeshPtr shadow;
     MeshPtr axle; ///< Both wheels, about the origin. Null where they do not turn.
     std::vector<Vec3> hubs;
@@ -65,15 +66,20 @@ public:
     MeshBuilder body;
 
 private:
+    void fullShell(std::span<const Rib> ribs, Color paint);
     void lamp(Lamp kind, Vec3 at, Vec2 size, Color dark, Color lit);
     void blinkers(Vec3 at, Vec2 size);
-    /// What `add` puts on the body is left out of the far body.
+    /// What `add` puts on the body is left out of the far body, and out of the distant one.
     void closeOnly(const std::function<void()>& add);
+    /// What `add` puts on the body is left out of the distant body.
+    void notDistant(const std::function<void()>& add);
 
     /// Ranges of the body's indices.
     std::vector<std::pair<std::size_t, std::size_t>> closeOnly_;
-    /// Plainer stand-ins for some of what is close only.
+    std::vector<std::pair<std::size_t, std::size_t>> notDistant_;
+    /// Plainer stand-ins for some of what is close only, and for the shell from afar.
     MeshBuilder farParts_;
+    MeshBuilder distantParts_;
 
     std::array<MeshBuilder, kLampCount> lit_;
     Model model_;
