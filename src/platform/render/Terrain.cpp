@@ -7,8 +7,9 @@ namespace vantor {
 namespace {
 
 constexpr float kRefreshSeconds = 0.5f;
-/// The fine ground reaches this far, divided by the pixel error, but always covers the roadside.
-constexpr float kFineGroundReach = 4000;
+/// The fine ground reaches this far, divided by the pixel error, but always covers the roadside. At the least error,
+/// 400 m: beyond that the coarse ground's triangles are a few pixels across and one or two high.
+constexpr float kFineGroundReach = 2000;
 constexpr float kLeastFineGround = 150;
 constexpr float kNoLimit = 1e9f;
 
