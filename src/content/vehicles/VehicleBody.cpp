@@ -165,7 +165,7 @@ void Workshop::shell(std::span<const Rib> ribs, Color paint) {
         for (int rib = 0; rib + 1 < int(ribs.size()); ++rib) {
             for (int band = 0; band + 1 < int(kPoints.size()); ++band) {
                 const auto corner = [&](int along, int up) {
-                    distantParts_.color = bandColor(ribs[rib], kBands[band], true, paint);
+                    distantParts_.color = bandColor(ribs[rib], kBands[band], up == 1, paint);
                     const int point = kPoints[band + up];
                     return distantParts_.vertex(ribPoint(ribs[rib + along], point), ribNormal(ribs, rib + along, point),
                                                 {});
