@@ -22,7 +22,8 @@ constexpr float kFarThinnest = 0.2f;
 /// lie within a tenth of a metre of them.
 constexpr float kDistantBodyFrom = 250;
 constexpr float kDistantThinnest = kFarThinnest * kDistantBodyFrom / kFarBodyFrom;
-/// The points of a rib that the distant body keeps: the sill, the belt, the edge and the middle of the roof.
+/// The points of a rib, and those that the distant body keeps: the sill, the belt, the edge and the middle of the roof.
+constexpr int kAllRibPoints[kRibPoints] = {0, 1, 2, 3, 4, 5, 6};
 constexpr int kDistantRibPoints[] = {0, 3, 4, 6};
 
 /// The middle one of a box's three sizes: a box thinner than something both ways is no more than a line.
@@ -196,11 +197,9 @@ void Workshop::fullShell(std::span<const Rib> ribs, Color paint) {
             }
         }
     });
-    constexpr int kAllPoints[] = {0, 1, 2, 3, 4, 5, 6};
-    static_assert(std::size(kAllPoints) == kRibPoints);
     body.color = paint * 0.92f;
-    cap(body, ribs.front(), true, kAllPoints);
-    cap(body, ribs.back(), false, kAllPoints);
+    cap(body, ribs.front(), true, kAllRibPoints);
+    cap(body, ribs.back(), false, kAllRibPoints);
 }
 
 void Workshop::block(Vec3 centre, Vec3 size, Color color) {
