@@ -22,9 +22,12 @@ constexpr float kFarThinnest = 0.2f;
 /// lie within a tenth of a metre of them.
 constexpr float kDistantBodyFrom = 250;
 constexpr float kDistantThinnest = kFarThinnest * kDistantBodyFrom / kFarBodyFrom;
-/// The points of a rib, and those that the distant body keeps: the sill, the belt, the edge and the middle of the roof.
+/// The points of a rib and the bands between them; the distant body keeps the sill, the belt, the edge and the middle
+/// of the roof, with the paint, the windows and the roof between them.
 constexpr int kAllRibPoints[kRibPoints] = {0, 1, 2, 3, 4, 5, 6};
+constexpr int kAllRibBands[kRibPoints - 1] = {0, 1, 2, 3, 4, 5};
 constexpr int kDistantRibPoints[] = {0, 3, 4, 6};
+constexpr int kDistantRibBands[] = {kSillBand + 1, kWindowBand, kRoofBand};
 
 /// The middle one of a box's three sizes: a box thinner than something both ways is no more than a line.
 float middleOf(Vec3 size) { return std::max(std::min(size.x, size.y), std::min(std::max(size.x, size.y), size.z)); }
@@ -46,6 +49,15 @@ Mesh without(const Mesh& mesh, std::span<const std::pair<std::size_t, std::size_
         result.indices.push_back(to);
     }
     return result;
+}
+
+/// The body without the triangles in `left`, and with `standIns` in their place.
+MeshPtr plainer(const Mesh& body, std::span<const std::pair<std::size_t, std::size_t>> left, const Mesh& standIns) {
+    MeshBuilder plain;
+    plain.color = Color::white();
+    plain.append(without(body, left));
+    plain.append(standIns);
+    return plain.finish();
 }
 
 /// The right half, from the sill to the middle of the roof.
@@ -144,6 +156,29 @@ MaterialPtr sharedMaterial(Shader shader, int decalLevel) {
     });
 }
 
+/// A smooth closed shell through the listed points of each rib; `bands` colours the strip above each point but the
+/// last.
+void addShell(MeshBuilder& mesh, std::span<const Rib> ribs, Color paint, std::span<const int> points,
+              std::span<const int> bands) {
+    bothSides(mesh, [&] {
+        for (int rib = 0; rib + 1 < int(ribs.size()); ++rib) {
+            for (std::size_t strip = 0; strip + 1 < points.size(); ++strip) {
+                const auto corner = [&](int along, int up) {
+                    mesh.color = bandColor(ribs[rib], bands[strip], up == 1, paint);
+                    const int point = points[strip + std::size_t(up)];
+                    return mesh.vertex(ribPoint(ribs[rib + along], point), ribNormal(ribs, rib + along, point), {});
+                };
+                const std::uint32_t quad[] = {corner(1, 0), corner(1, 1), corner(0, 1), corner(0, 0)};
+                mesh.triangle(quad[0], quad[1], quad[2]);
+                mesh.triangle(quad[0], quad[2], quad[3]);
+            }
+        }
+    });
+    mesh.color = paint * 0.92f;
+    cap(mesh, ribs.front(), true, points);
+    cap(mesh, ribs.back(), false, points);
+}
+
 Renderer& addDetail(Object& root, const char* name, const MeshPtr& mesh, const MaterialPtr& material, float within) {
     Renderer& renderer = addModel(root, name, mesh, material);
     renderer.castShadows = false;
@@ -158,48 +193,8 @@ MaterialPtr paintMaterial() { return sharedMaterial(Shader::Glossy, 0); }
 MaterialPtr lampMaterial() { return sharedMaterial(Shader::Unlit, 0); }
 
 void Workshop::shell(std::span<const Rib> ribs, Color paint) {
-    notDistant([&] { fullShell(ribs, paint); });
-    // From afar: the sill to the belt in paint, then the windows and the roof, each one band.
-    constexpr std::span<const int> kPoints = kDistantRibPoints;
-    constexpr int kBands[] = {kSillBand + 1, kWindowBand, kRoofBand};
-    bothSides(distantParts_, [&] {
-        for (int rib = 0; rib + 1 < int(ribs.size()); ++rib) {
-            for (int band = 0; band + 1 < int(kPoints.size()); ++band) {
-                const auto corner = [&](int along, int up) {
-                    distantParts_.color = bandColor(ribs[rib], kBands[band], up == 1, paint);
-                    const int point = kPoints[band + up];
-                    return distantParts_.vertex(ribPoint(ribs[rib + along], point), ribNormal(ribs, rib + along, point),
-                                                {});
-                };
-                const std::uint32_t quad[] = {corner(1, 0), corner(1, 1), corner(0, 1), corner(0, 0)};
-                distantParts_.triangle(quad[0], quad[1], quad[2]);
-                distantParts_.triangle(quad[0], quad[2], quad[3]);
-            }
-        }
-    });
-    distantParts_.color = paint * 0.92f;
-    cap(distantParts_, ribs.front(), true, kPoints);
-    cap(distantParts_, ribs.back(), false, kPoints);
-}
-
-void Workshop::fullShell(std::span<const Rib> ribs, Color paint) {
-    bothSides(body, [&] {
-        for (int rib = 0; rib + 1 < int(ribs.size()); ++rib) {
-            for (int band = 0; band + 1 < kRibPoints; ++band) {
-                const auto corner = [&](int along, int up) {
-                    body.color = bandColor(ribs[rib], band, up == 1, paint);
-                    return body.vertex(ribPoint(ribs[rib + along], band + up), ribNormal(ribs, rib + along, band + up),
-                                       {});
-                };
-                const std::uint32_t quad[] = {corner(1, 0), corner(1, 1), corner(0, 1), corner(0, 0)};
-                body.triangle(quad[0], quad[1], quad[2]);
-                body.triangle(quad[0], quad[2], quad[3]);
-            }
-        }
-    });
-    body.color = paint * 0.92f;
-    cap(body, ribs.front(), true, kAllRibPoints);
-    cap(body, ribs.back(), false, kAllRibPoints);
+    notDistant([&] { addShell(body, ribs, paint, kAllRibPoints, kAllRibBands); });
+    addShell(distantParts_, ribs, paint, kDistantRibPoints, kDistantRibBands);
 }
 
 void Workshop::block(Vec3 centre, Vec3 size, Color color) {
@@ -311,20 +306,8 @@ void Workshop::roadWheels(std::span<const float> axles, float halfTrack, float r
 }
 
 Model Workshop::finish(Bounds outline) {
-    if (!closeOnly_.empty()) {
-        MeshBuilder far;
-        far.color = Color::white();
-        far.append(without(body.mesh(), closeOnly_));
-        far.append(farParts_.mesh());
-        model_.farBody = far.finish();
-    }
-    if (!distantParts_.empty()) {
-        MeshBuilder distant;
-        distant.color = Color::white();
-        distant.append(without(body.mesh(), notDistant_));
-        distant.append(distantParts_.mesh());
-        model_.distantBody = distant.finish();
-    }
+    if (!closeOnly_.empty()) model_.farBody = plainer(body.mesh(), closeOnly_, farParts_.mesh());
+    if (!distantParts_.empty()) model_.distantBody = plainer(body.mesh(), notDistant_, distantParts_.mesh());
     model_.body = body.finish();
     model_.shadow = makeShadow(outline);
     model_.box = outline;

@@ -66,7 +66,6 @@ public:
     MeshBuilder body;
 
 private:
-    void fullShell(std::span<const Rib> ribs, Color paint);
     void lamp(Lamp kind, Vec3 at, Vec2 size, Color dark, Color lit);
     void blinkers(Vec3 at, Vec2 size);
     /// What `add` puts on the body is left out of the far body, and out of the distant one.
