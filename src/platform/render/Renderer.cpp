@@ -6,6 +6,13 @@ namespace vantor {
 
 Renderer::Renderer() { watchTransform(); }
 
+void Renderer::setDistanceRange(float from, float to) {
+    if (minDistance == from && maxDistance == to) return;
+    minDistance = from;
+    maxDistance = to;
+    RenderScene::markStale(*this);
+}
+
 void Renderer::setMesh(MeshPtr mesh) {
     mesh_ = std::move(mesh);
     RenderScene::markStale(*this);

@@ -12,8 +12,9 @@ class Camera;
 class Renderer : public Component {
 public:
     bool castShadows = true;
-    /// Drawn only while the camera's distance to its bounds lies in this range: levels of detail, small props. Read
-    /// along with the bounds, so set it when the renderer is made.
+    /// Drawn only while the camera's distance to its bounds lies in this range: levels of detail, small props. Culling
+    /// reads it along with the bounds, so set it when the renderer is made, and change it later with
+    /// setDistanceRange.
     float minDistance = 0;
     float maxDistance = 1e9f;
     /// Sends onBecameVisible and onBecameInvisible to the object. Set it before the renderer is enabled.
@@ -22,6 +23,7 @@ public:
     std::function<void(Camera&)> beforeDraw;
 
     Renderer();
+    void setDistanceRange(float from, float to);
     const MeshPtr& mesh() const { return mesh_; }
     void setMesh(MeshPtr mesh);
 

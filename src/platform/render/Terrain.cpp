@@ -16,8 +16,7 @@ constexpr float kNoLimit = 1e9f;
 void show(const Ref<Renderer>& renderer, bool shown, float from, float to) {
     if (!renderer) return;
     renderer->setEnabled(shown);
-    renderer->minDistance = from;
-    renderer->maxDistance = to;
+    renderer->setDistanceRange(from, to);
 }
 
 } // namespace

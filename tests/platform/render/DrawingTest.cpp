@@ -329,6 +329,21 @@ TEST_F(Drawing, WhatCannotBeSeenIsNotDrawnNorCastsAShadow) {
     EXPECT_GT(pixel(0.5f, 0.6f).r, 200);
 }
 
+// Terrain widens and narrows the ranges of its trees and grass as the camera moves.
+TEST_F(Drawing, ARenderersDistanceRangeCanChangeAfterItIsDrawn) {
+    Renderer& card = addCard({0, 0, 10}, 1, makeMaterial(Shader::Unlit));
+    const auto draws = [&] {
+        pixel(0.5f, 0.5f);
+        return Graphics::stats().draws;
+    };
+    draws(); // The first frame also paints the reflections.
+    const int shown = draws();
+    card.setDistanceRange(0, 5);
+    EXPECT_EQ(draws(), shown - 1);
+    card.setDistanceRange(0, 50);
+    EXPECT_EQ(draws(), shown);
+}
+
 TEST_F(Drawing, SceneryFadesIntoTheSkyAtTheViewDistance) {
     camera.background = Camera::Background::Sky;
     camera.farClip = 100;
