@@ -424,6 +424,7 @@ void measureCrowded(Engine& engine) {
         return seconds > kMeasuredSeconds;
     });
     report("logic_ms_crowded", crowded.logicMs);
+    fmt::print(stderr, "logic_ms_crowded: the average frame: {}\n", crowded.average.describe());
     report("crowded_cars", float(fewest.cars));
     report("crowded_cars_mean", float(fewest.carsSummed / std::max(fewest.counts, 1)));
     report("crowded_buses", float(fewest.buses));
