@@ -32,13 +32,19 @@ AudioClipPtr QenUtils::CarregaSom(const std::string& path) {
         Log::info("Som reutilizado: {}", path);
         return cached->second;
     }
-    AudioClipPtr clip = AudioClip::load(*file);
+    std::string problem;
+    AudioClipPtr clip = AudioClip::load(*file, &problem);
     if (!clip) {
-        Log::error("Falhou carregamento do som: {}", path);
+        Log::error("Falhou carregamento do som: {}: {}", *file, problem);
         return nullptr;
     }
     DicCacheMods::dicSom[path] = clip;
-    Log::info("Som carregado: {}", path);
+    // A file cut short plays what is left of it, and says so.
+    if (problem.empty()) {
+        Log::info("Som carregado: {}", path);
+    } else {
+        Log::warning("Som carregado: {}: {}", *file, problem);
+    }
     return clip;
 }
 

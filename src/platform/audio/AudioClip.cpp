@@ -4,6 +4,9 @@
 #include "platform/math/Math.h"
 
 #include <array>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
 #include <numeric>
 #include <sndfile.h>
 
@@ -17,30 +20,52 @@ std::int16_t toSixteenBits(float sample) {
     return std::int16_t(std::lrint(clamp(finiteOr(sample, 0), -1, 1) * INT16_MAX));
 }
 
-bool extensionNames(const std::string& extension, int format) {
+/// The kinds that the game reads. The decoder knows others, which a mod cannot count on.
+bool isReadKind(int format) {
     switch (format & SF_FORMAT_TYPEMASK) {
     case SF_FORMAT_WAV:
-    case SF_FORMAT_WAVEX: return extension == ".wav";
-    case SF_FORMAT_AIFF: return extension == ".aiff" || extension == ".aif";
-    case SF_FORMAT_OGG: return extension == ".ogg";
-    case SF_FORMAT_MPEG: return extension == ".mp3";
+    case SF_FORMAT_WAVEX:
+    case SF_FORMAT_AIFF:
+    case SF_FORMAT_OGG:
+    case SF_FORMAT_MPEG: return true;
     default: return false;
     }
 }
 
-bool isReasonable(const SF_INFO& info) {
-    if (info.channels < 1 || info.channels > kMaxChannels) return false;
-    if (info.samplerate < 1 || info.samplerate > kMaxSampleRate) return false;
-    return info.frames > 0 && std::size_t(info.frames) <= Files::kMaxDecodedBytes / sizeof(float) / info.channels;
+std::string kindName(int format) {
+    SF_FORMAT_INFO kind{.format = format & SF_FORMAT_TYPEMASK};
+    return sf_command(nullptr, SFC_GET_FORMAT_INFO, &kind, sizeof kind) == 0 ? kind.name : "an unknown kind of";
 }
 
-/// Grows with what really decodes: a header may promise more than the file holds.
+/// A header that cannot find the end of its stream, as in an Ogg file cut short, gives no length.
+bool hasLength(const SF_INFO& info) { return info.frames != SF_COUNT_MAX; }
+
+sf_count_t mostFrames(const SF_INFO& info) {
+    return sf_count_t(Files::kMaxDecodedBytes / sizeof(float) / info.channels);
+}
+
+std::string refusalOf(const SF_INFO& info) {
+    if (!isReadKind(info.format))
+        return fmt::format("{} sound, which the game does not read: it reads WAV, AIFF, Ogg and MP3",
+                           kindName(info.format));
+    if (info.channels < 1 || info.channels > kMaxChannels)
+        return fmt::format("{} channels, where the game takes 1 to {}", info.channels, kMaxChannels);
+    if (info.samplerate < 1 || info.samplerate > kMaxSampleRate)
+        return fmt::format("{} samples a second, where the game takes up to {}", info.samplerate, kMaxSampleRate);
+    if (hasLength(info) && info.frames > mostFrames(info))
+        return fmt::format("too long: it would decode to more than {} MB", Files::kMaxDecodedBytes >> 20);
+    return {};
+}
+
+/// Grows with what really decodes: a header may promise more than the file holds. Stops one frame past the bound.
 std::vector<std::int16_t> readAsMono(SNDFILE* file, const SF_INFO& info) {
     constexpr int kBlockFrames = 1024;
     std::array<float, kBlockFrames * kMaxChannels> block;
+    const sf_count_t wanted = hasLength(info) ? info.frames : mostFrames(info) + 1;
     std::vector<std::int16_t> mono;
-    while (sf_count_t(mono.size()) < info.frames) {
-        const sf_count_t frames = sf_readf_float(file, block.data(), kBlockFrames);
+    while (sf_count_t(mono.size()) < wanted) {
+        const sf_count_t frames =
+            sf_readf_float(file, block.data(), std::min<sf_count_t>(kBlockFrames, wanted - sf_count_t(mono.size())));
         if (frames <= 0) break;
         for (const float* frame = block.data(); frame < block.data() + frames * info.channels; frame += info.channels)
             mono.push_back(toSixteenBits(std::accumulate(frame, frame + info.channels, 0.0f) / float(info.channels)));
@@ -49,24 +74,62 @@ std::vector<std::int16_t> readAsMono(SNDFILE* file, const SF_INFO& info) {
     return mono;
 }
 
+/// The size that a WAV (RIFF) or AIFF (FORM) file gives itself. The decoder quietly reads what there is of the sound.
+std::optional<std::uintmax_t> declaredBytes(const std::string& path) {
+    std::array<unsigned char, 8> head{};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(head.data()), head.size())) return {};
+    const auto le = std::uint32_t(head[4] | head[5] << 8 | head[6] << 16 | std::uint32_t(head[7]) << 24);
+    const auto be = std::uint32_t(head[7] | head[6] << 8 | head[5] << 16 | std::uint32_t(head[4]) << 24);
+    const std::string_view magic(reinterpret_cast<const char*>(head.data()), 4);
+    const std::uint32_t size = magic == "RIFF" ? le : magic == "FORM" ? be : 0;
+    // Some writers of streams leave the size at nothing, or at all ones.
+    if (size == 0 || size == UINT32_MAX) return {};
+    return std::uintmax_t(size) + head.size();
+}
+
 struct Decoded {
     std::vector<std::int16_t> samples;
     int sampleRate = 1;
+    /// Why there are no samples, or what is wrong with those there are.
+    std::string problem;
 };
 
-/// Empty samples for a file that is missing, of another kind than its extension says, or over the size bound.
+/// Tells the kind by what the file holds, whatever its name says.
 Decoded decode(const std::string& path) {
-    if (!Files::isFile(path)) return {};
+    if (!Files::isFile(path)) return {.problem = "missing"};
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (bytes == 0 && !error) return {.problem = "empty"};
     SF_INFO info{};
     const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(path.c_str(), SFM_READ, &info), sf_close);
-    if (!file || !extensionNames(Files::extension(path), info.format) || !isReasonable(info)) return {};
-    return {readAsMono(file.get(), info), info.samplerate};
+    if (!file) return {.problem = fmt::format("the decoder refuses it: {}", sf_strerror(nullptr))};
+    if (std::string refusal = refusalOf(info); !refusal.empty()) return {.problem = std::move(refusal)};
+
+    Decoded decoded{readAsMono(file.get(), info), info.samplerate};
+    const auto seconds = [&](auto frames) { return double(frames) / info.samplerate; };
+    if (decoded.samples.empty()) {
+        decoded.problem = "no sound decodes from it";
+    } else if (sf_count_t(decoded.samples.size()) > mostFrames(info)) {
+        decoded = {.problem =
+                       fmt::format("too long: it would decode to more than {} MB", Files::kMaxDecodedBytes >> 20)};
+    } else if (!hasLength(info)) {
+        decoded.problem = fmt::format("cut short: it plays the {:.2f} s that decode", seconds(decoded.samples.size()));
+    } else if (const auto declared = declaredBytes(path); declared && *declared > bytes) {
+        decoded.problem = fmt::format("cut short at byte {} of {}: it plays the {:.2f} s that decode", bytes, *declared,
+                                      seconds(decoded.samples.size()));
+    } else if (sf_count_t(decoded.samples.size()) < info.frames) {
+        decoded.problem = fmt::format("cut short: it plays {:.2f} s of the {:.2f} s that its header gives",
+                                      seconds(decoded.samples.size()), seconds(info.frames));
+    }
+    return decoded;
 }
 
 } // namespace
 
-AudioClipPtr AudioClip::load(const std::string& path) {
+AudioClipPtr AudioClip::load(const std::string& path, std::string* problem) {
     Decoded decoded = decode(path);
+    if (problem) *problem = std::move(decoded.problem);
     if (decoded.samples.empty()) return nullptr;
     auto clip = std::make_shared<AudioClip>();
     clip->name = Files::stem(path);

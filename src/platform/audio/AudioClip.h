@@ -15,8 +15,10 @@ using AudioClipPtr = std::shared_ptr<AudioClip>;
 /// sound card holds a copy, and decodes them again if they are asked for after that.
 class AudioClip {
 public:
-    /// The extension picks the decoder: WAV, MP3, AIFF or Ogg. Null for anything else, or over the size bound.
-    static AudioClipPtr load(const std::string& path);
+    /// WAV, AIFF, Ogg or MP3, told apart by what the file holds, whatever its name. Null for anything else, or over
+    /// the size bound. A file cut short gives what decodes. `problem`, when asked for, says in words why there is no
+    /// clip, or what is wrong with the one given; it is empty for a sound file that is whole.
+    static AudioClipPtr load(const std::string& path, std::string* problem = nullptr);
     static AudioClipPtr fromSamples(std::vector<float> mono, int sampleRate);
 
     std::string name;

@@ -167,28 +167,62 @@ TEST_F(AudioTest, TheMixNeverClipsAndSurvivesNonsense) {
     EXPECT_LT(heard.peak(), 1.001f);
 }
 
-TEST_F(AudioTest, DecodesByExtensionAndRefusesTheRest) {
-    const auto write = [&](const std::string& name, int format) {
+TEST_F(AudioTest, DecodesByContentPlaysWhatIsLeftOfACutFileAndSaysWhyItRefuses) {
+    // An Ogg file cut short loses its last page, which in a shorter file may be its only one.
+    constexpr float kSeconds = 3;
+    const auto write = [&](const std::string& name, int format, int channels = 2) {
         const std::string path = data.path() + "/" + name;
-        SF_INFO info{.samplerate = Audio::kSampleRate, .channels = 2, .format = format};
+        SF_INFO info{.samplerate = Audio::kSampleRate, .channels = channels, .format = format};
         SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-        const AudioClipPtr tone = sineClip(220, 1);
-        sf_write_short(file, tone->samples().data(), std::ssize(tone->samples()));
+        const AudioClipPtr mono = sineClip(220, kSeconds);
+        std::vector<std::int16_t> tone;
+        for (const std::int16_t sample : mono->samples()) tone.insert(tone.end(), channels, sample);
+        sf_write_short(file, tone.data(), std::ssize(tone));
         sf_close(file);
         return path;
     };
+    const auto cut = [&](const std::string& path, std::ptrdiff_t keep) {
+        std::string bytes = *Files::read(path);
+        bytes.resize(keep < 0 ? bytes.size() + keep : std::size_t(keep));
+        return data.write("cut " + Files::fileName(path), bytes);
+    };
+    // Each is named as another kind.
     constexpr int kWav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    for (const auto& [name, format] : {std::pair{"a.WAV", kWav},
-                                       {"a.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16},
-                                       {"a.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
-                                       {"a.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}}) {
-        const AudioClipPtr clip = AudioClip::load(write(name, format));
+    for (const auto& [name, format] : {std::pair{"wav.ogg", kWav},
+                                       {"aiff.WAV", SF_FORMAT_AIFF | SF_FORMAT_PCM_16},
+                                       {"ogg.mp3", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+                                       {"mp3.wav", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}}) {
+        std::string problem = "unset";
+        const std::string path = write(name, format);
+        const AudioClipPtr clip = AudioClip::load(path, &problem);
         ASSERT_TRUE(clip) << name;
-        EXPECT_NEAR(clip->length(), 0.5f, 0.06f) << name;
+        EXPECT_NEAR(clip->length(), kSeconds, 0.06f) << name;
+        EXPECT_EQ(problem, "") << name;
+
+        const std::ptrdiff_t size = std::ssize(*Files::read(path));
+        for (const std::ptrdiff_t keep : {-1L, size * 3 / 4}) {
+            const AudioClipPtr rest = AudioClip::load(cut(path, keep), &problem);
+            ASSERT_TRUE(rest) << name << " cut to " << keep << ": " << problem;
+            EXPECT_GT(rest->length(), kSeconds / 4) << name << " cut to " << keep;
+            EXPECT_LT(rest->length(), keep < 0 ? kSeconds + 0.001f : kSeconds * 0.9f) << name << " cut to " << keep;
+            EXPECT_TRUE(problem.starts_with("cut short")) << name << " cut to " << keep << ": " << problem;
+        }
     }
-    EXPECT_FALSE(AudioClip::load(write("a.txt", kWav)));
-    EXPECT_FALSE(AudioClip::load(write("b.ogg", kWav)));
-    EXPECT_FALSE(AudioClip::load(data.write("cut.wav", Files::read(data.path() + "/a.WAV")->substr(0, 30))));
+    const std::string wav = write("a.wav", kWav);
+    for (const auto& [path, problem] : std::initializer_list<std::pair<std::string, std::string>>{
+             {data.write("text.wav", "RIFF? no, words"), "the decoder refuses it: Format not recognised."},
+             {data.write("empty.ogg", ""), "empty"},
+             {data.path() + "/none.wav", "missing"},
+             {data.path(), "missing"},
+             {cut(wav, 30), "the decoder refuses it: "},
+             {write("a.au", SF_FORMAT_AU | SF_FORMAT_PCM_16),
+              "AU (Sun/NeXT) sound, which the game does not read: it reads WAV, AIFF, Ogg and MP3"},
+             {write("many.wav", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 10), "10 channels, where the game takes 1 to 8"},
+         }) {
+        std::string said;
+        EXPECT_FALSE(AudioClip::load(path, &said)) << path;
+        EXPECT_TRUE(said.starts_with(problem)) << path << ": " << said;
+    }
 }
 
 TEST_F(AudioTest, AClipFromAFileSoundsAgainAfterTheSoundCardTookItsSamples) {
