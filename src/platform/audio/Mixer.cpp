@@ -1,5 +1,6 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/audio/Limiter.h"
 #include "platform/audio/Reverb.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -52,6 +53,7 @@ struct Mixer::State {
     ALCcontext* context = nullptr;
     ALuint lowPass = 0;
     std::optional<Reverb> reverb;
+    std::optional<Limiter> limiter;
     std::map<std::uint64_t, Voice> voices;
     std::map<std::weak_ptr<AudioClip>, ALuint, std::owner_less<>> buffers;
 
@@ -134,22 +136,26 @@ Mixer::Mixer(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 Mixer::~Mixer() = default;
 
+/// OpenAL Soft's own limiter holds the card's output at full scale.
 std::unique_ptr<Mixer> Mixer::onSoundCard() {
     auto state = std::make_unique<State>();
     state->device = alcOpenDevice(nullptr);
-    return open(std::move(state), {});
+    return open(std::move(state), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE});
 }
 
+/// OpenAL Soft's limiter lets floating-point output reach full scale, where a recording of it would clip; ours keeps it
+/// under.
 std::unique_ptr<Mixer> Mixer::inMemory() {
     auto state = std::make_unique<State>();
     state->device = alcLoopbackOpenDeviceSOFT(nullptr);
+    state->limiter.emplace(Audio::kSampleRate);
     return open(std::move(state), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                   ALC_FREQUENCY, Audio::kSampleRate});
+                                   ALC_FREQUENCY, Audio::kSampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
 }
 
 std::unique_ptr<Mixer> Mixer::open(std::unique_ptr<State> state, std::vector<int> attributes) {
     if (!state->device) return nullptr;
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    attributes.push_back(0);
     state->context = alcCreateContext(state->device, attributes.data());
     if (!state->context || !alcMakeContextCurrent(state->context)) return nullptr;
     alDistanceModel(AL_NONE);
@@ -190,6 +196,7 @@ void Mixer::render(int frames, std::vector<float>& stereo) {
     const std::size_t start = stereo.size();
     stereo.resize(start + std::size_t(frames) * 2);
     alcRenderSamplesSOFT(state_->device, stereo.data() + start, frames);
+    state_->limiter->process(std::span(stereo).subspan(start));
 }
 
 } // namespace vantor

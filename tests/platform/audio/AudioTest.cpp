@@ -1,9 +1,11 @@
 #include "platform/audio/Audio.h"
+#include "platform/audio/Limiter.h"
 #include "platform/files/Files.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "support/Listening.h"
 
+#include <ranges>
 #include <sndfile.h>
 
 namespace vantor {
@@ -165,6 +167,25 @@ TEST_F(AudioTest, TheMixNeverClipsAndSurvivesNonsense) {
     const Sound heard = listen(1);
     EXPECT_GT(heard.rms(), 0.1f);
     EXPECT_LT(heard.peak(), 1.001f);
+}
+
+TEST_F(AudioTest, FullVolumeLayersStayUnderFullScaleAndQuietSoundsKeepTheirLevel) {
+    AudioSource& quiet = playing(sineClip(440, 1, 0.2f));
+    const float alone = listenSettled(1).level(440);
+    quiet.volume = 0.5f;
+    EXPECT_NEAR(listenSettled(1).level(440) / alone, 0.5f, 0.005f);
+
+    std::vector<Ref<Object>> layers;
+    for (int i = 0; i < 12; ++i) layers.emplace_back(playing(sineClip(200 + 37.0f * float(i), 1, 1)).object());
+    listen(1);
+    const float loudest = std::ranges::max(stereo | std::views::transform([](float s) { return std::abs(s); }));
+    // A decibel under full scale, where a recording would clip.
+    EXPECT_NEAR(loudest, Limiter::kCeiling, 0.05f);
+    EXPECT_LT(loudest, 0.9f);
+
+    for (const Ref<Object>& layer : layers) layer->destroyNow();
+    quiet.volume = 1;
+    EXPECT_NEAR(listenSettled(1).level(440) / alone, 1, 0.005f);
 }
 
 TEST_F(AudioTest, DecodesByContentPlaysWhatIsLeftOfACutFileAndSaysWhyItRefuses) {
