@@ -67,10 +67,10 @@ void bindMirrors(Object& part, const BusController& bus) {
 void CarregaModBusV1::bindMeshTags(bool usePlaceMarkers) {
     addPlaceRoots();
     for (const auto& part : baseDoBus1->descendants()) {
-        bindRearSections(*part);
-        // The root bears the name of the mod's file, which may hold a tag by chance. It cannot hang under its own
-        // parts.
+        // The root bears the name of the mod's file, which may hold a tag by chance. It is no part, and cannot hang
+        // under its own parts.
         if (part == baseDoBus1) continue;
+        bindRearSections(*part);
         if (usePlaceMarkers) bindPlaceMarker(*part);
         bindWheels(*part);
         bindMirrors(*part, *bus_);
