@@ -1,4 +1,6 @@
 // What each of a mod's files does to the bus, and what bad ones cannot do.
+#include <numeric>
+
 #include "ModBusTest.h"
 #include "bus/doors/QENCadaPortaBus.h"
 #include "bus/doors/lugarNoBusao.h"
@@ -134,6 +136,7 @@ TEST_F(ModFiles, ATagInTheModsOwnNameLeavesTheBusWhole) {
     EXPECT_FALSE(bus->object().parent() || bus->PNSPD.transform);
     EXPECT_EQ(bus->object().euler(), Vec3(0));
     EXPECT_TRUE(doors->pedsSentados.empty());
+    EXPECT_FALSE(log.has("Falhou ao associar"));
 }
 
 TEST_F(ModFiles, APivotTurnsItsPartAboutItself) {
@@ -199,6 +202,34 @@ TEST_F(ModFiles, TheChosenGearboxsFileGoesToEverySection) {
     EXPECT_TRUE(bus->ehCambioManual);
     EXPECT_EQ(vehicle.clutch.type, ClutchType::FrictionDisc);
     EXPECT_EQ(vehicle.gearbox.forwardRatios.size(), 64u);
+}
+
+TEST_F(ModFiles, ARearDrivenSectionWithoutACentreOfMassTakesOneOverItsWheelsAndDrives) {
+    // Axles from the front, the last ones on the rear section; each as far from its template's as a modder may put it.
+    const std::pair<const char*, std::vector<float>> buses[] = {
+        {"articulated_pusher", {3.4f, -2.4f, -8.1f}}, {"articulated_pusher_double", {3.4f, -2.4f, -9.8f, -11.4f}}};
+    for (const auto& [base, axles] : buses) {
+        std::string wheels;
+        for (std::size_t axle = 0; axle < axles.size(); ++axle) {
+            for (const auto& [side, x] : {std::pair{"left", -1.0f}, {"right", 1.0f}})
+                wheels +=
+                    fmt::format("[{}wheel{}]\nposX={}\nposY=0.5\nposZ={}\nradius=0.5\nmass=100\nspringRate=300000\n"
+                                "damperRate=26000\nsuspensionDistance=0.3\nsuspensionAnchor=0.5\n",
+                                side, axle + 1, x, axles[axle]);
+        }
+        write("m/wheels.txt", wheels);
+        ASSERT_TRUE(
+            loadWith(fmt::format("wheels1=wheels.txt\n[data]\ntemplate={}\n[posCenterOfMass1]\nposY=1\n", base)));
+        const float rearZ = std::accumulate(axles.begin() + 2, axles.end(), 0.0f) / float(axles.size() - 2);
+        EXPECT_EQ(setup->CoM[1]->position(), Vec3(0, 1, rearZ)) << base;
+        EXPECT_TRUE(
+            log.has("m.ini: without [posCenterOfMass2], rear section 1 takes its centre of mass over its wheels"))
+            << base;
+        getReadyToGo();
+        drive(1, 0, 0, 8);
+        EXPECT_GT(bus->speedkmh, 15) << base;
+        EXPECT_LT(bus->busRPM, 2800) << base;
+    }
 }
 
 TEST_F(ModFiles, ABadSoundCostsOnlyItself) {

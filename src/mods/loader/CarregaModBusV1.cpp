@@ -39,6 +39,7 @@ Ref<Object> CarregaModBusV1::LoadBusModV1(const std::string& idDoBus, const std:
     if (const ModIni file{pathOf("lights1")}) loadLights(file);
     if (const ModIni file{pathOf(QENCONTROL::usarBusManual ? "engine1manual" : "engine1auto")}) loadEngine(file);
     if (const ModIni file{pathOf("wheels1")}) loadWheels(file);
+    guessRearCentresOfMass(main);
     loadLitPictures(main["specialTextures"]);
     if (const ModIni file{pathOf("sounds1")}) {
         loadEngineSounds(file);

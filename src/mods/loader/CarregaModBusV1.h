@@ -46,6 +46,7 @@ private:
     void placeBodies(const ModIni& main);
     void placeFittings(const ModIni& main);
     void placeCamerasAndCrew(const ModIni& main);
+    void guessRearCentresOfMass(const ModIni& main) const;
 
     // Skins.cpp
     void loadSkins(const std::string& path);

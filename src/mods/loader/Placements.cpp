@@ -8,6 +8,7 @@
 #include "platform/physics/Joint.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/vehicle/modular/ModularWheel.h"
 
 namespace vantor {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr int kBodyParts = 3;
 
 void place(Object& object, const ModSection& section) { object.setLocalPosition(section.LePosicaoVector3()); }
+
+std::string centreOfMassSection(int part) { return fmt::format("posCenterOfMass{}", part); }
 
 void placeAndTurn(Object& object, const ModSection& section) {
     place(object, section);
@@ -51,7 +54,9 @@ void CarregaModBusV1::placeBodies(const ModIni& main) {
     for (int part = 1; part <= kBodyParts; ++part) {
         const Ref<Object> body = bodyPart(part);
         if (!body) continue;
-        place(*setup.CoM[part - 1], main[fmt::format("posCenterOfMass{}", part)]);
+        // A rear section without one of its own takes it once its wheels are where the mod wants them.
+        if (const ModSection centre = main[centreOfMassSection(part)]; part == 1 || centre.exists())
+            place(*setup.CoM[part - 1], centre);
         body->get<RigidBody>()->setMass(main["data"].number(fmt::format("mass{}", part), 14500));
         const ModSection collision = main[fmt::format("collision{}", part)];
         const auto box = body->get<BoxCollider>();
@@ -61,6 +66,30 @@ void CarregaModBusV1::placeBodies(const ModIni& main) {
     bus_->massaPadraoDoBusao = bus_->corpoRigido->mass();
     if (setup.jointT1) setup.jointT1->anchor = main["posJoint1"].LePosicaoVector3();
     if (setup.jointT2) setup.jointT2->anchor = main["posJoint2"].LePosicaoVector3();
+}
+
+/// Left at the bus's origin, a rear section's centre of mass would hang ahead of the section, off its wheels: the hitch
+/// would then lift the driven axle of a pusher, which spins on the spot.
+void CarregaModBusV1::guessRearCentresOfMass(const ModIni& main) const {
+    const SetupModsQenBus& setup = *scriptSetupMods;
+    for (int part = 2; part <= kBodyParts; ++part) {
+        const Ref<Object> body = bodyPart(part);
+        if (!body || main[centreOfMassSection(part)].exists()) continue;
+        float sumOfZ = 0;
+        int wheels = 0;
+        for (const auto* side : {&setup.clLeftWheel, &setup.clRightWheel}) {
+            for (const Ref<ModularWheel>& wheel : *side) {
+                if (!wheel || !wheel->object().isUnder(*body)) continue;
+                sumOfZ += wheel->object().position().z;
+                ++wheels;
+            }
+        }
+        if (wheels == 0) continue;
+        const Vec3 centre{0, setup.CoM[0]->position().y, sumOfZ / float(wheels)};
+        setup.CoM[part - 1]->setPosition(centre);
+        Log::warning("{}: without [{}], rear section {} takes its centre of mass over its wheels, at ({}, {}, {})",
+                     baseDoBus1->name(), centreOfMassSection(part), part - 1, centre.x, centre.y, centre.z);
+    }
 }
 
 void CarregaModBusV1::placeFittings(const ModIni& main) {
