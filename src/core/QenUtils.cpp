@@ -1,5 +1,6 @@
 #include "core/QenUtils.h"
 
+#include "core/UnusableFile.h"
 #include "core/VantorPaths.h"
 #include "mods/DicCacheMods.h"
 #include "platform/audio/AudioClip.h"
@@ -22,11 +23,8 @@ TexturePtr decodeTexture(const std::string& path) {
 } // namespace
 
 AudioClipPtr QenUtils::CarregaSom(const std::string& path) {
-    const auto file = VantorPaths::findFile(path);
-    if (!file) {
-        Log::error("Som inexistente: {}", path);
-        return nullptr;
-    }
+    const auto file = findModFile(path, "Som inexistente: ", Log::Level::Error);
+    if (!file) return nullptr;
     Log::info("Vai carregar som: {}", path);
     if (const auto cached = DicCacheMods::dicSom.find(path); cached != DicCacheMods::dicSom.end()) {
         Log::info("Som reutilizado: {}", path);
@@ -35,7 +33,7 @@ AudioClipPtr QenUtils::CarregaSom(const std::string& path) {
     std::string problem;
     AudioClipPtr clip = AudioClip::load(*file, &problem);
     if (!clip) {
-        Log::error("Falhou carregamento do som: {}: {}", *file, problem);
+        logUnusableFile(Log::Level::Error, "Falhou carregamento do som: ", *file, problem);
         return nullptr;
     }
     DicCacheMods::dicSom[path] = clip;
@@ -43,7 +41,7 @@ AudioClipPtr QenUtils::CarregaSom(const std::string& path) {
     if (problem.empty()) {
         Log::info("Som carregado: {}", path);
     } else {
-        Log::warning("Som carregado: {}: {}", *file, problem);
+        logUnusableFile(Log::Level::Warning, "Som carregado: ", *file, problem);
     }
     return clip;
 }

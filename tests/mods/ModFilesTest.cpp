@@ -241,7 +241,10 @@ TEST_F(ModFiles, ABadSoundCostsOnlyItself) {
                                "[brakePedal]\nuse_random_file=1\nrandom_file_dir=";
     write("m/sounds.txt", sounds + "nowhere\n");
     ASSERT_TRUE(loadWith());
-    EXPECT_EQ(log.count("Som inexistente: "), 1);
+    // The engine's layer and the horn each name it.
+    EXPECT_EQ(log.count("Som inexistente: " + VantorPaths::pastaModsBuses + "m/gone.wav: missing"), 2);
+    EXPECT_EQ(log.count("Som inexistente: "), 2);
+    EXPECT_TRUE(log.has("Brake sounds to draw from: " + VantorPaths::pastaModsBuses + "m/nowhere: no such folder"));
     EXPECT_TRUE(bus->temArCondicionado && bus->temSomArCondicionado2 && bus->ASsomArCondicionado2->loop);
     EXPECT_FALSE(bus->usarMultiSomFreoPisada || part("sound1") || part("sound4"));
     EXPECT_EQ(part("sound2")->get<QenSomMotor>()->volCurve.evaluate(0), -999);

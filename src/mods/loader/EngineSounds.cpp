@@ -3,7 +3,7 @@
 
 #include "bus/QENControlesBus.h"
 #include "core/QenUtils.h"
-#include "core/VantorPaths.h"
+#include "core/UnusableFile.h"
 #include "mods/loader/CarregaModBusV1.h"
 #include "platform/files/Log.h"
 #include "sound/QenSomMotor.h"
@@ -75,8 +75,9 @@ void CarregaModBusV1::loadEngineSounds(const ModIni& file) {
     posicaoSomMotorProSom = file["engine_location"].LePosicaoVector3();
 
     for (const ModSection& section : file.numbered("sound")) {
+        // A layer whose file cannot be used is left out, and the sections after it still count.
         const std::string path = folder_ + section.text("file");
-        if (!VantorPaths::findFile(path)) continue;
+        if (!section.has("file") || !findModFile(path, "Som inexistente: ", Log::Level::Error)) continue;
         auto& layer = addSoundObject(section.name(), section, section.flag("usePosEngine", true)).add<QenSomMotor>();
         layer.somMng = manager;
         layer.onClip = QenUtils::CarregaSom(path);

@@ -2,6 +2,7 @@
 #include "bus/QENControlesBus.h"
 #include "bus/parts/triggerSanfona.h"
 #include "core/QenUtils.h"
+#include "core/UnusableFile.h"
 #include "core/VantorPaths.h"
 #include "mods/loader/CarregaModBusV1.h"
 #include "platform/audio/AudioSource.h"
@@ -112,7 +113,10 @@ void CarregaModBusV1::loadRandomBrakeClips(const ModSection& section) {
     const std::string path = folder_ + section.text("random_file_dir");
     const std::string& base = VantorPaths::pastaModsBuses;
     const auto folder = Files::resolveFolder(base.substr(0, base.size() - 1), path.substr(base.size()));
-    if (!folder) return;
+    if (!folder) {
+        logUnusableFile(Log::Level::Warning, "Brake sounds to draw from: ", path, "no such folder in the mod's");
+        return;
+    }
     for (const char* kind : {".wav", ".mp3", ".ogg"}) {
         for (const std::string& name : Files::listFiles(*folder, kind)) {
             if (const auto clip = QenUtils::CarregaSom(path + "/" + name)) bus_->multiSomFreioPisada.push_back(clip);
