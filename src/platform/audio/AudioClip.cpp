@@ -40,6 +40,10 @@ std::string kindName(int format) {
 /// A header that cannot find the end of its stream, as in an Ogg file cut short, gives no length.
 bool hasLength(const SF_INFO& info) { return info.frames != SF_COUNT_MAX; }
 
+std::string tooLong() {
+    return fmt::format("too long: it would decode to more than {} MB", Files::kMaxDecodedBytes >> 20);
+}
+
 sf_count_t mostFrames(const SF_INFO& info) {
     return sf_count_t(Files::kMaxDecodedBytes / sizeof(float) / info.channels);
 }
@@ -52,12 +56,12 @@ std::string refusalOf(const SF_INFO& info) {
         return fmt::format("{} channels, where the game takes 1 to {}", info.channels, kMaxChannels);
     if (info.samplerate < 1 || info.samplerate > kMaxSampleRate)
         return fmt::format("{} samples a second, where the game takes up to {}", info.samplerate, kMaxSampleRate);
-    if (hasLength(info) && info.frames > mostFrames(info))
-        return fmt::format("too long: it would decode to more than {} MB", Files::kMaxDecodedBytes >> 20);
+    if (hasLength(info) && info.frames > mostFrames(info)) return tooLong();
     return {};
 }
 
-/// Grows with what really decodes: a header may promise more than the file holds. Stops one frame past the bound.
+/// Grows with what really decodes: a header may promise more than the file holds. Without a length, it stops one frame
+/// past the bound.
 std::vector<std::int16_t> readAsMono(SNDFILE* file, const SF_INFO& info) {
     constexpr int kBlockFrames = 1024;
     std::array<float, kBlockFrames * kMaxChannels> block;
@@ -111,8 +115,7 @@ Decoded decode(const std::string& path) {
     if (decoded.samples.empty()) {
         decoded.problem = "no sound decodes from it";
     } else if (sf_count_t(decoded.samples.size()) > mostFrames(info)) {
-        decoded = {.problem =
-                       fmt::format("too long: it would decode to more than {} MB", Files::kMaxDecodedBytes >> 20)};
+        decoded = {.problem = tooLong()};
     } else if (!hasLength(info)) {
         decoded.problem = fmt::format("cut short: it plays the {:.2f} s that decode", seconds(decoded.samples.size()));
     } else if (const auto declared = declaredBytes(path); declared && *declared > bytes) {
