@@ -35,10 +35,15 @@ void VantorPaths::TentaCriarPasta(const std::string& path) {
 std::string VantorPaths::objBusFolder() { return Files::dataFolder() + "/mod/"; }
 
 std::optional<std::string> VantorPaths::findFile(const std::string& path) {
+    Files::Lookup file = lookUp(path);
+    return file ? std::optional(std::move(file.path)) : std::nullopt;
+}
+
+Files::Lookup VantorPaths::lookUp(const std::string& path) {
     for (const std::string& base : {pastaModsBuses, pastaModsMapas, objBusFolder()})
         if (!base.empty() && path.starts_with(base))
-            return Files::resolve(base.substr(0, base.size() - 1), path.substr(base.size()));
-    return Files::isFile(path) ? std::optional(path) : std::nullopt;
+            return Files::lookUp(base.substr(0, base.size() - 1), path.substr(base.size()));
+    return Files::lookUp(path);
 }
 
 } // namespace vantor

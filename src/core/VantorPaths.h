@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/Files.h"
 #include "platform/scene/Component.h"
 
 #include <optional>
@@ -23,6 +24,8 @@ public:
     /// Where a path really leads, if that is a file. Mods supply the tail of any path that starts in a mod folder, so
     /// it may not leave that folder; it may use backslashes and the wrong case.
     static std::optional<std::string> findFile(const std::string& path);
+    /// The same, saying why a path leads to no file.
+    static Files::Lookup lookUp(const std::string& path);
 
 private:
     void onCreate() override;

@@ -56,11 +56,16 @@ template <class Accept> std::vector<std::string> listEntries(const std::string& 
     return names;
 }
 
-std::optional<std::string> resolveEntry(const std::string& base, std::string_view name) {
+/// Follows the steps of `name` from `base`; `problem` is empty when an entry of some kind is there.
+Lookup followEntry(const std::string& base, std::string_view name) {
     const auto steps = stepsOf(name);
-    if (!steps) return {};
+    if (!steps) {
+        const std::string written = fs::path(base + "/" + replaceAll(name, "\\", "/")).lexically_normal();
+        return {written, name.find('\0') != name.npos ? "a name with a zero byte in it" : "outside " + base};
+    }
     std::string path = base;
-    for (const std::string& step : *steps) {
+    for (std::size_t next = 0; next < steps->size(); ++next) {
+        const std::string& step = (*steps)[next];
         std::error_code error;
         if (fs::exists(path + "/" + step, error)) {
             path += "/" + step;
@@ -69,10 +74,29 @@ std::optional<std::string> resolveEntry(const std::string& base, std::string_vie
         const std::string wanted = toLower(step);
         const auto alike =
             listEntries(path, [&](const std::string& entry) { return toLower(fileName(entry)) == wanted; });
-        if (alike.empty()) return {};
+        if (alike.empty()) {
+            for (std::size_t rest = next; rest < steps->size(); ++rest) path += "/" + (*steps)[rest];
+            return {path, "missing"};
+        }
         path += "/" + alike.front();
     }
-    return staysInside(base, path) ? std::optional(path) : std::nullopt;
+    if (staysInside(base, path)) return {path, {}};
+    std::error_code error;
+    return {fs::weakly_canonical(path, error), "a link leading outside " + base};
+}
+
+std::optional<std::string> resolveEntry(const std::string& base, std::string_view name) {
+    const Lookup entry = followEntry(base, name);
+    return entry ? std::optional(entry.path) : std::nullopt;
+}
+
+/// Why an entry that is there is no file to read.
+std::string kindProblem(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::is_regular_file(status)) return {};
+    if (fs::is_directory(status)) return "a folder";
+    return fs::exists(status) ? "not a regular file" : "missing";
 }
 
 bool writeAll(int file, std::string_view bytes) {
@@ -149,9 +173,17 @@ WriteResult write(const std::string& path, std::string_view bytes) {
     return {std::strerror(failure)};
 }
 
+Lookup lookUp(const std::string& base, std::string_view name) {
+    Lookup entry = followEntry(base, name);
+    if (entry) entry.problem = kindProblem(entry.path);
+    return entry;
+}
+
+Lookup lookUp(const std::string& path) { return {path, kindProblem(path)}; }
+
 std::optional<std::string> resolve(const std::string& base, std::string_view name) {
-    const auto path = resolveEntry(base, name);
-    return path && isFile(*path) ? path : std::nullopt;
+    Lookup file = lookUp(base, name);
+    return file ? std::optional(std::move(file.path)) : std::nullopt;
 }
 
 std::optional<std::string> resolveFolder(const std::string& base, std::string_view name) {

@@ -36,8 +36,19 @@ struct WriteResult {
 /// Replaces the file in one step, so that it holds either the old bytes or the new. Its folder must exist.
 [[nodiscard]] WriteResult write(const std::string& path, std::string_view bytes);
 
+/// Where a name that came from outside leads, and why that is no file to read when it is none.
+struct Lookup {
+    std::string
+        path; ///< As far as it could be followed, with backslashes, case, "..", and links leading out worked out.
+    std::string problem; ///< In words: "missing", "a folder", "outside ..."; empty for a regular file.
+    explicit operator bool() const { return problem.empty(); }
+};
 /// Finds a name that came from outside within `base`. Takes backslashes and falls back to a case-blind match.
-/// Whatever leaves the base (through a link too) or is no regular file is missing.
+/// Whatever leaves the base (through a link too) or is no regular file is no file.
+Lookup lookUp(const std::string& base, std::string_view name);
+/// What a path of our own leads to.
+Lookup lookUp(const std::string& path);
+/// The file that `lookUp` finds, if it finds one.
 std::optional<std::string> resolve(const std::string& base, std::string_view name);
 std::optional<std::string> resolveFolder(const std::string& base, std::string_view name);
 /// Joins a name that need not exist yet to `base`; none if it would leave the base.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace vantor {
 namespace {
@@ -18,9 +19,23 @@ TEST(OutsideNames, ResolveOnlyToRegularFilesWithinTheBase) {
 
     for (const char* name : {"Mod/Body.3ds", "mod\\BODY.3DS", "/Mod//./Body.3ds", "Other/../Mod/Body.3ds"})
         EXPECT_EQ(Files::resolve(base, name), model) << name;
-    for (const std::string& name : {std::string("../buses2/secret"), std::string("..\\buses2\\secret"), secret,
-                                    std::string("link"), std::string("pipe"), std::string("Mod"), std::string()})
+    // Where each leads, and why it is no file to read.
+    const std::tuple<std::string, std::string, std::string> refused[] = {
+        {"../buses2/secret", folder.path() + "/buses2/secret", "outside " + base},
+        {"..\\buses2\\secret", folder.path() + "/buses2/secret", "outside " + base},
+        {secret, base + secret, "missing"},
+        {"Mod/none/Body.3ds", base + "/Mod/none/Body.3ds", "missing"},
+        {"link", secret, "a link leading outside " + base},
+        {"pipe", base + "/pipe", "not a regular file"},
+        {"Mod", base + "/Mod", "a folder"},
+        {"", base, "a folder"},
+    };
+    for (const auto& [name, path, problem] : refused) {
         EXPECT_FALSE(Files::resolve(base, name)) << name;
+        const Files::Lookup found = Files::lookUp(base, name);
+        EXPECT_EQ(found.path, path) << name;
+        EXPECT_EQ(found.problem, problem) << name;
+    }
     EXPECT_EQ(Files::confine(base, "new/file"), base + "/new/file");
     EXPECT_FALSE(Files::confine(base, "new/../../file"));
 }
