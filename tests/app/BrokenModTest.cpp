@@ -2,6 +2,7 @@
 // drives with the rest or is back at the entry menu with a message that says the same.
 #include "bus/QENControlesBus.h"
 #include "core/QenPrefs.h"
+#include "mods/CarregaBusNoInicio.h"
 #include "platform/files/Files.h"
 #include "platform/files/Text.h"
 #include "platform/math/Random.h"
@@ -13,6 +14,7 @@
 #include "support/EngineTest.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace vantor {
 namespace {
@@ -125,12 +127,38 @@ const BrokenFile kBrokenFiles[] = {
 
 void PrintTo(const BrokenFile& row, std::ostream* out) { *out << row.name; }
 
-class BrokenMod : public testing::TestWithParam<BrokenFile> {
+/// The game with the sample mod, and what a player sees and the log says of its files.
+class ModTrip : public testing::Test {
 protected:
-    BrokenMod()
+    ModTrip()
         : listener_([this](Log::Level level, std::string_view line) {
               if (level != Log::Level::Info) complaints_.emplace_back(line);
           }) {}
+
+    /// Until the bus stands ready on the map, or the entry menu is back.
+    void startTrip() {
+        game_.emplace(Edition::Urban, EngineOptions{.dataFolder = mod.dataFolder()});
+        frames(5);
+        QenPrefs::SetString("skinDoMod", "colour.txt");
+        beginTrip("Circular.ini", "Curvas Teste 2", "TREINAMENTO");
+        for (int frame = 0; frame < 20000 && atMenu(); ++frame) frames(1);
+        for (int frame = 0; frame < 20000 && !tripIsReady() && !atMenu(); ++frame) frames(1);
+        frames(30);
+    }
+    void frames(int count) {
+        for (int frame = 0; frame < count; ++frame) game_->engine().step();
+    }
+    static bool atMenu() { return Scenes::mainName() == "menuInicial"; }
+    /// Whether the careful driver gets the bus going.
+    bool drivesOff() {
+        Driver driver;
+        driver.takeControls();
+        for (int frame = 0; frame < 60 * 30 && playerBus()->speedkmh < 15; ++frame) {
+            driver.step();
+            frames(1);
+        }
+        return playerBus()->speedkmh >= 15;
+    }
 
     /// Whether a warning or an error names the path and then gives the reason.
     bool complains(const std::string& path, const std::string& reason) const {
@@ -139,51 +167,65 @@ protected:
             return at != line.npos && line.find(reason, at + path.size()) != line.npos;
         });
     }
+    /// The message over the screen, if any.
+    static std::string notice() {
+        const auto box = findComponent<MessageBox>();
+        return box ? box->text() : "";
+    }
 
+    const SampleMod mod;
+
+private:
     std::vector<std::string> complaints_;
     Log::Listener listener_;
+    std::optional<Game> game_;
 };
+
+class BrokenMod : public ModTrip, public testing::WithParamInterface<BrokenFile> {};
 
 TEST_P(BrokenMod, SaysWhichFileAndWhyAndThePlayerDrivesOrIsBackAtTheMenu) {
     const BrokenFile& row = GetParam();
-    const SampleMod mod;
     row.breakIt(mod);
-
-    Game game(Edition::Urban, {.dataFolder = mod.dataFolder()});
-    const auto runFrames = [&](int count) {
-        for (int frame = 0; frame < count; ++frame) game.engine().step();
-    };
-    runFrames(5);
-    QenPrefs::SetString("skinDoMod", "colour.txt");
-    beginTrip("Circular.ini", "Curvas Teste 2", "TREINAMENTO");
-    const auto atMenu = [] { return Scenes::mainName() == "menuInicial"; };
-    for (int frame = 0; frame < 20000 && atMenu(); ++frame) runFrames(1);
-    for (int frame = 0; frame < 20000 && !tripIsReady() && !atMenu(); ++frame) runFrames(1);
-    runFrames(30);
+    startTrip();
 
     const std::string modFolder = mod.path("").substr(0, mod.path("").size() - 1);
     const std::string path = replaceAll(replaceAll(row.path, "{mod}", modFolder), "{data}", mod.dataFolder());
     EXPECT_TRUE(complains(path, row.reason)) << path << ": " << row.reason;
     EXPECT_EQ(Faults::count(), 0);
     if (row.outcome == Outcome::Menu) {
-        EXPECT_EQ(Scenes::mainName(), "menuInicial");
-        const auto notice = findComponent<MessageBox>();
-        ASSERT_TRUE(notice);
-        EXPECT_TRUE(contains(notice->text(), "Circular.ini") && contains(notice->text(), row.reason)) << notice->text();
-        return;
+        EXPECT_TRUE(atMenu());
+        EXPECT_TRUE(contains(notice(), "Circular.ini") && contains(notice(), row.reason)) << notice();
+    } else {
+        ASSERT_TRUE(tripIsReady());
+        EXPECT_TRUE(drivesOff());
     }
-    ASSERT_TRUE(tripIsReady());
-    Driver driver;
-    driver.takeControls();
-    for (int frame = 0; frame < 60 * 30 && playerBus()->speedkmh < 15; ++frame) {
-        driver.step();
-        game.engine().step();
-    }
-    EXPECT_GT(playerBus()->speedkmh, 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenMod, testing::ValuesIn(kBrokenFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ModTrip, AReloadThatFailsKeepsTheRunningBusAndOneThatWorksReplacesIt) {
+    startTrip();
+    ASSERT_TRUE(tripIsReady());
+    const Ref<QENControlesBus> running = playerBus();
+    const std::string body = mod.file("models/body.3ds");
+    mod.cut("models/body.3ds", 16);
+    findComponent<CarregaBusNoInicio>()->RecarregaBusaoAtualAgora();
+    frames(120);
+    EXPECT_TRUE(running && playerBus() == running);
+    EXPECT_TRUE(complains(mod.path("models/body.3ds"), "cut short at byte 16 of"));
+    EXPECT_TRUE(contains(notice(), "cut short at byte 16 of")) << notice();
+    findComponent<MessageBox>()->close();
+    EXPECT_TRUE(drivesOff());
+
+    mod.write("models/body.3ds", body);
+    findComponent<CarregaBusNoInicio>()->RecarregaBusaoAtualAgora();
+    frames(120);
+    EXPECT_FALSE(running);
+    ASSERT_TRUE(tripIsReady());
+    EXPECT_TRUE(drivesOff());
+    EXPECT_EQ(Faults::count(), 0);
+}
 
 } // namespace
 } // namespace vantor
