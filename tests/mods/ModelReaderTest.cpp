@@ -141,6 +141,7 @@ TEST_F(ModelReader, AMaterialNameMeansItsOwnFileAndOnlyAColourMapColoursIt) {
         const std::string path = writeModFile("m/" + std::string(name), *Files::read(kTestModels + "/3DS/" + name));
         EXPECT_EQ(!!textureOf(_3DSReader::Import3DS(path)), coloured) << name;
     }
+    EXPECT_FALSE(log.has("inexistente"));
 }
 
 TEST_F(ModelReader, ModelsOfOtherToolsLoadWithAllTheirFaces) {

@@ -65,8 +65,10 @@ void CarregaModBusV1::CriaLuzesDeTexturaPlana(const ModIni& file, std::string_vi
 }
 
 void CarregaModBusV1::loadLitPictures(const ModSection& names) {
-    for (const auto& [key, field] : kLitPictures)
-        (*bus_).*field = QenUtils::CarregaTextura(filestexturesFolder + names.text(key));
+    for (const auto& [key, field] : kLitPictures) {
+        const auto path = names.path(filestexturesFolder, key);
+        (*bus_).*field = path ? QenUtils::CarregaTextura(*path) : nullptr;
+    }
     if (!bus_->imgFundoPainelAceso) bus_->imgFundoPainelAceso = bus_->imgPainelAceso;
 }
 

@@ -79,9 +79,14 @@ void ReadUVS(ChunkStream& file, const ChunkStream::Chunk& chunk, ObjectBlock& bl
 void applyMaterial(const std::string& name, ObjectBlock& block) {
     const SMaterialEntry* entry = _3DSReader::GetMaterial(name);
     if (!entry) return;
-    const std::string path = _3DSReader::TexturePath + entry->DiffuseName;
-    Log::info("Carregando textura: {}", path);
-    block.material = makeMaterial(*findShader("Diffuse"), {}, QenUtils::CarregaTextura(path));
+    TexturePtr texture;
+    // A material without a colour map names no picture.
+    if (!entry->DiffuseName.empty()) {
+        const std::string path = _3DSReader::TexturePath + entry->DiffuseName;
+        Log::info("Carregando textura: {}", path);
+        texture = QenUtils::CarregaTextura(path);
+    }
+    block.material = makeMaterial(*findShader("Diffuse"), {}, texture);
     block.material->name = name;
 }
 
