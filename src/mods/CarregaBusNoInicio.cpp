@@ -78,7 +78,7 @@ Routine CarregaBusNoInicio::CarregaBusAgora() {
     if (running) retire(*running);
     wireAndPlace();
     if (!busJogavel) {
-        // The wait screen goes as well, should the entry menu not come.
+        // The routine goes on to take the wait screen away, for a scene that has no entry menu to go back to.
         VantorConstantes::endTrip(
             failure.empty() ? inLanguage("Não foi possível carregar o ônibus.", "The bus could not be loaded.")
                             : failure);
