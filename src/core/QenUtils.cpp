@@ -12,9 +12,10 @@
 namespace vantor {
 namespace {
 
-TexturePtr decodeTexture(const std::string& path) {
+TexturePtr decodeTexture(const std::string& path, std::string& problem) {
     const std::optional<std::string> bytes = Files::read(path);
-    std::optional<Picture> picture = bytes ? Picture::decode(*bytes) : std::nullopt;
+    if (!bytes) problem = "unreadable, or larger than a picture file may be";
+    std::optional<Picture> picture = bytes ? Picture::decode(*bytes, &problem) : std::nullopt;
     if (!picture) return nullptr;
     QenUtils::qtdeMBTexturasExternas += QenUtils::ConvertBytesToMegabytes(float(bytes->size()));
     return Texture::fromPicture(std::move(*picture), {.mipmaps = false});
@@ -47,20 +48,18 @@ AudioClipPtr QenUtils::CarregaSom(const std::string& path) {
 }
 
 TexturePtr QenUtils::CarregaTextura(const std::string& path) {
-    const auto file = VantorPaths::findFile(path);
-    if (!file) {
-        Log::error("Imagem inexistente: {}", path);
-        return nullptr;
-    }
+    const auto file = findModFile(path, "Imagem inexistente: ", Log::Level::Error);
+    if (!file) return nullptr;
     Log::info("Vai carregar textura: {}", path);
     Log::info("Memória de textura antes: {} MB", qtdeMBTexturasExternas);
+    std::string problem;
     if (DicCacheMods::dicTex.contains(path)) {
         Log::info("Imagem reutilizada: {}", path);
-    } else if (TexturePtr texture = decodeTexture(*file)) {
+    } else if (TexturePtr texture = decodeTexture(*file, problem)) {
         DicCacheMods::dicTex[path] = std::move(texture);
         Log::info("Imagem carregada: {}", path);
     } else {
-        Log::error("Falhou carregamento da textura: {}", path);
+        logUnusableFile(Log::Level::Error, "Falhou carregamento da textura: ", *file, problem);
         return nullptr;
     }
     Log::info("Memória de textura agora: {} MB", qtdeMBTexturasExternas);

@@ -5,6 +5,7 @@
 #include "platform/files/Json.h"
 #include "platform/files/Text.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/MessageBox.h"
 
 namespace vantor {
 namespace {
@@ -67,5 +68,11 @@ std::string VantorConstantes::artistLink(const std::string& bus) {
 }
 
 void VantorConstantes::CarregaMapaAgora() { Scenes::load("carregaMapa"); }
+
+void VantorConstantes::endTrip(const std::string& notice) {
+    constexpr int kEntryMenu = 0;
+    MessageBox::show(notice).object().root().keepAcrossScenes();
+    Scenes::load(kEntryMenu);
+}
 
 } // namespace vantor

@@ -22,6 +22,8 @@ struct VantorConstantes {
     static const VantorConstantes& all();
     /// Starts the stored trip, by way of the loading scene.
     static void CarregaMapaAgora();
+    /// Ends the trip: the entry menu comes back with the notice over it.
+    static void endTrip(const std::string& notice);
 
     // The running edition's links.
     static const std::string& helpLink();

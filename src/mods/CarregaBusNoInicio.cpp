@@ -11,6 +11,9 @@
 #include "controls/gps/StartPoints.h"
 #include "core/QENCONTROL.h"
 #include "core/QenPrefs.h"
+#include "core/VantorConstantes.h"
+#include "core/VantorPaths.h"
+#include "menus/translation/SceneTranslation.h"
 #include "mods/DicCacheMods.h"
 #include "mods/loader/CarregaModBusV1.h"
 #include "platform/files/Log.h"
@@ -21,6 +24,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/tools/LogConsole.h"
 #include "world/tiles/FloatingOrigin.h"
 #include "world/tiles/GerenciaTiles.h"
@@ -49,12 +53,6 @@ void CarregaBusNoInicio::RecarregaBusaoAtualAgora() {
     if (loading_.running()) return;
     primeiroLoadNaSessao = false;
     if (QENCONTROL::apertandoShift) DicCacheMods::ClearCache();
-    if (busJogavel && mobileControls) {
-        mobileControls->ClicouFreeCameraLivre();
-        mobileControls->DestroiTodosOsPassageirosDoBusaoAtual();
-    }
-    if (const auto camera = Camera::main()) camera->object().setParent(nullptr);
-    if (busJogavel) busJogavel->destroyNow();
     loading_ = startRoutine(CarregaBusAgora());
 }
 
@@ -62,15 +60,29 @@ Routine CarregaBusNoInicio::CarregaBusAgora() {
     while (QENCONTROL::EhMapaContinuo() && !GerenciaTiles::jaCarregouCenaInicial) co_await seconds(0.3f);
     strBusPraCarregar = QenPrefs::GetString("bus", "zok");
     strEntryPointPraUsar = QenPrefs::GetString("entrypoint", "DEFAULT");
-    busJogavel = nullptr;
+    // On a reload the running bus stays until its successor has been built, and stays on if none can be.
+    const Ref<Object> running = std::exchange(busJogavel, nullptr);
+    std::string failure;
     if (tipoDeModACarregar == tipoDeModBus::viaModV1) {
-        buildMod();
+        failure = buildMod();
     } else {
         if (co_await Scenes::loadAdditive(strBusPraCarregar)) busJogavel = findObject(strBusPraCarregar);
         if (mobileControls) mobileControls->DesativaMsgDeTeste();
     }
     if (!busJogavel) Log::error("ERRO GRAVE AO CARREGAR O MOD!");
+    if (!busJogavel && running) {
+        busJogavel = running;
+        MessageBox::show(failure + inLanguage("\n\nO ônibus continua o mesmo.", "\n\nThe bus stays as it was."));
+        co_return;
+    }
+    if (running) retire(*running);
     wireAndPlace();
+    if (!busJogavel) {
+        // The routine goes on to take the wait screen away, for a scene that has no entry menu to go back to.
+        VantorConstantes::endTrip(
+            failure.empty() ? inLanguage("Não foi possível carregar o ônibus.", "The bus could not be loaded.")
+                            : failure);
+    }
 
     co_await endOfFrame();
     co_await seconds(GerenciaTiles::loadSaveGame ? 3 : 1); // The bus settles on its springs.
@@ -81,14 +93,32 @@ Routine CarregaBusNoInicio::CarregaBusAgora() {
     }
 }
 
-void CarregaBusNoInicio::buildMod() {
+std::string CarregaBusNoInicio::buildMod() {
     if (QenPrefs::isOn("carregarConsoleDebug", false)) LogConsole::show();
+    const std::string mod = QenPrefs::GetString("onibusDaPasta", "zzz");
     Object& holder = Object::create("mod loader");
+    CarregaModBusV1::Failure failure{VantorPaths::pastaModsBuses + mod, "an error inside the game, written in its log"};
     Faults::contain(typeid(CarregaModBusV1), "LoadBusModV1", [&] {
-        busJogavel = holder.add<CarregaModBusV1>().LoadBusModV1(QenPrefs::GetString("onibusDaPasta", "zzz"),
-                                                                QenPrefs::GetString("skinDoMod", "zzz"));
+        CarregaModBusV1& loader = holder.add<CarregaModBusV1>();
+        busJogavel = loader.LoadBusModV1(mod, QenPrefs::GetString("skinDoMod", "zzz"));
+        failure = loader.failure();
     });
     holder.destroy();
+    if (busJogavel) return {};
+    std::string file = failure.file;
+    if (file.starts_with(VantorPaths::pastaModsBuses)) file.erase(0, VantorPaths::pastaModsBuses.size());
+    return fmt::format("{} \"{}\".\n\n{}: {}",
+                       inLanguage("Não foi possível carregar o mod", "The mod could not be loaded:"), mod, file,
+                       failure.reason);
+}
+
+void CarregaBusNoInicio::retire(Object& bus) {
+    if (mobileControls) {
+        mobileControls->ClicouFreeCameraLivre();
+        mobileControls->DestroiTodosOsPassageirosDoBusaoAtual();
+    }
+    if (const auto camera = Camera::main()) camera->object().setParent(nullptr);
+    bus.destroyNow();
 }
 
 void CarregaBusNoInicio::wireAndPlace() {

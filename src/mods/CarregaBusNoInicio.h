@@ -40,7 +40,10 @@ private:
     void onDisable() override;
 
     Routine CarregaBusAgora();
-    void buildMod();
+    /// What to tell the player when it gives no bus.
+    std::string buildMod();
+    /// Takes the running bus and its riders away.
+    void retire(Object& bus);
     void wireAndPlace();
     void wireCamera(QENControlesBus& bus);
     void wireCanvas(QENControlesBus& bus);

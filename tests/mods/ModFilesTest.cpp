@@ -69,6 +69,15 @@ TEST_F(ModFiles, AModThatCannotLoadSaysWhyAndLeavesNothing) {
     EXPECT_FALSE(findObject("CamPos"));
 }
 
+TEST_F(ModFiles, OnlyAFileThatTheModNamesIsReportedWhenItCannotBeUsed) {
+    writeModel({"body"});
+    write("m.ini", "[config]\nbaseDir=m\nmodels1=models.txt\n[specialTextures]\ncockpitLightsOn=none.png\n");
+    ASSERT_TRUE(loadMod("m.ini"));
+    EXPECT_TRUE(log.has("Imagem inexistente: " + VantorPaths::pastaModsBuses + "m/textures/none.png: missing"));
+    EXPECT_EQ(log.count("inexistente"), 1);
+    EXPECT_FALSE(log.has("left out"));
+}
+
 TEST_F(ModFiles, NothingOutsideTheBusFolderIsRead) {
     writeSound("../private/horn.wav");
     writeSound("shared/horn.wav");

@@ -66,19 +66,82 @@ TEST_F(ModelReader, NothingOutsideTheModsFolderIsReadOrWritten) {
     EXPECT_TRUE(log.has("PORQUE ELE NAO EXISTE!"));
 }
 
+/// The bytes inside a main chunk, as every 3DS file has them.
+std::string inMainChunk(const std::string& body) {
+    const std::uint32_t length = 6 + body.size();
+    return "\x4d\x4d"s + std::string(reinterpret_cast<const char*>(&length), 4) + body;
+}
+
 TEST_F(ModelReader, ABrokenFileFailsAndLeavesNothingBehind) {
-    const std::string object = "\x00\x40\0\0\0\0a\0"s;
+    const std::string object = "\x00\x40\x0e\0\0\0a\0"s;
     const std::string broken[] = {
         crate("").substr(0, 100),
-        "\x99\x99\0\0\0\0"s,                                          // A skipped chunk of no length.
-        "\xff\xaf\x0c\0\0\0\x99\x99\0\0\0\0"s,                        // The same inside a material.
-        "\x10\x41\x08\0\0\0\0\0"s,                                    // Vertices before any object.
-        object + "\x20\x41\0\0\0\0\x01\0\0\0\x01\0\x02\0\0\0"s,       // A face with no vertices.
-        object + "\x10\x41\0\0\0\0\x01\0"s + std::string(12, '\xff'), // A vertex that is not a number.
+        inMainChunk("\x99\x99\0\0\0\0"s),                                            // A skipped chunk of no length.
+        inMainChunk("\xff\xaf\x0c\0\0\0\x99\x99\0\0\0\0"s),                          // The same inside a material.
+        inMainChunk("\x10\x41\x08\0\0\0\0\0"s),                                      // Vertices before any object.
+        inMainChunk(object + "\x20\x41\x10\0\0\0\x01\0\0\0\x01\0\x02\0\0\0"s),       // A face with no vertices.
+        inMainChunk(object + "\x10\x41\x14\0\0\0\x01\0"s + std::string(12, '\xff')), // A vertex that is no number.
+        inMainChunk(object + "\x10\x41\x08\0\0\0\x01\0"s + std::string(12, '\0')),   // More vertices than room.
     };
     const int objects = objectCount();
     for (const std::string& bytes : broken) EXPECT_THROW(_3DSReader::importBytes("broken", bytes), std::runtime_error);
     EXPECT_EQ(objectCount(), objects);
+}
+
+TEST_F(ModelReader, WhatIsNoModelOrIsCutShortSaysSoAndAFileCutShortKeepsTheObjectsItHoldsWhole) {
+    const std::string whole = *Files::read(kTestModels + "/3DS/test1.3ds");
+    const std::string cutMessage = "cut short at byte {} of " + std::to_string(whole.size());
+    const std::string wave = *Files::read(Files::assetPath("baked/sounds/bus/beep.wav"));
+    const struct {
+        std::string bytes, says;
+        int faces; ///< Those kept; none when the file is refused.
+    } rows[] = {
+        {"", "the file is empty", -1},
+        {wave, "not a 3DS file", -1},
+        {"MM", "not a 3DS file", -1},
+        {whole.substr(0, 16), fmt::format(fmt::runtime(cutMessage), 16), -1},
+        {whole.substr(0, 1000), fmt::format(fmt::runtime(cutMessage), 1000), -1},
+        {whole.substr(0, whole.size() / 2), fmt::format(fmt::runtime(cutMessage), whole.size() / 2), 48},
+        {whole.substr(0, whole.size() - 1), fmt::format(fmt::runtime(cutMessage), whole.size() - 1), 108},
+        {whole + "\x01\x02", "its last 2 bytes are no chunk", -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.says);
+        if (row.faces < 0) {
+            try {
+                _3DSReader::importBytes("model", row.bytes);
+                ADD_FAILURE() << "read";
+            } catch (const std::runtime_error& error) {
+                EXPECT_TRUE(contains(error.what(), row.says)) << error.what();
+            }
+        } else {
+            EXPECT_EQ(facesOf(_3DSReader::importBytes("model", row.bytes)), row.faces);
+            EXPECT_TRUE(log.has("model: " + row.says));
+        }
+    }
+}
+
+TEST_F(ModelReader, AMaterialNameMeansItsOwnFileAndOnlyAColourMapColoursIt) {
+    writeModFile("m/textures/a.png", Picture(2, 2).encodePng());
+    writeModFile("m/textures/b.png", Picture(2, 2).encodePng());
+    // Both files name their material "a.png"; the second one's map is another picture.
+    const std::string first = crate("a.png");
+    std::string second = first;
+    second.replace(second.find("a.png", second.find("a.png") + 1), 5, "b.png");
+    const auto textureOf = [](Object& model) { return model.getInChildren<Renderer>()->sharedMaterial()->texture; };
+    const TexturePtr firstTexture = textureOf(_3DSReader::Import3DS(writeModFile("m/first.3ds", first)));
+    const TexturePtr secondTexture = textureOf(_3DSReader::Import3DS(writeModFile("m/second.3ds", second)));
+    ASSERT_TRUE(firstTexture && secondTexture);
+    EXPECT_NE(firstTexture, secondTexture);
+
+    // Written by another tool, with one material whose only map is either a colour map or a specular map.
+    writeModFile("m/textures/test.png", *Files::read(kTestModels + "/3DS/test.png"));
+    for (const auto& [name, coloured] :
+         {std::pair{"cube_with_diffuse_texture.3DS", true}, {"cube_with_specular_texture.3DS", false}}) {
+        const std::string path = writeModFile("m/" + std::string(name), *Files::read(kTestModels + "/3DS/" + name));
+        EXPECT_EQ(!!textureOf(_3DSReader::Import3DS(path)), coloured) << name;
+    }
+    EXPECT_FALSE(log.has("inexistente"));
 }
 
 TEST_F(ModelReader, ModelsOfOtherToolsLoadWithAllTheirFaces) {

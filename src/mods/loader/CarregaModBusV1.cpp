@@ -5,6 +5,7 @@
 #include "bus/QENControlesBus.h"
 #include "controls/QenMobileControls.h"
 #include "core/QENCONTROL.h"
+#include "core/UnusableFile.h"
 #include "core/VantorPaths.h"
 #include "mods/loader/BaseBusNames.h"
 #include "platform/files/Log.h"
@@ -15,43 +16,42 @@
 namespace vantor {
 
 Ref<Object> CarregaModBusV1::LoadBusModV1(const std::string& idDoBus, const std::string& arqSkinDaPasta) {
-    constexpr int kEntryMenu = 0;
     const std::string mainPath = VantorPaths::pastaModsBuses + idDoBus;
-    const ModIni main(mainPath);
+    const ModIni main(mainPath, "MOD INEXISTENTE! ", Log::Level::Error);
     if (!main) {
-        Log::error("MOD INEXISTENTE! {}", mainPath);
-        Scenes::load(kEntryMenu);
+        const Files::Lookup found = VantorPaths::lookUp(mainPath);
+        failure_ = {found.path, found ? "unreadable" : found.problem};
         return {};
     }
     findFolders(main);
     if (!createBaseBus(main, idDoBus)) return {};
     ScopeGuard discardIfFailed([this] { baseDoBus1->destroyNow(); });
-    const auto pathOf = [&](const char* key) { return folder_ + main["config"].text(key); };
 
     addAeroSurfaces(main);
     bus_->maxSpeedToComplain = main["extras"].number("maxSpeedToComplain", 70);
     bus_->minSpeedToComplain = main["extras"].number("minSpeedToComplain", 20);
-    loadSkins(skinsFolder_ + arqSkinDaPasta);
-    if (!loadModels(ModIni(pathOf("models1")), main["mod"].text("name"))) return {};
+    loadSkins(arqSkinDaPasta);
+    if (!loadModels(settingsFile(main, "models1"), main["mod"].text("name"))) return {};
     placeFittings(main);
     placeBodies(main);
     placeCamerasAndCrew(main);
-    if (const ModIni file{pathOf("lights1")}) loadLights(file);
-    if (const ModIni file{pathOf(QENCONTROL::usarBusManual ? "engine1manual" : "engine1auto")}) loadEngine(file);
-    if (const ModIni file{pathOf("wheels1")}) loadWheels(file);
+    if (const ModIni file = settingsFile(main, "lights1")) loadLights(file);
+    if (const ModIni file = settingsFile(main, QENCONTROL::usarBusManual ? "engine1manual" : "engine1auto"))
+        loadEngine(file);
+    if (const ModIni file = settingsFile(main, "wheels1")) loadWheels(file);
     guessRearCentresOfMass(main);
     loadLitPictures(main["specialTextures"]);
-    if (const ModIni file{pathOf("sounds1")}) {
+    if (const ModIni file = settingsFile(main, "sounds1")) {
         loadEngineSounds(file);
         loadEventSounds(file);
-    } else if (VantorPaths::findFile(pathOf("sounds1"))) {
+    } else if (const auto path = main["config"].path(folder_, "sounds1"); path && VantorPaths::findFile(*path)) {
         Log::error("Deu ruim no carregamento dos sons!");
     }
-    const ModIni seats(pathOf("seats1"));
+    const ModIni seats = settingsFile(main, "seats1");
     bindMeshTags(!seats);
     loadDoors(main["doors"]);
     if (seats) loadSeats(seats);
-    storeScriptPath(pathOf("scriptMain1"));
+    if (const auto script = main["config"].path(folder_, "scriptMain1")) storeScriptPath(*script);
 
     discardIfFailed.dismiss();
     return baseDoBus1;
@@ -63,6 +63,10 @@ void CarregaModBusV1::findFolders(const ModIni& main) {
     filestexturesFolder = folder_ + main["folders"].text("textures", "textures") + "/";
 }
 
+ModIni CarregaModBusV1::settingsFile(const ModIni& main, std::string_view key) const {
+    return ModIni(main["config"].path(folder_, key));
+}
+
 bool CarregaModBusV1::createBaseBus(const ModIni& main, const std::string& idDoBus) {
     const auto base = std::ranges::find(kBaseBusNames, main["data"].text("template", "4x2"), &BaseBusName::value);
     if (base != std::end(kBaseBusNames))
@@ -70,7 +74,9 @@ bool CarregaModBusV1::createBaseBus(const ModIni& main, const std::string& idDoB
     if (QenMobileControls::instance) QenMobileControls::instance->DesativaMsgDeTeste();
     if (!baseDoBus1) {
         Log::error("Nao achou a base do bus na pasta resources!");
-        Log::error("{}: \"{}\" is not one of the templates", idDoBus, main["data"].text("template", "4x2"));
+        failure_ = {VantorPaths::pastaModsBuses + idDoBus,
+                    fmt::format("\"{}\" is not one of the templates", main["data"].text("template", "4x2"))};
+        Log::error("{}: {}", failure_.file, failure_.reason);
         return false;
     }
     baseDoBus1->setName(idDoBus);
@@ -81,7 +87,7 @@ bool CarregaModBusV1::createBaseBus(const ModIni& main, const std::string& idDoB
 }
 
 void CarregaModBusV1::storeScriptPath(const std::string& path) {
-    if (!VantorPaths::findFile(path)) return;
+    if (!findModFile(path, "Script file left out: ")) return;
     if (const auto holder = baseDoBus1->get<carregaModScript>()) {
         holder->scriptMain1 = path;
     } else {

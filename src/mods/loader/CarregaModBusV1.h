@@ -21,8 +21,15 @@ class QENControlesBus;
 /// those of every body part.
 class CarregaModBusV1 : public Component {
 public:
-    /// `idDoBus` names the mod's main file and `arqSkinDaPasta` its livery's. Gives the bus's root, or none.
+    /// Why a load gave no bus: the file to mend, and what is wrong with it.
+    struct Failure {
+        std::string file, reason;
+    };
+
+    /// `idDoBus` names the mod's main file and `arqSkinDaPasta` its livery's. Gives the bus's root, or none and
+    /// then `failure()` says why.
     Ref<Object> LoadBusModV1(const std::string& idDoBus, const std::string& arqSkinDaPasta);
+    const Failure& failure() const { return failure_; }
 
 private:
     using Objects = std::vector<Ref<Object>>;
@@ -36,6 +43,8 @@ private:
 
     // CarregaModBusV1.cpp
     void findFolders(const ModIni& main);
+    /// A file of the mod's, named by a key of the main file's "config"; none where the key is absent.
+    ModIni settingsFile(const ModIni& main, std::string_view key) const;
     bool createBaseBus(const ModIni& main, const std::string& idDoBus);
     void storeScriptPath(const std::string& path);
     /// By a mod's numbering: 1 is the main body, 2 and 3 the rear sections. Empty when the bus has no such part.
@@ -49,7 +58,7 @@ private:
     void guessRearCentresOfMass(const ModIni& main) const;
 
     // Skins.cpp
-    void loadSkins(const std::string& path);
+    void loadSkins(const std::string& arqSkinDaPasta);
     static TexturePtr CarregaSkinAgora(const std::string& nomeArquivo);
     void AjeitaSkin(Object& modelo) const;
 
@@ -95,6 +104,7 @@ private:
     void bindPlaceMarker(Object& part);
     void loadSeats(const ModIni& file);
 
+    Failure failure_;
     std::string folder_; ///< Each of the three ends with "/".
     std::string skinsFolder_;
     std::string filestexturesFolder;

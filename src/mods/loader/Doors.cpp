@@ -2,7 +2,7 @@
 #include "bus/QENControlesBus.h"
 #include "bus/doors/QENCadaPortaBus.h"
 #include "bus/doors/QENCtrlPortasPeds.h"
-#include "core/VantorPaths.h"
+#include "core/UnusableFile.h"
 #include "mods/loader/CarregaModBusV1.h"
 #include "platform/files/Log.h"
 
@@ -36,15 +36,15 @@ void CarregaModBusV1::loadDoors(const ModSection& slots) {
     QENCtrlPortasPeds& doors = *baseDoBus1->get<QENCtrlPortasPeds>();
     for (int slot = 0; slot < kDoorSlots; ++slot) {
         auto& side = kSlots[slot].door < idPorta::L1 ? doors.PortasDireitas : doors.PortasEsquerdas;
-        if (const auto door = CriaEConfiguraPorta(folder_ + slots.text(kSlots[slot].section), slot))
-            side.push_back(door);
+        const auto path = slots.path(folder_, kSlots[slot].section);
+        if (const auto door = path ? CriaEConfiguraPorta(*path, slot) : nullptr) side.push_back(door);
     }
     bus_->qtdePortasDireitas = int(doors.PortasDireitas.size());
     bus_->qtdePortasEsquerdas = int(doors.PortasEsquerdas.size());
 }
 
 Ref<QENCadaPortaBus> CarregaModBusV1::CriaEConfiguraPorta(const std::string& arquivoIniDaPorta, int slot) const {
-    if (!VantorPaths::findFile(arquivoIniDaPorta)) return {};
+    if (!findModFile(arquivoIniDaPorta, "Door file left out: ")) return {};
     const DoorSlot& row = kSlots[slot];
     Log::info("Vai configurar porta: {} - Arquivo: {}", row.section, arquivoIniDaPorta);
     const ModIni file(arquivoIniDaPorta);

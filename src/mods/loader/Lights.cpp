@@ -1,7 +1,7 @@
 // The lights file, and the pictures with which the models' lamps glow.
 #include "bus/QENControlesBus.h"
 #include "core/QenUtils.h"
-#include "core/VantorPaths.h"
+#include "core/UnusableFile.h"
 #include "mods/loader/CarregaModBusV1.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
@@ -57,15 +57,18 @@ void CarregaModBusV1::CriaLuzesDeTexturaPlana(const ModIni& file, std::string_vi
         quad->setLocalPosition(section.LePosicaoVector3());
         quad->setLocalEuler(section.LeRotacaoVector3());
         quad->setLocalScale(section.LeScaleVector3());
-        const std::string path = filestexturesFolder + section.text("picture");
-        if (const TexturePtr picture = VantorPaths::findFile(path) ? QenUtils::CarregaTextura(path) : nullptr)
+        const auto path = section.path(filestexturesFolder, "picture");
+        if (const TexturePtr picture =
+                path && findModFile(*path, "Lamp picture left out: ") ? QenUtils::CarregaTextura(*path) : nullptr)
             quad->get<Renderer>()->material().texture = picture;
     }
 }
 
 void CarregaModBusV1::loadLitPictures(const ModSection& names) {
-    for (const auto& [key, field] : kLitPictures)
-        (*bus_).*field = QenUtils::CarregaTextura(filestexturesFolder + names.text(key));
+    for (const auto& [key, field] : kLitPictures) {
+        const auto path = names.path(filestexturesFolder, key);
+        (*bus_).*field = path ? QenUtils::CarregaTextura(*path) : nullptr;
+    }
     if (!bus_->imgFundoPainelAceso) bus_->imgFundoPainelAceso = bus_->imgPainelAceso;
 }
 

@@ -1,6 +1,6 @@
 #include "mods/loader/ModIni.h"
 
-#include "core/VantorPaths.h"
+#include "core/UnusableFile.h"
 #include "platform/files/Log.h"
 
 namespace vantor {
@@ -16,10 +16,19 @@ Vec3 ModSection::triple(const std::string& prefix, Vec3 fallback) const {
     return glm::clamp(read, -kLargest, kLargest);
 }
 
-ModIni::ModIni(const std::string& path) : path_(path) {
-    const auto found = VantorPaths::findFile(path);
+std::optional<std::string> ModSection::path(const std::string& folder, std::string_view key) const {
+    if (!has(key)) return {};
+    return folder + text(key);
+}
+
+ModIni::ModIni(const std::optional<std::string>& path, std::string_view lead, Log::Level level)
+    : path_(path.value_or("")) {
+    if (!path) return;
+    const auto found = findModFile(*path, lead, level);
     opened_ = found && file_.open(*found);
-    if (found && !opened_) Log::error("{} is unreadable or too large", path);
+    if (found && !opened_)
+        logUnusableFile(level, lead, *found,
+                        fmt::format("unreadable, or larger than {} MB", Files::kMaxFileBytes >> 20));
 }
 
 std::vector<ModSection> ModIni::numbered(std::string_view prefix) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/files/IniFile.h"
+#include "platform/files/Log.h"
 #include "platform/math/Math.h"
 
 namespace vantor {
@@ -21,6 +23,8 @@ public:
     bool has(std::string_view key) const { return file_->hasKey(name_, key); }
 
     std::string text(std::string_view key, std::string_view fallback = zzz) const;
+    /// `folder` and the file name that the key gives; none when the key is absent, which names no file.
+    std::optional<std::string> path(const std::string& folder, std::string_view key) const;
     float number(std::string_view key, float fallback) const { return file_->readFloat(name_, key, fallback); }
     int integer(std::string_view key, int fallback) const { return file_->readInt(name_, key, fallback); }
     /// On for any whole number but 0.
@@ -40,13 +44,16 @@ private:
     std::string name_;
 };
 
-/// One of a mod's settings files, read whole. False when it is missing or unreadable; it then reads as empty.
+/// One of a mod's settings files, read whole. False when there is none to read; it then reads as empty.
 class ModIni {
 public:
     /// The end of every numbered list, however long a file makes it.
     static constexpr int kMostListed = 1000;
+    static constexpr std::string_view kLeftOut = "Settings file left out: ";
 
-    explicit ModIni(const std::string& path);
+    /// A file that a mod names: when it cannot be read, the log says why, after `lead`. None names no file.
+    explicit ModIni(const std::optional<std::string>& path, std::string_view lead = kLeftOut,
+                    Log::Level level = Log::Level::Warning);
     explicit operator bool() const { return opened_; }
 
     ModSection operator[](std::string section) const { return {file_, std::move(section)}; }

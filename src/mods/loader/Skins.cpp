@@ -1,5 +1,5 @@
 // The livery: up to ten pictures, each for the model objects that name its slot.
-#include "core/VantorPaths.h"
+#include "core/UnusableFile.h"
 #include "mods/loader/CarregaModBusV1.h"
 #include "mods/loader/MeshTag.h"
 #include "platform/files/Log.h"
@@ -15,22 +15,29 @@ constexpr MeshTag kSkinTags[] = {{"SK1", "_skin001_"}, {"SK2", "_skin002_"}, {"S
 
 } // namespace
 
-void CarregaModBusV1::loadSkins(const std::string& path) {
+void CarregaModBusV1::loadSkins(const std::string& arqSkinDaPasta) {
+    const std::string path = skinsFolder_ + arqSkinDaPasta;
     Log::info("Tentando carregar skins: {}", path);
-    const ModIni file(path);
+    // A player who chose no livery has the name that never exists.
+    const bool chosen = arqSkinDaPasta != ModSection::zzz;
+    const ModIni file(chosen ? std::optional(path) : std::nullopt, "Livery left out: ");
     if (!file) return;
     Log::info("Carregando skins: {}", path);
-    for (std::size_t slot = 0; slot < skins_.size(); ++slot)
-        skins_[slot] = CarregaSkinAgora(skinsFolder_ + file["skin"].text(fmt::format("skin{:03}", slot + 1)));
+    const ModSection slots = file["skin"];
+    for (std::size_t slot = 0; slot < skins_.size(); ++slot) {
+        if (const auto picture = slots.path(skinsFolder_, fmt::format("skin{:03}", slot + 1)))
+            skins_[slot] = CarregaSkinAgora(*picture);
+    }
 }
 
 /// Never cached, so that a painter sees each change at the next reload.
 TexturePtr CarregaModBusV1::CarregaSkinAgora(const std::string& nomeArquivo) {
-    const auto file = VantorPaths::findFile(nomeArquivo);
+    const auto file = findModFile(nomeArquivo, "Livery picture left out: ");
     if (!file) return nullptr;
-    std::optional<Picture> picture = Picture::load(*file);
+    std::string problem;
+    std::optional<Picture> picture = Picture::load(*file, &problem);
     if (!picture) {
-        Log::error("Falhou carregamento da textura: {}", nomeArquivo);
+        logUnusableFile(Log::Level::Error, "Falhou carregamento da textura: ", *file, problem);
         return nullptr;
     }
     const TexturePtr textura = Texture::fromPicture(std::move(*picture), {.mipmaps = false});

@@ -2,6 +2,8 @@
 
 #include "platform/files/Text.h"
 
+#include <fmt/core.h>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -18,8 +20,19 @@ public:
         std::uint32_t length = 0; ///< With the header.
     };
 
+    static constexpr std::size_t kHeaderBytes = 6;
+
     explicit ChunkStream(std::string_view bytes) : bytes_(bytes) {}
     bool atEnd() const { return position_ >= bytes_.size(); }
+    std::size_t size() const { return bytes_.size(); }
+    std::size_t left() const { return bytes_.size() - position_; }
+    /// Whether all that the chunk says it holds is there.
+    bool holds(const Chunk& chunk) const { return chunk.start + chunk.length <= bytes_.size(); }
+    /// Throws unless `count` items of `itemBytes` each fit in what is left of the chunk.
+    void expectRoom(const Chunk& chunk, std::size_t count, std::size_t itemBytes, std::string_view what) const {
+        if (position_ + count * itemBytes > chunk.start + chunk.length)
+            throw std::runtime_error(fmt::format("{} at byte {} is longer than its chunk", what, chunk.start));
+    }
 
     Chunk header() {
         const std::size_t start = position_;
@@ -37,7 +50,7 @@ public:
     }
 
     std::uint32_t number(std::size_t size) {
-        if (bytes_.size() - position_ < size) throw std::runtime_error("the file is cut short");
+        if (bytes_.size() - position_ < size) throw std::runtime_error("a value runs past the end of its chunk");
         std::uint32_t value = 0;
         for (std::size_t i = 0; i < size; ++i) value |= std::uint32_t(std::uint8_t(bytes_[position_++])) << 8 * i;
         return value;
@@ -52,7 +65,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t kHeaderBytes = 6;
     std::string_view bytes_;
     std::size_t position_ = 0;
 };

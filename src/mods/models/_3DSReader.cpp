@@ -47,8 +47,9 @@ struct ObjectBlock {
     MaterialPtr material;
 };
 
-void ReadVertices(ChunkStream& file, ObjectBlock& block) {
+void ReadVertices(ChunkStream& file, const ChunkStream::Chunk& chunk, ObjectBlock& block) {
     block.positions.resize(file.word());
+    file.expectRoom(chunk, block.positions.size(), 3 * sizeof(float), "the vertex list of " + block.name);
     for (Vec3& position : block.positions) {
         position = Vec3{file.real(), file.real(), file.real()};
         if (!(length(position) < kFarthestVertex))
@@ -57,26 +58,35 @@ void ReadVertices(ChunkStream& file, ObjectBlock& block) {
     }
 }
 
-void ReadIndices(ChunkStream& file, ObjectBlock& block) {
+void ReadIndices(ChunkStream& file, const ChunkStream::Chunk& chunk, ObjectBlock& block) {
+    constexpr std::size_t kFaceBytes = 4 * sizeof(std::uint16_t);
     block.indices.clear();
-    for (int faces = file.word(); faces > 0; --faces) {
+    const int count = file.word();
+    file.expectRoom(chunk, count, kFaceBytes, "the face list of " + block.name);
+    for (int faces = count; faces > 0; --faces) {
         const std::uint32_t corners[] = {file.word(), file.word(), file.word()};
         file.word(); // Which edges an editor shows.
         block.indices.insert(block.indices.end(), std::rbegin(corners), std::rend(corners));
     }
 }
 
-void ReadUVS(ChunkStream& file, ObjectBlock& block) {
+void ReadUVS(ChunkStream& file, const ChunkStream::Chunk& chunk, ObjectBlock& block) {
     block.uvs.resize(file.word());
+    file.expectRoom(chunk, block.uvs.size(), 2 * sizeof(float), "the texture coordinates of " + block.name);
     for (Vec2& uv : block.uvs) uv = Vec2{finiteOr(file.real(), 0), finiteOr(file.real(), 0)};
 }
 
 void applyMaterial(const std::string& name, ObjectBlock& block) {
     const SMaterialEntry* entry = _3DSReader::GetMaterial(name);
     if (!entry) return;
-    const std::string path = _3DSReader::TexturePath + entry->DiffuseName;
-    Log::info("Carregando textura: {}", path);
-    block.material = makeMaterial(*findShader("Diffuse"), {}, QenUtils::CarregaTextura(path));
+    TexturePtr texture;
+    // A material without a colour map names no picture.
+    if (!entry->DiffuseName.empty()) {
+        const std::string path = _3DSReader::TexturePath + entry->DiffuseName;
+        Log::info("Carregando textura: {}", path);
+        texture = QenUtils::CarregaTextura(path);
+    }
+    block.material = makeMaterial(*findShader("Diffuse"), {}, texture);
     block.material->name = name;
 }
 
@@ -127,6 +137,11 @@ Object& _3DSReader::Import3DS_C2(const std::string& sFilename) {
 }
 
 Object& _3DSReader::importBytes(const std::string& rootName, std::string_view bytes) {
+    if (bytes.empty()) throw std::runtime_error("the file is empty");
+    if (bytes.size() < ChunkStream::kHeaderBytes || ChunkStream(bytes).word() != kMain)
+        throw std::runtime_error("not a 3DS file");
+    // A material's name means something within its own file only.
+    MaterialArray.clear();
     Object& root = Object::create(rootName);
     ScopeGuard discardIfFailed([&] { root.destroyNow(); });
     ChunkStream file(bytes);
@@ -150,13 +165,28 @@ const SMaterialEntry* _3DSReader::GetMaterial(std::string_view name) {
 
 void _3DSReader::ReadMain(ChunkStream& fptr, Object& parent) {
     std::optional<ObjectBlock> block;
+    int whole = 0;
+    const auto finishBlock = [&] {
+        if (block) addObject(std::move(*block), parent);
+        whole += block.has_value();
+        block.reset();
+    };
     const auto current = [&]() -> ObjectBlock& {
         if (!block) throw std::runtime_error("mesh data comes before any object");
         return *block;
     };
+    // The end of the file that its chunks declare; beyond the bytes there when the file is cut short.
+    std::size_t declaredEnd = fptr.size();
     // A chunk that is entered has its sub-chunks read as if they followed it.
     for (int blocks = 0; !fptr.atEnd();) {
+        if (fptr.left() < ChunkStream::kHeaderBytes) {
+            if (declaredEnd > fptr.size()) break;
+            throw std::runtime_error(fmt::format("its last {} bytes are no chunk", fptr.left()));
+        }
         const ChunkStream::Chunk chunk = fptr.header();
+        declaredEnd = std::max<std::size_t>(declaredEnd, chunk.start + chunk.length);
+        // Only what the file holds whole is read: an object that is cut short is left out with the rest.
+        if (!fptr.holds(chunk) && chunk.id != kMain && chunk.id != kEditor) break;
         blocks += chunk.id == kObject || chunk.id == kMaterial || chunk.id == kFaceMaterial;
         if (blocks > kMostBlocks) throw std::runtime_error("the file has too many objects and materials");
         switch (chunk.id) {
@@ -166,31 +196,40 @@ void _3DSReader::ReadMain(ChunkStream& fptr, Object& parent) {
         case kValue:
         case kMeshVersion: fptr.number(4); break;
         case kObject:
-            if (block) addObject(std::move(*block), parent);
+            finishBlock();
             block = ObjectBlock{fptr.ReadString()};
             break;
-        case kVertices: ReadVertices(fptr, current()); break;
-        case kFaces: ReadIndices(fptr, current()); break;
-        case kTextureCoordinates: ReadUVS(fptr, current()); break;
+        case kVertices: ReadVertices(fptr, chunk, current()); break;
+        case kFaces: ReadIndices(fptr, chunk, current()); break;
+        case kTextureCoordinates: ReadUVS(fptr, chunk, current()); break;
         case kFaceMaterial: applyMaterial(fptr.skip(chunk).ReadString(), current()); break;
         case kMaterial: ReadMaterial(fptr.skip(chunk)); break;
         default: fptr.skip(chunk);
         }
     }
-    if (block) addObject(std::move(*block), parent);
+    finishBlock();
+    if (declaredEnd <= fptr.size()) return;
+    const std::string cutShort = fmt::format("cut short at byte {} of {}", fptr.size(), declaredEnd);
+    if (whole == 0) throw std::runtime_error("the file is " + cutShort);
+    Log::warning("{}: {}; what comes before is kept ({} objects)", parent.name(), cutShort, whole);
 }
 
 void _3DSReader::ReadMaterial(ChunkStream fptr) {
     SMaterialEntry entry;
+    ChunkStream::Chunk map; // The map whose chunks are being read; only the colour map's picture is the colour.
     while (!fptr.atEnd()) {
         switch (const ChunkStream::Chunk chunk = fptr.header(); chunk.id) {
         case kMaterialName: entry.MaterialName = fptr.ReadString(); break;
-        case kMapFile: entry.DiffuseName = fptr.ReadString(); break;
+        case kMapFile: {
+            std::string file = fptr.ReadString();
+            if (map.id == kTextureMap && chunk.start < map.start + map.length) entry.DiffuseName = std::move(file);
+            break;
+        }
         case kTextureMap:
         case kSpecularMap:
         case kOpacityMap:
         case kReflectionMap:
-        case kBumpMap: break;
+        case kBumpMap: map = chunk; break;
         default: fptr.skip(chunk);
         }
     }

@@ -8,15 +8,15 @@ class ChunkStream;
 
 struct SMaterialEntry {
     std::string MaterialName;
-    std::string DiffuseName; ///< The file of the material's last map, whatever its kind.
+    std::string DiffuseName; ///< The file of the material's colour map.
 };
 
 /// Turns a 3DS file into a root named by its path, with one child and one Renderer for each object block.
-/// Paths are opened through VantorPaths::findFile. An import that fails throws std::runtime_error and leaves nothing.
+/// Paths are opened through VantorPaths::findFile. An import that fails throws std::runtime_error, which says why, and
+/// leaves nothing. A file that is cut short keeps the objects that it holds whole, and the log says so.
 class _3DSReader {
 public:
-    /// The materials of every file read since it was last emptied; the first of a name wins.
-    /// Each loader empties it before its first file.
+    /// The materials of the file being read; the first of a name wins.
     static inline std::vector<SMaterialEntry> MaterialArray;
     static inline std::string TexturePath; ///< Put before each texture's file name.
     static inline bool Reorientate = true; ///< Turns the file's z-up into the game's y-up.

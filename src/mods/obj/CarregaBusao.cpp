@@ -3,6 +3,7 @@
 #include "bus/QENControlesBus.h"
 #include "controls/cameras/MouseOrbitCamera.h"
 #include "core/QENIni.h"
+#include "core/UnusableFile.h"
 #include "core/VantorPaths.h"
 #include "mods/obj/VeiculoSimples.h"
 #include "platform/files/Files.h"
@@ -30,7 +31,7 @@ constexpr const char* kInteriorKeys[] = {
     "modelCockpitHighBeam", "modelCockpitHandbrake",    "modelCockpitStopRequested", "modelInteriorStopRequested"};
 
 QENIni readIni(const std::string& path) {
-    const auto file = VantorPaths::findFile(path);
+    const auto file = findModFile(path, "Settings file left out: ");
     return file ? QENIni(*file) : QENIni();
 }
 
@@ -59,8 +60,10 @@ public:
 
 private:
     Ref<Object> addPart(const std::string& key) {
-        const std::string path = folder_ + parts_.Get(key);
-        if (!VantorPaths::findFile(path)) return {};
+        const std::string name = parts_.Get(key);
+        if (name.empty()) return {};
+        const std::string path = folder_ + name;
+        if (!findModFile(path, "Model left out: ")) return {};
         try {
             const std::string base = VantorPaths::objBusFolder();
             Object& part = loadObj(base, path.substr(base.size()));
@@ -150,7 +153,7 @@ private:
 } // namespace
 
 Routine CarregaBusao::CarregaBusaoAgora(std::string pathDoBusMod, std::string pastaDoBusMod, Ref<Object> entryPoint) {
-    if (!VantorPaths::findFile(pathDoBusMod) || !entryPoint) co_return;
+    if (!entryPoint || !findModFile(pathDoBusMod, "OBJ bus left out: ")) co_return;
     Ref<Object> bus;
     // Whole, so that the controller finds its lamps when it is created, and a bad file changes nothing.
     buildWhole([&] {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fmt/core.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -21,22 +22,32 @@ void appendTo(void* text, void* data, int size) {
 
 } // namespace
 
-std::optional<Picture::Size> Picture::measure(std::string_view bytes) {
-    const bool knownFormat = bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
-    if (!knownFormat || bytes.size() > Files::kMaxFileBytes) return {};
+std::optional<Picture::Size> Picture::measure(std::string_view bytes, std::string* problem) {
+    const auto refuse = [&](std::string why) -> std::optional<Size> {
+        if (problem) *problem = std::move(why);
+        return {};
+    };
+    if (bytes.empty()) return refuse("empty");
+    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8")) return refuse("not a PNG or JPEG picture");
+    if (bytes.size() > Files::kMaxFileBytes) return refuse("larger than a picture file may be");
     Size size;
-    if (!stbi_info_from_memory(asBytes(bytes), int(bytes.size()), &size.width, &size.height, nullptr)) return {};
-    if (size.width < 1 || size.height < 1 || size.width > kMaxSide || size.height > kMaxSide) return {};
+    if (!stbi_info_from_memory(asBytes(bytes), int(bytes.size()), &size.width, &size.height, nullptr))
+        return refuse(fmt::format("the decoder says \"{}\"", stbi_failure_reason()));
+    if (size.width < 1 || size.height < 1 || size.width > kMaxSide || size.height > kMaxSide)
+        return refuse(fmt::format("{} x {} pixels, more than {} a side", size.width, size.height, kMaxSide));
     return size;
 }
 
-std::optional<Picture> Picture::decode(std::string_view bytes) {
-    if (!measure(bytes)) return {};
+std::optional<Picture> Picture::decode(std::string_view bytes, std::string* problem) {
+    if (!measure(bytes, problem)) return {};
     int width = 0;
     int height = 0;
     int channels = 0;
     stbi_uc* rows = stbi_load_from_memory(asBytes(bytes), int(bytes.size()), &width, &height, &channels, kChannels);
-    if (!rows) return {};
+    if (!rows) {
+        if (problem) *problem = fmt::format("the decoder says \"{}\"", stbi_failure_reason());
+        return {};
+    }
 
     Picture picture(width, height);
     const std::size_t stride = std::size_t(width) * kChannels;
@@ -46,9 +57,10 @@ std::optional<Picture> Picture::decode(std::string_view bytes) {
     return picture;
 }
 
-std::optional<Picture> Picture::load(const std::string& path) {
+std::optional<Picture> Picture::load(const std::string& path, std::string* problem) {
     const auto bytes = Files::read(path);
-    return bytes ? decode(*bytes) : std::nullopt;
+    if (!bytes && problem) *problem = "unreadable, or larger than a picture file may be";
+    return bytes ? decode(*bytes, problem) : std::nullopt;
 }
 
 std::string Picture::encodePng() const {

@@ -9,7 +9,6 @@
 namespace vantor {
 
 void GerenciaModMapa1::onCreate() {
-    _3DSReader::MaterialArray.clear();
     _3DSReader::TexturePath = VantorPaths::pastaModsMapas + nomeDoMapa + "/textures/";
     CarregaTile(tileInicial);
 }

@@ -3,12 +3,12 @@
 #include "core/GerenciaSaveGames.h"
 #include "core/QENCONTROL.h"
 #include "core/QenPrefs.h"
+#include "core/VantorConstantes.h"
 #include "platform/files/Log.h"
 #include "platform/render/Environment.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/TaskQueue.h"
-#include "platform/ui/MessageBox.h"
 #include "world/tiles/TileLoad.h"
 
 #include <algorithm>
@@ -20,8 +20,7 @@ void giveUpTheTrip() {
     const bool english = QenPrefs::GetString("idioma", "") == "en-US";
     const char* text = english ? "The start of this line could not be loaded. Please choose the map and line again."
                                : "Não foi possível carregar o início desta linha. Escolha o mapa e a linha de novo.";
-    MessageBox::show(text).object().root().keepAcrossScenes();
-    Scenes::load(0);
+    VantorConstantes::endTrip(text);
 }
 
 } // namespace

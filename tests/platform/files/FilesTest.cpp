@@ -50,6 +50,19 @@ TEST(Pictures, SurviveEncodingAndAnAbsurdOrBrokenOneIsRefused) {
     constexpr int kSecondByteOfWidth = 17;
     png[kSecondByteOfWidth] = 1;
     EXPECT_FALSE(Picture::measure(png));
+
+    // Why each is refused.
+    const std::pair<std::string, std::string> refused[] = {
+        {"", "empty"},
+        {"RIFF....WAVE", "not a PNG or JPEG picture"},
+        {png, "65539 x 2 pixels, more than 8192 a side"},
+        {picture.encodePng().substr(0, 30), "the decoder says"},
+    };
+    for (const auto& [bytes, problem] : refused) {
+        std::string said;
+        EXPECT_FALSE(Picture::decode(bytes, &said));
+        EXPECT_TRUE(said.starts_with(problem)) << said;
+    }
 }
 
 } // namespace
