@@ -15,6 +15,9 @@ bool held(Key key);
 bool pressed(Key key);
 bool released(Key key);
 bool anyPressed();
+/// Takes this frame's edge of the key from every later reader, and from the actions bound to it: the interface
+/// calls it for a key or a press that it has used, so that what lies under it does not act on it too.
+void claim(Key key);
 inline bool shiftHeld() { return held(Key::LeftShift) || held(Key::RightShift); }
 inline bool ctrlHeld() { return held(Key::LeftCtrl) || held(Key::RightCtrl); }
 inline bool altHeld() { return held(Key::LeftAlt) || held(Key::RightAlt); }

@@ -50,9 +50,14 @@ UiSystem::UiSystem() {
 UiSystem::~UiSystem() { Graphics::setOverlaySource({}); }
 
 void UiSystem::beginFrame() {
+    const bool escape = Input::released(Key::Escape);
     if (const auto field = TextField::focused()) {
         lastTypingFrame = Time::frame();
         Faults::contain(typeid(TextField), "typing", [&] { field->readKeyboard(); });
+        // Escape only took the keyboard from the field.
+        if (escape) Input::claim(Key::Escape);
+    } else if (escape) {
+        closeTopmost();
     }
     for (const Input::Pointer& pointer : Input::pointers()) {
         if (pointer.pressed)
@@ -62,6 +67,16 @@ void UiSystem::beginFrame() {
         if (pointer.released) lift(pointer);
     }
     scrollByWheel();
+}
+
+void UiSystem::closeTopmost() {
+    Ref<Closable> topmost;
+    UiTree::visit([&](Widget& widget, const UiFrame&) {
+        if (auto* closable = dynamic_cast<Closable*>(&widget)) topmost = *closable;
+    });
+    if (!topmost) return;
+    Input::claim(Key::Escape);
+    if (topmost->close) Faults::contain(typeid(Closable), "closing", [&] { topmost->close(); });
 }
 
 void UiSystem::press(const Input::Pointer& pointer) {

@@ -122,6 +122,37 @@ TEST_F(Widgets, MessageBoxesAreModalAndStackWhilePaused) {
     EXPECT_TRUE(Ui::locate("Behind"));
 }
 
+TEST_F(Widgets, EscapeClosesTheTopmostOpenThingAloneAndOnlyThenReachesTheScene) {
+    std::string heard;
+    const Ui::Window window = Ui::addWindow(canvas, "Painel", "Painel", 400, [&] {
+        heard += "panel ";
+        findObject("Painel")->setActive(false);
+    });
+    Dropdown& list = Ui::addDropdown(window.body, "List", {"a", "b"});
+    Ui::addTextField(window.body, "Field");
+    const auto escapeGoesOn = [&] {
+        type(Key::Escape);
+        return Input::released(Key::Escape) || Input::released("Pause");
+    };
+
+    click("Field");
+    EXPECT_FALSE(escapeGoesOn());
+    EXPECT_FALSE(TextField::focused());
+    // The list opens over everything, a box that comes later too.
+    click("List");
+    MessageBox::show("Salvar?", {{"Sim", [&] { heard += "yes "; }}});
+    EXPECT_FALSE(escapeGoesOn());
+    EXPECT_FALSE(list.isOpen());
+    EXPECT_TRUE(MessageBox::anyOpen());
+    EXPECT_FALSE(escapeGoesOn());
+    EXPECT_FALSE(MessageBox::anyOpen());
+    EXPECT_EQ(heard, "");
+    EXPECT_FALSE(escapeGoesOn());
+    EXPECT_EQ(heard, "panel ");
+    EXPECT_TRUE(escapeGoesOn());
+    EXPECT_EQ(heard, "panel ");
+}
+
 TEST_F(Widgets, ThePickerAnswersByKeysOrPointerButNotOnCancel) {
     const std::string file = data.write("liveries/azul.PNG", Picture(4, 4).encodePng());
     data.write("liveries/notes.txt", "");
