@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-/// What the player does. An edge (pressed, released) lasts one frame, for every reader. A tap within one frame
-/// reads as pressed and held in that frame and as released in the next. Screen origin is bottom left, in pixels.
+/// What the player does. An edge (pressed, released) lasts one frame, for every reader, unless the interface claims
+/// it. A tap within one frame reads as pressed and held in that frame and as released in the next. Screen origin is
+/// bottom left, in pixels.
 namespace vantor::Input {
 
 bool held(Key key);
