@@ -176,6 +176,12 @@ TEST_F(Widgets, EscapeClosesTheTopmostOpenThingAloneAndOnlyThenReachesTheScene) 
     EXPECT_EQ(heard, "panel ");
     EXPECT_TRUE(escapeGoesOn());
     EXPECT_EQ(heard, "panel ");
+
+    LogConsole::show();
+    click("0");
+    ASSERT_TRUE(findObject("LogPanel"));
+    EXPECT_FALSE(escapeGoesOn());
+    EXPECT_FALSE(findObject("LogPanel"));
 }
 
 TEST_F(Widgets, ThePickerAnswersByKeysOrPointerButNotOnCancel) {
