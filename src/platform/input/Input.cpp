@@ -112,6 +112,7 @@ void claim(Key key) {
     target.wasHeld = target.held;
     Bindings::claim(key);
 }
+
 const std::vector<Pointer>& pointers() { return state.pointers; }
 Vec2 mousePosition() { return state.mousePosition; }
 Vec2 mouseMotion() { return state.mouseMotion; }
