@@ -114,10 +114,14 @@ HudTest::HudTest() {
 }
 
 void HudTest::startTrip(Rig rig, bool tiled) {
+    loadTrip(rig, tiled);
+    engine.advance(6);
+}
+
+void HudTest::loadTrip(Rig rig, bool tiled) {
     Scenes::add("zok", [rig] { buildBus(rig == Rig::Classic, rig == Rig::Manual); });
     Scenes::add("Mapa", [tiled] { buildMap(tiled); });
     Scenes::load("Mapa");
-    engine.advance(6);
 }
 
 void HudTest::selectDrive() {

@@ -15,6 +15,8 @@ protected:
     HudTest();
     /// Until the wait screen has gone and the engine runs.
     void startTrip(Rig rig = Rig::Automatic, bool tiled = false);
+    /// Only asks for the map.
+    void loadTrip(Rig rig = Rig::Automatic, bool tiled = false);
     void selectDrive();
     bool shown(std::string_view name) const;
 

@@ -34,6 +34,23 @@ TEST_F(EntryMenuTest, LeavingStoresTheWeatherAndAResetForgetsIt) {
     EXPECT_EQ(number("maxCars"), 10);
 }
 
+TEST_F(EntryMenuTest, OptionsOpenAtOneClickAlsoWhenTheMenuComesBackWithThemOpen) {
+    const auto optionsShow = [] { return Ui::locate("OpGraficos").has_value(); };
+    press("Menu");
+    ASSERT_TRUE(optionsShow());
+    press("OpGraficos");
+    press("Aba menuInicial");
+    ASSERT_EQ(Scenes::mainName(), MenuScene::kEntry);
+    EXPECT_TRUE(optionsShow());
+    press("Menu");
+    EXPECT_TRUE(optionsShow());
+    pressKey(Key::Escape);
+    EXPECT_FALSE(optionsShow());
+    EXPECT_EQ(number("mostrarBotoesOpcoesEntrada"), 0);
+    press("Menu");
+    EXPECT_TRUE(optionsShow());
+}
+
 TEST_F(EntryMenuTest, NightWinsOverLocalTime) {
     open(MenuScene::kCredits);
     for (const char* key : {"tipoAmbiente", "jogarANoite", "jogarTempoLocal"}) QenPrefs::SetInt(key, 1);

@@ -4,6 +4,7 @@
 #include "Trip.h"
 #include "bus/QENControlesBus.h"
 #include "bus/doors/QENCtrlPortasPeds.h"
+#include "controls/QenMobileControls.h"
 #include "controls/cameras/MouseOrbitCamera.h"
 #include "passengers/walkers/PavementWalkers.h"
 #include "platform/engine/Host.h"
@@ -54,6 +55,9 @@ std::vector<Reading> takeReadings() {
     read("draws", Graphics::stats().draws);
     read("triangles", Graphics::stats().triangles);
     read("heap", Host::heapMb());
+    read("steering", QenMobileControls::inputVolante);
+    read("throttle", QenMobileControls::inputAcelerador);
+    read("brake", QenMobileControls::inputFreio);
 
     // An OBJ bus takes the camera, but not the controls.
     if (const auto camera = findComponent<MouseOrbitCamera>(); camera && camera->Target)

@@ -30,6 +30,7 @@ struct BusState {
     bool onibusLigado = false; ///< Electric power.
     bool motorLigado = false;
     bool motorTavaLigado = false;
+    bool startingByItself = false; ///< While the modular start-up routine switches the bus on and starts its engine.
     bool freioDeMaoAtivado = false;
     bool tavaFreiando = false;
     bool tavaFreiandoFundo = false;

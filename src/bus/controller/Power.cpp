@@ -67,8 +67,10 @@ Routine QENControlesBus::LigaDesligaModularNoInicio() {
     constexpr float kCrankSeconds = 3;
     const bool ligarBus = QenPrefs::isOn("iniciarLigado", true);
     const bool ativarFreioDeMao = QenPrefs::isOn("freioEstacionamento", true);
+    startingByItself = ligarBus;
     co_await seconds(kPause);
     if (ligarBus) {
+        const ScopeGuard started([this] { startingByItself = false; });
         if (!onibusLigado) ClicouLigaDesligaOnibus();
         co_await seconds(kPause);
         ClicouMarchaN();

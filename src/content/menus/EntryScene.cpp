@@ -80,7 +80,7 @@ void addCornerButtons(Object& canvas, Menu& menu) {
     addLanguage("EN", "en-US", &Menu::TraduzIngles);
     addLanguage("ES", "es-ES", &Menu::TraduzEspanhol);
     Ui::addButton(bar, "Menu", {inThree("Opções", "Options", "Opciones"), "settings", ButtonStyle::Glass},
-                  Place::sized(146, kMenuBarHeight), bindTo(menu, &Menu::MostraEscondeBotoes));
+                  Place::sized(146, kMenuBarHeight), bindTo(menu, &Menu::openOptions));
     Ui::addButton(bar, "Sair", {"", "power_settings_new", ButtonStyle::Glass}, square, bindTo(menu, &Menu::FechaJogo))
         .tooltip = inThree("Sair do jogo", "Quit", "Salir");
 }

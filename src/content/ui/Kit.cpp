@@ -17,9 +17,11 @@ Window addWindow(Object& parent, std::string name, std::string title, float widt
     makeColumn(panel, Theme::kGap * 1.5f, Theme::kPadding);
     Object& bar = addRow(panel, "TitleBar", line(kTitleHeight));
     Label& label = addLabel(bar, std::move(title), share(), kTitleText);
-    if (onClose)
+    if (onClose) {
+        panel.add<Closable>().close = onClose;
         addButton(bar, "Fechar" + name, {.icon = "close", .style = ButtonStyle::Quiet},
                   Place::sized(kTitleHeight, kTitleHeight), std::move(onClose));
+    }
     return {panel, addColumn(panel, "Body"), label};
 }
 

@@ -17,7 +17,7 @@ struct Window {
     Object& body;
     Label& title;
 };
-/// With `onClose` it has a close button, named "Fechar" followed by the window's name.
+/// With `onClose` it has a close button, named "Fechar" followed by the window's name, and Escape closes it too.
 Window addWindow(Object& parent, std::string name, std::string title, float width, std::function<void()> onClose = {});
 
 /// A small accent-coloured caption over a group of lines.

@@ -199,8 +199,7 @@ void MouseOrbitCamera::orbit() {
 }
 
 void MouseOrbitCamera::fly() {
-    if (QENCONTROL::apertandoAlt && Input::pressed(Key::MouseLeft) && !Ui::isOverWidget(Input::mousePosition()))
-        ReposicionaOBusNoMeioDaTela();
+    if (QENCONTROL::apertandoAlt && Input::pressed(Key::MouseLeft)) ReposicionaOBusNoMeioDaTela();
     turnByJoystick(object());
     MoveCameraLivre(QENCONTROL::allowGameInput ? ArrowDirection::kKeys : 0);
 }

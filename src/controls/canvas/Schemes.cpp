@@ -258,6 +258,8 @@ void QenMobileControls::PegaMouseQen() {
         sentidoGira = sentidoAvanca = 0.0f;
         return;
     }
+    // On a panel or button the pointer is the interface's: the wheel and pedals stay where they were.
+    if (Ui::ownsMouse()) return;
     measurePointer();
     sentidoGira = std::clamp(porcentagemX, -1.0f, 1.0f);
     sentidoAvanca = std::clamp(porcentagemY, -1.0f, 1.0f);

@@ -151,6 +151,10 @@ void QENCanvasStart::MostraEscondeBotoes() {
     imgFundoEntrada->color = mostrarBotoesOpcoesEntrada ? corImgFundoMenuAberto : corImgFundoNormal;
 }
 
+void QENCanvasStart::openOptions() {
+    if (!mostrarBotoesOpcoesEntrada) MostraEscondeBotoes();
+}
+
 void QENCanvasStart::ToggleTempoAlterouNoite() {
     if (jogarANoite->isOn()) jogarTempoLocal->setOn(false);
 }

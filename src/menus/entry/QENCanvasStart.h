@@ -48,6 +48,8 @@ public:
     void botaoAjudaTeclado();
 
     void MostraEscondeBotoes();
+    /// The menu button: it brings the option group up, also when the menu came back with it open.
+    void openOptions();
     void ToggleTempoAlterouNoite();
     void ToggleTempoAlterouHorarioLocal();
     void ToggleMostrarSystemInfo();

@@ -6,6 +6,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/vehicle/WheelCollider.h"
 
 namespace vantor {
@@ -67,6 +68,7 @@ void VeiculoSimples::readAxes() {
 }
 
 void VeiculoSimples::readMouse() {
+    if (Ui::ownsMouse()) return; // On the interface it steers nothing.
     // Gentle near the middle of the screen, and extra throttle at its very edge.
     const Vec2 half = glm::max(floor(Graphics::screenSize() / 2.0f), 1.0f);
     const Vec2 share = (Input::mousePosition() - half) / half;

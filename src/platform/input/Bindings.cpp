@@ -14,7 +14,7 @@ constexpr std::string_view kBindingsFile = "data/bindings.json";
 
 struct Action {
     std::vector<std::function<bool()>> sources;
-    Key firstKey = Key::None;
+    std::vector<Key> keys; ///< Those among the sources, in order.
     Switch forced;
     Switch state;
 };
@@ -84,7 +84,7 @@ void bindOne(const std::string& name, const std::function<void()>& bind) {
 
 void bindAction(Action& action, const std::string& source) {
     action.sources.push_back(buttonSource(source));
-    if (action.firstKey == Key::None) action.firstKey = keyFromName(source);
+    if (const Key key = keyFromName(source); key != Key::None) action.keys.push_back(key);
 }
 
 Switch stateOf(std::string_view name) {
@@ -128,6 +128,11 @@ bool Bindings::forceAction(std::string_view name, bool down) {
 
 void Bindings::forceAxis(std::string_view name, float value) { axes[std::string(name)].forced = value; }
 
+void Bindings::claim(Key key) {
+    for (auto& [name, action] : actions)
+        if (std::ranges::find(action.keys, key) != action.keys.end()) action.state.wasHeld = action.state.held;
+}
+
 bool held(std::string_view action) { return stateOf(action).held; }
 bool pressed(std::string_view action) { return stateOf(action).pressed(); }
 bool released(std::string_view action) { return stateOf(action).released(); }
@@ -144,7 +149,7 @@ float axis(std::string_view name) {
 
 Key boundKey(std::string_view action) {
     const auto found = actions.find(action);
-    return found == actions.end() ? Key::None : found->second.firstKey;
+    return found == actions.end() || found->second.keys.empty() ? Key::None : found->second.keys.front();
 }
 
 } // namespace vantor::Input

@@ -105,6 +105,14 @@ bool pressed(Key key) { return state.keys[indexOf(key)].pressed(); }
 bool released(Key key) { return state.keys[indexOf(key)].released(); }
 bool repeated(Key key) { return pressed(key) || state.repeats[indexOf(key)]; }
 bool anyPressed() { return std::ranges::any_of(state.keys, &Switch::pressed); }
+
+void claim(Key key) {
+    if (indexOf(key) == 0) return;
+    Switch& target = state.keys[indexOf(key)];
+    target.wasHeld = target.held;
+    Bindings::claim(key);
+}
+
 const std::vector<Pointer>& pointers() { return state.pointers; }
 Vec2 mousePosition() { return state.mousePosition; }
 Vec2 mouseMotion() { return state.mouseMotion; }

@@ -7,14 +7,18 @@
 #include <string_view>
 #include <vector>
 
-/// What the player does. An edge (pressed, released) lasts one frame, for every reader. A tap within one frame
-/// reads as pressed and held in that frame and as released in the next. Screen origin is bottom left, in pixels.
+/// What the player does. An edge (pressed, released) lasts one frame, for every reader, unless the interface claims
+/// it. A tap within one frame reads as pressed and held in that frame and as released in the next. Screen origin is
+/// bottom left, in pixels.
 namespace vantor::Input {
 
 bool held(Key key);
 bool pressed(Key key);
 bool released(Key key);
 bool anyPressed();
+/// Takes this frame's edge of the key from every later reader, and from the actions bound to it: the interface
+/// calls it for a key or a press that it has used, so that what lies under it does not act on it too.
+void claim(Key key);
 inline bool shiftHeld() { return held(Key::LeftShift) || held(Key::RightShift); }
 inline bool ctrlHeld() { return held(Key::LeftCtrl) || held(Key::RightCtrl); }
 inline bool altHeld() { return held(Key::LeftAlt) || held(Key::RightAlt); }

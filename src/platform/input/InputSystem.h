@@ -26,6 +26,8 @@ void beginFrame();
 /// False if the action has already been switched in this frame.
 bool forceAction(std::string_view name, bool down);
 void forceAxis(std::string_view name, float value);
+/// Hides this frame's edge of every action bound to the key.
+void claim(Key key);
 } // namespace Bindings
 
 /// Gamepads, wheels and the tilt sensor, opened as they are plugged in.

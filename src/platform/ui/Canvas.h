@@ -66,6 +66,9 @@ public:
 namespace Ui {
 /// Whether a widget that takes input lies under that window pixel.
 bool isOverWidget(Vec2 pixels);
+/// Whether the mouse is the interface's: over a widget that takes input, or pressing one. Then it steers nothing,
+/// and a click of it (Key::MouseLeft) reaches nothing under the interface.
+bool ownsMouse();
 /// Whether a text field has the keyboard.
 bool isTyping();
 /// The middle of the topmost reachable widget with that label or object name, scrolled into view if need be.

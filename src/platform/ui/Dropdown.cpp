@@ -57,6 +57,7 @@ void Dropdown::open() {
     auto& outside = Ui::addRect(popup, "Outside", Place::fill()).add<Button>();
     outside.onClick = [this] { close(); };
     outside.flat = true;
+    popup.add<Closable>().close = [this] { close(); };
 
     const auto canvas = popup.get<Canvas>();
     const Rect pixels = object().get<UiRect>()->screenRect();

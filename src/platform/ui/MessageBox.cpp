@@ -18,6 +18,8 @@ MessageBox& MessageBox::show(const std::string& text, std::vector<Choice> choice
     Object& root = Ui::addCanvas("MessageBox", Ui::kModalOrder);
     auto& box = root.add<MessageBox>();
     box.text_ = text;
+    // Escape turns every choice down.
+    root.add<Closable>().close = [&box] { box.close(); };
     Ui::addScrim(root);
     Object& panel = Ui::addPanel(root, "Box", Place::sized(kWidth, 0)).object();
     panel.setLocalScale(Vec3(kPopFrom));

@@ -5,7 +5,7 @@
 namespace vantor {
 
 /// A modal box over everything else. It pops in, also while the game is paused, and goes with its scene.
-/// Several may stack; the newest is on top.
+/// Several may stack; the newest is on top. Escape closes it with no choice made.
 class MessageBox : public Component {
 public:
     struct Choice {

@@ -33,9 +33,17 @@ Ref<PointerHandler> handlerAt(Vec2 pixels) {
     return hit ? hit->getInParents<PointerHandler>() : nullptr;
 }
 
+/// A press or lift that the interface takes is no click on the 3D view under it.
+void takeButton(const Input::Pointer& pointer) {
+    if (&pointer == &Input::pointers().front()) Input::claim(Key::MouseLeft);
+}
+
 std::int64_t lastTypingFrame = -1;
+bool mouseIsPressingUi = false;
 
 } // namespace
+
+bool Ui::ownsMouse() { return mouseIsPressingUi || isOverWidget(Input::mousePosition()); }
 
 bool Ui::isTyping() {
     // The key that ends the typing belongs to the field too.
@@ -44,15 +52,21 @@ bool Ui::isTyping() {
 
 UiSystem::UiSystem() {
     lastTypingFrame = -1;
+    mouseIsPressingUi = false;
     Graphics::setOverlaySource([this](std::vector<OverlayBatch>& batches) { paint(batches); });
 }
 
 UiSystem::~UiSystem() { Graphics::setOverlaySource({}); }
 
 void UiSystem::beginFrame() {
+    const bool escape = Input::released(Key::Escape);
     if (const auto field = TextField::focused()) {
         lastTypingFrame = Time::frame();
         Faults::contain(typeid(TextField), "typing", [&] { field->readKeyboard(); });
+        // Escape only took the keyboard from the field.
+        if (escape) Input::claim(Key::Escape);
+    } else if (escape) {
+        closeTopmost();
     }
     for (const Input::Pointer& pointer : Input::pointers()) {
         if (pointer.pressed)
@@ -64,13 +78,26 @@ void UiSystem::beginFrame() {
     scrollByWheel();
 }
 
+void UiSystem::closeTopmost() {
+    Ref<Closable> topmost;
+    UiTree::visit([&](Widget& widget, const UiFrame&) {
+        if (auto* closable = dynamic_cast<Closable*>(&widget)) topmost = *closable;
+    });
+    if (!topmost) return;
+    Input::claim(Key::Escape);
+    if (topmost->close) Faults::contain(typeid(Closable), "closing", [&] { topmost->close(); });
+}
+
 void UiSystem::press(const Input::Pointer& pointer) {
     TextField::dropFocus();
     UiTree::refresh();
-    const auto handler = handlerAt(pointer.position);
-    if (!handler) return;
-    const Ref<Object> target = handler->object();
+    const Ref<Object> hit = UiTree::objectAt(pointer.position);
+    if (!hit) return;
+    takeButton(pointer);
+    const auto handler = hit->getInParents<PointerHandler>();
+    const Ref<Object> target = handler ? Ref<Object>(handler->object()) : nullptr;
     presses_[pointer.id] = {target, pointer.position};
+    if (pointer.id == Input::kMousePointer) mouseIsPressingUi = true;
     send(target, &PointerHandler::onPointerDown, eventOf(pointer, target));
 }
 
@@ -89,8 +116,11 @@ void UiSystem::drag(const Input::Pointer& pointer) {
 }
 
 void UiSystem::lift(const Input::Pointer& pointer) {
-    if (const auto ended = presses_.extract(pointer.id))
-        send(ended.mapped().target, &PointerHandler::onPointerUp, eventOf(pointer, ended.mapped().target));
+    const auto ended = presses_.extract(pointer.id);
+    if (!ended) return;
+    takeButton(pointer);
+    if (pointer.id == Input::kMousePointer) mouseIsPressingUi = false;
+    send(ended.mapped().target, &PointerHandler::onPointerUp, eventOf(pointer, ended.mapped().target));
 }
 
 void UiSystem::scrollByWheel() {

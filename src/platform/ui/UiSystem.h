@@ -36,6 +36,7 @@ private:
     void drag(const Input::Pointer& pointer);
     void lift(const Input::Pointer& pointer);
     void scrollByWheel();
+    void closeTopmost();
     void updateHover();
     void paintTooltip(UiPainter& painter) const;
 

@@ -122,6 +122,68 @@ TEST_F(Widgets, MessageBoxesAreModalAndStackWhilePaused) {
     EXPECT_TRUE(Ui::locate("Behind"));
 }
 
+TEST_F(Widgets, AMouseOnAWidgetIsTheWidgetsAlone) {
+    Ui::addSlider(column, "Volume", "Volume", {});
+    const Vec2 onSlider = whereIs("Volume");
+    const Vec2 offIt{10, 10};
+    // Whether the press and the lift reach what lies under the interface, and whether the interface held the mouse
+    // all along.
+    const auto click = [&](Vec2 from, Vec2 to) {
+        Input::Feed::mouseMove(from);
+        hold(Key::MouseLeft);
+        const bool pressReaches = Input::pressed(Key::MouseLeft);
+        bool held = Ui::ownsMouse();
+        Input::Feed::mouseMove(to);
+        frames(1);
+        held = held && Ui::ownsMouse();
+        hold(Key::MouseLeft, false);
+        return std::tuple(pressReaches, Input::released(Key::MouseLeft), held);
+    };
+    EXPECT_EQ(click(offIt, offIt), std::tuple(true, true, false));
+    EXPECT_EQ(click(onSlider, offIt), std::tuple(false, false, true));
+    EXPECT_FALSE(Ui::ownsMouse());
+    Input::Feed::mouseMove(onSlider);
+    frames(1);
+    EXPECT_TRUE(Ui::ownsMouse());
+}
+
+TEST_F(Widgets, EscapeClosesTheTopmostOpenThingAloneAndOnlyThenReachesTheScene) {
+    std::string heard;
+    const Ui::Window window = Ui::addWindow(canvas, "Painel", "Painel", 400, [&] {
+        heard += "panel ";
+        findObject("Painel")->setActive(false);
+    });
+    Dropdown& list = Ui::addDropdown(window.body, "List", {"a", "b"});
+    Ui::addTextField(window.body, "Field");
+    const auto escapeGoesOn = [&] {
+        type(Key::Escape);
+        return Input::released(Key::Escape) || Input::released("Pause");
+    };
+
+    click("Field");
+    EXPECT_FALSE(escapeGoesOn());
+    EXPECT_FALSE(TextField::focused());
+    // The list opens over everything, a box that comes later too.
+    click("List");
+    MessageBox::show("Salvar?", {{"Sim", [&] { heard += "yes "; }}});
+    EXPECT_FALSE(escapeGoesOn());
+    EXPECT_FALSE(list.isOpen());
+    EXPECT_TRUE(MessageBox::anyOpen());
+    EXPECT_FALSE(escapeGoesOn());
+    EXPECT_FALSE(MessageBox::anyOpen());
+    EXPECT_EQ(heard, "");
+    EXPECT_FALSE(escapeGoesOn());
+    EXPECT_EQ(heard, "panel ");
+    EXPECT_TRUE(escapeGoesOn());
+    EXPECT_EQ(heard, "panel ");
+
+    LogConsole::show();
+    click("0");
+    ASSERT_TRUE(findObject("LogPanel"));
+    EXPECT_FALSE(escapeGoesOn());
+    EXPECT_FALSE(findObject("LogPanel"));
+}
+
 TEST_F(Widgets, ThePickerAnswersByKeysOrPointerButNotOnCancel) {
     const std::string file = data.write("liveries/azul.PNG", Picture(4, 4).encodePng());
     data.write("liveries/notes.txt", "");

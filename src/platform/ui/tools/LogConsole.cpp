@@ -12,6 +12,7 @@ LogConsole& LogConsole::show() {
     auto& console = root.add<LogConsole>();
     Object& panel = Ui::addPanel(root, "LogPanel", Place::at(Anchor::kCenter, {0, 40}, {900, 400})).object();
     console.view_ = LogView::addTo(panel, Place::fill(Theme::kPadding));
+    panel.add<Closable>().close = [&panel] { panel.setActive(false); };
     panel.setActive(false);
     console.tab_ =
         Ui::addButton(root, "LogTab", {"0", "terminal", Ui::ButtonStyle::Glass},

@@ -48,6 +48,7 @@ TexturePtr loadPreview(const std::string& path) {
 PicturePicker& PicturePicker::open(std::function<void(const std::string&)> picked, const Options& options) {
     auto& picker = Ui::addCanvas("PicturePicker", Ui::kModalOrder).add<PicturePicker>();
     picker.picked_ = std::move(picked);
+    picker.object().add<Closable>().close = [&picker] { picker.close(); };
     picker.build(options);
     picker.browse(options.folder.empty() ? firstFolder() : options.folder);
     return picker;
@@ -131,10 +132,7 @@ void PicturePicker::onFrame() {
     const int step = int(Input::repeated(Key::Down)) - int(Input::repeated(Key::Up));
     if (step != 0 && !entries_.empty()) select(std::clamp(selected_ + step, 0, int(entries_.size()) - 1));
     if (Input::released(Key::Backspace)) browse(folderAbove(folder_));
-    if (Input::released(Key::Return))
-        confirm();
-    else if (Input::released(Key::Escape))
-        close();
+    if (Input::released(Key::Return)) confirm();
 }
 
 } // namespace vantor
