@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "Knocks.h"
 #include "TrafficWatch.h"
 #include "Trip.h"
 #include "bus/QENControlesBus.h"
@@ -99,6 +100,7 @@ float distanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
 
 Driver::Driver() : bus_(playerBus()) {
     if (!bus_) throw std::runtime_error("there is no bus to drive");
+    Knocks::on(bus_->object());
     if (const auto routes = findComponent<rootGPS>())
         for (const auto& line : routes->tdsAsLinhas)
             if (line && line->active()) route_ = line;
