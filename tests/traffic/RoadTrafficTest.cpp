@@ -48,6 +48,39 @@ TEST_F(StreetTest, CarsQueueAtABlockerAndGoWhenItLifts) {
     EXPECT_FALSE(leader->ativaLuzFreio);
 }
 
+// With the corner rays it halts as soon as they reach the bus; with the middle ray alone, at its following distance.
+TEST_F(StreetTest, ACarHaltedBehindAStandingBusShowsItsBrakeLamps) {
+    constexpr float kBusTail = 100;
+    const struct {
+        bool cornerRays;
+        float least, most;
+    } cases[] = {{true, 9, 12}, {false, 4, 7.5f}};
+    openStreet(1);
+    float x = 0;
+    for (const auto& [cornerRays, least, most] : cases) {
+        Traffic::QENAI_MelhorDetecaoDoPlayer = cornerRays;
+        Object& bus = Object::create("Bus");
+        bus.setPosition({x, 0, kBusTail + 6});
+        bus.setTag("Player");
+        addBox(bus, {2.7f, 3, 12}, {0, 1.5f, 0});
+        QENCONTROL::transformCamera->setPosition(bus.position());
+        const auto driver = spawnOn(addLine({x, 0, 0}, {x, 0, 300}));
+        wait(25);
+        const float gap = kBusTail - driver->posicaoDosRaycast->position().z;
+        EXPECT_EQ(driver->currentSpeed, 0) << cornerRays;
+        EXPECT_TRUE(gap > least && gap < most) << cornerRays << ": " << gap;
+        EXPECT_TRUE(driver->objLuzFreio->active()) << cornerRays;
+
+        bus.destroyNow();
+        wait(3);
+        EXPECT_GT(driver->currentSpeed, 0) << cornerRays;
+        EXPECT_FALSE(driver->objLuzFreio->active()) << cornerRays;
+        driver->MataCarroAgora();
+        x += 100;
+    }
+    Traffic::QENAI_MelhorDetecaoDoPlayer = true;
+}
+
 TEST_F(StreetTest, APooledCarKeepsNoSensorOrBrakeSoundFromItsLastTrip) {
     openStreet(1);
     Object& lane = addLine({}, {0, 0, 300});

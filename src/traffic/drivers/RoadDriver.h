@@ -64,8 +64,10 @@ private:
     bool noseIsTouching() const;
     /// The cosine of the angle between its heading and the way to that object.
     float aheadness(const Object& other) const;
-    void checkCorner(float sideways);
-    void judgeObstacle(const RayHit& hit);
+    /// Whether the ray to that side halted the car.
+    bool checkCorner(float sideways);
+    /// Whether what the middle ray met is near enough for the brake lamps.
+    bool judgeObstacle(const RayHit& hit);
     void setBrakeLamp(bool lit);
 
     void onTriggerEnter(Collider& other) override;
