@@ -151,6 +151,60 @@ TEST_F(StreetTest, ATrailerFollowsOnEveryTrip) {
     }
 }
 
+// A lane of 3.5 m that bends through a right angle, as tightly as a main road of the maps does. The tractor steers
+// out from the bend so that its trailer does not cut across the inside of it.
+TEST_F(StreetTest, ATractorAndItsTrailerKeepWithinTheirLaneRoundABend) {
+    constexpr float kRadius = 60;
+    constexpr float kHalfLane = 1.75f;
+    openStreet(1, bodywork::RoadStyle::Tractor);
+    float x = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+        // Straight on along +z, round the bend to the side, and straight on again.
+        std::vector<Vec3> middle;
+        for (float z = -120; z < 0; z += 10) middle.push_back({x, 0, z});
+        for (float angle = 0; angle < 90; angle += 4)
+            middle.push_back(
+                Vec3(x + side * kRadius * (1 - std::cos(angle * kDegToRad)), 0, kRadius * std::sin(angle * kDegToRad)));
+        for (float along = 0; along <= 100; along += 10) middle.push_back({x + side * (kRadius + along), 0, kRadius});
+        Object& lane = Object::create("Chain");
+        buildWhole([&] {
+            lane.add<AutoNextWaypoints>();
+            for (const Vec3& point : middle) lane.addChild({}, point).add<WaiPointQEN>();
+        });
+        const auto fine = [&] {
+            std::vector<Vec3> points;
+            for (std::size_t i = 1; i < middle.size(); ++i)
+                for (float share = 0; share < 1; share += 0.05f)
+                    points.push_back(lerp(middle[i - 1], middle[i], share));
+            return points;
+        }();
+        const auto offLane = [&](Vec3 point) {
+            float nearest = INFINITY;
+            for (const Vec3& on : fine) nearest = std::min(nearest, distance(Vec3(point.x, 0, point.z), on));
+            return nearest;
+        };
+
+        const auto driver = spawnOn(lane, 4); // With its trailer on the lane behind it.
+        QENCONTROL::transformCamera->setPosition(middle.front());
+        float farthest = 0;
+        while (driver->running() && driver->object().position().z < kRadius - 1) {
+            frames(1);
+            for (const Ref<Object>& body : {Ref<Object>(driver->object()), driver->trailers[0]}) {
+                const auto box = body->get<BoxCollider>();
+                for (const float across : {-0.5f, 0.5f})
+                    for (const float along : {-0.5f, 0.5f})
+                        farthest =
+                            std::max(farthest,
+                                     offLane(body->toWorldPoint(box->center() + box->size() * Vec3(across, 0, along))));
+            }
+        }
+        EXPECT_GT(driver->object().position().z, kRadius - 1) << side;
+        EXPECT_LT(farthest, kHalfLane) << side;
+        driver->MataCarroAgora();
+        x += 400;
+    }
+}
+
 TEST_F(StreetTest, ACarThatThePlayerHitsIsKnockedAwayAndShowsItsHazardLights) {
     QENCONTROL::temColisao = true;
     openStreet(1);

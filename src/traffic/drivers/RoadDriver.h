@@ -56,6 +56,8 @@ private:
     void onDestroy() override;
     void leaveRoute() override { MataCarroAgora(); }
     void onNodeReached(VehicleNode& node) override;
+    /// Beside the node, out from the bend, so that the trailers do not cut across the inside of it.
+    Vec3 aimPoint() override;
     void addFrontSensor();
     void followRoute();
     void playEngine();
@@ -85,6 +87,10 @@ private:
     Ref<QENAI_CarFrontalCollider> scriptColisorFrontal;
     Ref<Light> luzFarolReal;
     std::vector<Vec3> trailerOffsets_;
+    float trailerReach_ = 0; ///< From its middle to the farthest trailer's axles.
+    Ref<Object> wideFor_;    ///< The node that `wideOffset_` was worked out for.
+    Vec3 wideOffset_{};
+    float lastBend_ = 0; ///< The curvature at the node before, which the trailers are still going round.
     bool tahColidindoComOutro = false;
     float temporizadorColisorSobreposto = 0;
     float sinceOverlap_ = 0;
