@@ -84,6 +84,7 @@ private:
             const bool onBend = std::abs(centre.turnBetween(at - 12, at + 12)) > 8;
             const bool wanted = busy || landOf(network_.roadside(way, at)).builtUp;
             if (byStop || onBend || !wanted || !rng_.chance(busy ? 0.3f : 0.12f)) continue;
+            // Tested after the draw, on which the draws for the rest of the street follow.
             const bool nearJunction = std::min(at, centre.length() - at) < kParkedClearOfJunction;
             if (nearJunction || std::abs(centre.turnBetween(at - 12, at + 12)) > kParkedOnBendsUpTo) continue;
             addIfHere(features_.carParking, centre.at(at).moved(section.kerb() - 1.05f, 0, 0));
