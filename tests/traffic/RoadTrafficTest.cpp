@@ -230,6 +230,37 @@ TEST_F(StreetTest, ACarThatThePlayerHitsIsKnockedAwayAndShowsItsHazardLights) {
     QENCONTROL::temColisao = false;
 }
 
+// A trailer that the player's bus touches is as much in a crash as its tractor: it no longer sweeps on into the bus.
+TEST_F(StreetTest, ABusThatTouchesATrailerStopsTheTractorAndTheTrailerWithIt) {
+    QENCONTROL::temColisao = true;
+    openStreet(1, bodywork::RoadStyle::Tractor);
+    addGround();
+    Object& lane = addLine({}, {0, 0, 300});
+    Object& blocker = addBlocker(lane, {{0, 0, 100}});
+    const auto driver = spawnOn(lane);
+    QENCONTROL::transformCamera->setPosition({0, 0, 90});
+    wait(20);
+    const Ref<Object> trailer = driver->trailers[0];
+    ASSERT_EQ(driver->currentSpeed, 0);
+
+    Object& bus = Object::create("Bus");
+    bus.setTag("Player");
+    bus.setPosition({6, 1.6f, trailer->position().z});
+    addBox(bus, {2.5f, 2.6f, 4});
+    auto& body = bus.add<RigidBody>();
+    body.setMass(12000);
+    body.setUseGravity(false);
+    body.setVelocity(kRight * -3.0f);
+    wait(2);
+    EXPECT_TRUE(driver->hasCrashed);
+    bus.destroyNow();
+    blocker.setActive(false);
+    const Vec3 stoodAt = trailer->position();
+    wait(6);
+    EXPECT_LT(distance(trailer->position(), stoodAt), 1);
+    QENCONTROL::temColisao = false;
+}
+
 TEST_F(StreetTest, ATollGateLiftsForTrafficAndRecoversFromAVehicleThatVanishesInIt) {
     openStreet(1);
     Object& lane = addLine({}, {0, 0, 200});

@@ -39,6 +39,8 @@ public:
     void Slow();
     void ResetaSpeed();
     void MakeTheCollision() { ColidiuPraValer(true); }
+    /// A touch on one of its trailers counts as a touch on the vehicle.
+    void trailerTouched(const Contact& contact) { onContactEnter(contact); }
 
 protected:
     void onCreate() override;
