@@ -151,21 +151,26 @@ TEST_F(StreetTest, ATrailerFollowsOnEveryTrip) {
     }
 }
 
-// A lane of 3.5 m that bends through a right angle, as tightly as a main road of the maps does. The tractor steers
-// out from the bend so that its trailer does not cut across the inside of it.
+// Lanes of 3.5 m that bend through a right angle, as tightly as the main roads of the maps do. The tractor steers
+// out from the bend so that its trailer does not cut across the inside of it; on a tight bend to the left it keeps the
+// trailer off the centre line and goes out onto the shoulder itself.
 TEST_F(StreetTest, ATractorAndItsTrailerKeepWithinTheirLaneRoundABend) {
-    constexpr float kRadius = 60;
     constexpr float kHalfLane = 1.75f;
+    const struct {
+        float side; ///< -1 to the left.
+        float radius;
+        float mostLeft, mostRight; ///< Of the lane's middle.
+    } bends[] = {{-1, 60, kHalfLane, kHalfLane}, {1, 60, kHalfLane, kHalfLane}, {-1, 45, kHalfLane, kHalfLane + 0.5f}};
     openStreet(1, bodywork::RoadStyle::Tractor);
     float x = 0;
-    for (const float side : {-1.0f, 1.0f}) {
+    for (const auto& [side, radius, mostLeft, mostRight] : bends) {
         // Straight on along +z, round the bend to the side, and straight on again.
         std::vector<Vec3> middle;
         for (float z = -120; z < 0; z += 10) middle.push_back({x, 0, z});
         for (float angle = 0; angle < 90; angle += 4)
             middle.push_back(
-                Vec3(x + side * kRadius * (1 - std::cos(angle * kDegToRad)), 0, kRadius * std::sin(angle * kDegToRad)));
-        for (float along = 0; along <= 100; along += 10) middle.push_back({x + side * (kRadius + along), 0, kRadius});
+                Vec3(x + side * radius * (1 - std::cos(angle * kDegToRad)), 0, radius * std::sin(angle * kDegToRad)));
+        for (float along = 0; along <= 100; along += 10) middle.push_back({x + side * (radius + along), 0, radius});
         Object& lane = Object::create("Chain");
         buildWhole([&] {
             lane.add<AutoNextWaypoints>();
@@ -178,28 +183,37 @@ TEST_F(StreetTest, ATractorAndItsTrailerKeepWithinTheirLaneRoundABend) {
                     points.push_back(lerp(middle[i - 1], middle[i], share));
             return points;
         }();
-        const auto offLane = [&](Vec3 point) {
-            float nearest = INFINITY;
-            for (const Vec3& on : fine) nearest = std::min(nearest, distance(Vec3(point.x, 0, point.z), on));
-            return nearest;
+        // How far to the right of the lane's middle.
+        const auto across = [&](Vec3 point) {
+            point.y = 0;
+            std::size_t nearest = 0;
+            for (std::size_t i = 1; i + 1 < fine.size(); ++i)
+                if (distance(point, fine[i]) < distance(point, fine[nearest])) nearest = i;
+            const Vec3 along = normalized(fine[nearest + 1] - fine[nearest]);
+            return dot(point - fine[nearest], Vec3(along.z, 0, -along.x));
         };
 
         const auto driver = spawnOn(lane, 4); // With its trailer on the lane behind it.
         QENCONTROL::transformCamera->setPosition(middle.front());
-        float farthest = 0;
-        while (driver->running() && driver->object().position().z < kRadius - 1) {
+        float left = 0;
+        float right = 0;
+        while (driver->running() && driver->object().position().z < radius - 1) {
             frames(1);
             for (const Ref<Object>& body : {Ref<Object>(driver->object()), driver->trailers[0]}) {
                 const auto box = body->get<BoxCollider>();
-                for (const float across : {-0.5f, 0.5f})
-                    for (const float along : {-0.5f, 0.5f})
-                        farthest =
-                            std::max(farthest,
-                                     offLane(body->toWorldPoint(box->center() + box->size() * Vec3(across, 0, along))));
+                for (const float sideways : {-0.5f, 0.5f}) {
+                    for (const float ahead : {-0.5f, 0.5f}) {
+                        const float off =
+                            across(body->toWorldPoint(box->center() + box->size() * Vec3(sideways, 0, ahead)));
+                        left = std::max(left, -off);
+                        right = std::max(right, off);
+                    }
+                }
             }
         }
-        EXPECT_GT(driver->object().position().z, kRadius - 1) << side;
-        EXPECT_LT(farthest, kHalfLane) << side;
+        EXPECT_GT(driver->object().position().z, radius - 1) << side << radius;
+        EXPECT_LT(left, mostLeft) << side << radius;
+        EXPECT_LT(right, mostRight) << side << radius;
         driver->MataCarroAgora();
         x += 400;
     }

@@ -135,7 +135,8 @@ void RoadDriver::onNodeReached(VehicleNode& node) {
 
 Vec3 RoadDriver::aimPoint() {
     constexpr float kShortest = 0.5f;
-    constexpr float kWidest = 1; ///< Half a shoulder.
+    constexpr float kWidest = 1.5f;       ///< Short of the edge of a shoulder.
+    constexpr float kTrailerPlay = 0.45f; ///< How far a trailer's axles may run inside the middle of the lane.
     if (trailerReach_ == 0 || !waypoint) return RouteFollower::aimPoint();
     const Vec3 at = waypoint->position();
     if (wideFor_ == waypoint) return at + wideOffset_;
@@ -156,8 +157,10 @@ Vec3 RoadDriver::aimPoint() {
     lastBend_ = bend;
     wideFor_ = waypoint;
     // The trailers' axles run inside the tractor's path by about reach² / 2R, and the tractor's nose swings out a
-    // little: going out by a third of the cut shares the swept width evenly about the middle of the lane.
-    const float wide = std::min(trailerReach_ * trailerReach_ * std::abs(held) / 6, kWidest);
+    // little: going out by a third of the cut shares the swept width evenly about the middle of the lane. On a bend to
+    // the left the cut would cross the centre line, so there the tractor goes out onto the shoulder rather.
+    const float cut = trailerReach_ * trailerReach_ * std::abs(held) / 2;
+    const float wide = std::min(held < 0 ? std::max(cut / 3, cut - kTrailerPlay) : cut / 3, kWidest);
     const Vec3 right = squaredLength(in) > 0 ? normalized(Vec3(in.z, 0, -in.x)) : object().right();
     wideOffset_ = right * (held > 0 ? -wide : wide);
     return at + wideOffset_;
