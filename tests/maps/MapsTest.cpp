@@ -2,6 +2,7 @@
 #include "content/maps/TileFeatures.h"
 #include "content/maps/network/Routes.h"
 #include "content/maps/scenery/FinishedScenery.h"
+#include "content/vehicles/RoadModels.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace vantor {
 namespace {
@@ -88,6 +90,184 @@ TEST_P(EveryMap, LanesLieOnTheAsphaltWithNothingInThem) {
         expectClearLanes(findTileFeatures(network, "", tile));
         root.destroyNow();
     }
+}
+
+/// A rectangle on the plan.
+struct Footprint {
+    Vec2 centre;
+    Vec2 forward; ///< Of unit length.
+    float halfLength = 0;
+    float halfWidth = 0;
+
+    static Footprint of(const Spot& spot, Vec2 size) {
+        return {planOf(spot.position), normalized(planOf(spot.forward)), size.y / 2, size.x / 2};
+    }
+    std::array<Vec2, 4> corners() const {
+        const Vec2 along = forward * halfLength;
+        const Vec2 across = Vec2(forward.y, -forward.x) * halfWidth;
+        return {centre + along + across, centre + along - across, centre - along - across, centre - along + across};
+    }
+};
+
+/// How far apart two rectangles are along the axis that best separates them; negative where they overlap. It is never
+/// more than the distance between them.
+float separation(const Footprint& a, const Footprint& b) {
+    float best = -INFINITY;
+    for (const Footprint* box : {&a, &b}) {
+        for (const Vec2& axis : {box->forward, Vec2(box->forward.y, -box->forward.x)}) {
+            const auto span = [&](const Footprint& of) {
+                float least = INFINITY;
+                float most = -INFINITY;
+                for (const Vec2& corner : of.corners()) {
+                    least = std::min(least, dot(corner, axis));
+                    most = std::max(most, dot(corner, axis));
+                }
+                return std::pair(least, most);
+            };
+            const auto [aLeast, aMost] = span(a);
+            const auto [bLeast, bMost] = span(b);
+            best = std::max(best, std::max(bLeast - aMost, aLeast - bMost));
+        }
+    }
+    return best;
+}
+
+/// What stands at the roadside, and how near to it anything that drives the map has come.
+class Roadside {
+public:
+    void add(Footprint footprint, std::string what) {
+        const std::size_t index = things_.size();
+        things_.push_back({footprint, std::move(what)});
+        for (const Vec2& corner : footprint.corners()) {
+            auto& cell = grid_[cellOf(corner)];
+            if (cell.empty() || cell.back() != index) cell.push_back(index);
+        }
+    }
+
+    /// Drives a coach along the path with its front axle on it; its rear axle trails, as on a real bus.
+    void sweep(const Path& path, const std::string& name) {
+        constexpr float kWheelbase = 7.2f;
+        constexpr float kFrontOverhang = 2.7f;
+        constexpr float kRearOverhang = 4.1f;
+        constexpr float kHalfWidth = 1.45f; ///< With its mirrors.
+        constexpr float kStep = 0.25f;
+        constexpr float kRunIn = 20;
+        // Straight in along its first step.
+        const Spot start{path.start().position, headingBetween(path.points()[0], path.points()[1])};
+        Vec2 rear = planOf(start.at(0, 0, -kRunIn - kWheelbase));
+        for (float station = -kRunIn; station < path.length(); station += kStep) {
+            const Vec2 front = station < 0 ? planOf(start.at(0, 0, station)) : planOf(path.at(station).position);
+            const Vec2 heading = normalized(front - rear);
+            rear = front - heading * kWheelbase;
+            const float length = kRearOverhang + kWheelbase + kFrontOverhang;
+            const Footprint body{rear + heading * (length / 2 - kRearOverhang), heading, length / 2, kHalfWidth};
+            const auto [x, y] = cellOf(body.centre);
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const auto cell = grid_.find({x + dx, y + dy});
+                    if (cell == grid_.end()) continue;
+                    for (const std::size_t index : cell->second) {
+                        Thing& thing = things_[index];
+                        const float gap = separation(body, thing.footprint);
+                        if (gap < thing.gap) thing.gap = gap, thing.nearest = name;
+                    }
+                }
+            }
+        }
+    }
+
+    /// Each thing that some path came nearer to than `least`.
+    std::vector<std::string> tooNear(float least) const {
+        std::vector<std::string> found;
+        for (const Thing& thing : things_) {
+            if (thing.gap < least)
+                found.push_back(fmt::format("{} {} is {:.2f} m from {}", thing.what,
+                                            where(atHeight(thing.footprint.centre, 0)), thing.gap, thing.nearest));
+        }
+        return found;
+    }
+
+private:
+    struct Thing {
+        Footprint footprint;
+        std::string what;
+        float gap = INFINITY;
+        std::string nearest;
+    };
+    /// A body finds all that it may touch in the cells round its centre's.
+    static constexpr float kCell = 20;
+
+    static std::pair<int, int> cellOf(Vec2 point) {
+        return {int(std::floor(point.x / kCell)), int(std::floor(point.y / kCell))};
+    }
+    struct CellHash {
+        std::size_t operator()(std::pair<int, int> cell) const {
+            return std::hash<std::int64_t>()(std::int64_t(cell.first) << 32 ^ cell.second);
+        }
+    };
+
+    std::vector<Thing> things_;
+    std::unordered_map<std::pair<int, int>, std::vector<std::size_t>, CellHash> grid_;
+};
+
+/// The largest of the cars that may stand at a spot, mirrors and all: across and along.
+Vec2 largestParkedCar() {
+    using enum bodywork::RoadStyle;
+    Vec2 largest{};
+    for (const auto style : {Hatchback, Saloon, Estate, PickUp, Van}) {
+        const Bounds bounds = bodywork::roadModel(style, 0xffffff)->body->bounds();
+        largest =
+            max(largest, Vec2(2 * std::max(-bounds.min.x, bounds.max.x), 2 * std::max(-bounds.min.z, bounds.max.z)));
+    }
+    return largest;
+}
+
+// Buses and traffic keep to their lanes; what stands at the roadside stays clear of the whole of a long bus, which
+// swings its front out of a turn and cuts in with its rear, along every line and through every turn at a junction.
+TEST_P(EveryMap, ParkedCarsAndBrokenDownBusesStandClearOfWhatBusesAndTrafficSweep) {
+    constexpr float kLeastGap = 0.1f;
+    constexpr Vec2 kBus{2.6f, 13};
+    Roadside roadside;
+    const Vec2 car = largestParkedCar();
+    for (const TileCoord tile : network.tiles) {
+        const TileFeatures features = findTileFeatures(network, "", tile);
+        const auto global = [&](Spot spot) { return Spot{spot.position + tile.centre(), spot.forward}; };
+        for (const Spot& spot : features.carParking) roadside.add(Footprint::of(global(spot), car), "the parked car");
+        for (const Spot& spot : features.busParking) roadside.add(Footprint::of(global(spot), kBus), "the parked bus");
+        // Through every turn, from the lane before it to the one after.
+        std::vector<int> before(features.lanes.size(), -1);
+        for (std::size_t i = 0; i < features.lanes.size(); ++i)
+            for (const int next : features.lanes[i].next) before[next] = int(i);
+        for (std::size_t i = 0; i < features.lanes.size(); ++i) {
+            const Lane& lane = features.lanes[i];
+            if (lane.turn == Turn::None) continue;
+            std::vector<Vec3> points;
+            const auto append = [&](const Lane& piece) {
+                for (const Vec3& point : piece.path.points())
+                    if (points.empty() || distance(points.back(), point + tile.centre()) > 0.01f)
+                        points.push_back(point + tile.centre());
+            };
+            if (before[i] >= 0) append(features.lanes[before[i]]);
+            append(lane);
+            if (!lane.next.empty()) append(features.lanes[lane.next.front()]);
+            roadside.sweep(Path(points), "a turn at a junction " + where(lane.path.start().position + tile.centre()));
+        }
+    }
+    for (const Landmark& landmark : network.landmarks) {
+        if (landmark.description.kind != "broken bus") continue;
+        const TileCoord tile = TileCoord::holding(atHeight(landmark.description.at, 0));
+        Object& root = Object::create("Tile");
+        root.setPosition(tile.centre());
+        buildWhole([&] { makeScenery(*plan, false, tile, SceneryParts::Solids).place(root); });
+        const Ref<Object> bus = root.findDescendant("Breakdown");
+        ASSERT_TRUE(bus) << where(atHeight(landmark.description.at, 0));
+        roadside.add(Footprint::of({bus->position(), bus->forward()}, kBus), "the broken-down bus");
+        root.destroyNow();
+    }
+    for (const LineDescription& line : plan->description.lines)
+        if (!line.to.empty()) roadside.sweep(routeOf(network, line), "line " + line.name);
+    const std::vector<std::string> tooNear = roadside.tooNear(kLeastGap);
+    EXPECT_TRUE(tooNear.empty()) << tooNear.size() << " too near, such as " << (tooNear.empty() ? "" : tooNear.front());
 }
 
 using SceneryLooks = EngineTest;

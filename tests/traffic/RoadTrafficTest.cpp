@@ -48,6 +48,39 @@ TEST_F(StreetTest, CarsQueueAtABlockerAndGoWhenItLifts) {
     EXPECT_FALSE(leader->ativaLuzFreio);
 }
 
+// With the corner rays it halts as soon as they reach the bus; with the middle ray alone, at its following distance.
+TEST_F(StreetTest, ACarHaltedBehindAStandingBusShowsItsBrakeLamps) {
+    constexpr float kBusTail = 100;
+    const struct {
+        bool cornerRays;
+        float least, most;
+    } cases[] = {{true, 9, 12}, {false, 4, 7.5f}};
+    openStreet(1);
+    float x = 0;
+    for (const auto& [cornerRays, least, most] : cases) {
+        Traffic::QENAI_MelhorDetecaoDoPlayer = cornerRays;
+        Object& bus = Object::create("Bus");
+        bus.setPosition({x, 0, kBusTail + 6});
+        bus.setTag("Player");
+        addBox(bus, {2.7f, 3, 12}, {0, 1.5f, 0});
+        QENCONTROL::transformCamera->setPosition(bus.position());
+        const auto driver = spawnOn(addLine({x, 0, 0}, {x, 0, 300}));
+        wait(25);
+        const float gap = kBusTail - driver->posicaoDosRaycast->position().z;
+        EXPECT_EQ(driver->currentSpeed, 0) << cornerRays;
+        EXPECT_TRUE(gap > least && gap < most) << cornerRays << ": " << gap;
+        EXPECT_TRUE(driver->objLuzFreio->active()) << cornerRays;
+
+        bus.destroyNow();
+        wait(3);
+        EXPECT_GT(driver->currentSpeed, 0) << cornerRays;
+        EXPECT_FALSE(driver->objLuzFreio->active()) << cornerRays;
+        driver->MataCarroAgora();
+        x += 100;
+    }
+    Traffic::QENAI_MelhorDetecaoDoPlayer = true;
+}
+
 TEST_F(StreetTest, APooledCarKeepsNoSensorOrBrakeSoundFromItsLastTrip) {
     openStreet(1);
     Object& lane = addLine({}, {0, 0, 300});
@@ -118,6 +151,74 @@ TEST_F(StreetTest, ATrailerFollowsOnEveryTrip) {
     }
 }
 
+// Lanes of 3.5 m that bend through a right angle, as tightly as the main roads of the maps do. The tractor steers
+// out from the bend so that its trailer does not cut across the inside of it; on a tight bend to the left it keeps the
+// trailer off the centre line and goes out onto the shoulder itself.
+TEST_F(StreetTest, ATractorAndItsTrailerKeepWithinTheirLaneRoundABend) {
+    constexpr float kHalfLane = 1.75f;
+    const struct {
+        float side; ///< -1 to the left.
+        float radius;
+        float mostLeft, mostRight; ///< Of the lane's middle.
+    } bends[] = {{-1, 60, kHalfLane, kHalfLane}, {1, 60, kHalfLane, kHalfLane}, {-1, 45, kHalfLane, kHalfLane + 0.5f}};
+    openStreet(1, bodywork::RoadStyle::Tractor);
+    float x = 0;
+    for (const auto& [side, radius, mostLeft, mostRight] : bends) {
+        // Straight on along +z, round the bend to the side, and straight on again.
+        std::vector<Vec3> middle;
+        for (float z = -120; z < 0; z += 10) middle.push_back({x, 0, z});
+        for (float angle = 0; angle < 90; angle += 4)
+            middle.push_back(
+                Vec3(x + side * radius * (1 - std::cos(angle * kDegToRad)), 0, radius * std::sin(angle * kDegToRad)));
+        for (float along = 0; along <= 100; along += 10) middle.push_back({x + side * (radius + along), 0, radius});
+        Object& lane = Object::create("Chain");
+        buildWhole([&] {
+            lane.add<AutoNextWaypoints>();
+            for (const Vec3& point : middle) lane.addChild({}, point).add<WaiPointQEN>();
+        });
+        const auto fine = [&] {
+            std::vector<Vec3> points;
+            for (std::size_t i = 1; i < middle.size(); ++i)
+                for (float share = 0; share < 1; share += 0.05f)
+                    points.push_back(lerp(middle[i - 1], middle[i], share));
+            return points;
+        }();
+        // How far to the right of the lane's middle.
+        const auto across = [&](Vec3 point) {
+            point.y = 0;
+            std::size_t nearest = 0;
+            for (std::size_t i = 1; i + 1 < fine.size(); ++i)
+                if (distance(point, fine[i]) < distance(point, fine[nearest])) nearest = i;
+            const Vec3 along = normalized(fine[nearest + 1] - fine[nearest]);
+            return dot(point - fine[nearest], Vec3(along.z, 0, -along.x));
+        };
+
+        const auto driver = spawnOn(lane, 4); // With its trailer on the lane behind it.
+        QENCONTROL::transformCamera->setPosition(middle.front());
+        float left = 0;
+        float right = 0;
+        while (driver->running() && driver->object().position().z < radius - 1) {
+            frames(1);
+            for (const Ref<Object>& body : {Ref<Object>(driver->object()), driver->trailers[0]}) {
+                const auto box = body->get<BoxCollider>();
+                for (const float sideways : {-0.5f, 0.5f}) {
+                    for (const float ahead : {-0.5f, 0.5f}) {
+                        const float off =
+                            across(body->toWorldPoint(box->center() + box->size() * Vec3(sideways, 0, ahead)));
+                        left = std::max(left, -off);
+                        right = std::max(right, off);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(driver->object().position().z, radius - 1) << side << radius;
+        EXPECT_LT(left, mostLeft) << side << radius;
+        EXPECT_LT(right, mostRight) << side << radius;
+        driver->MataCarroAgora();
+        x += 400;
+    }
+}
+
 TEST_F(StreetTest, ACarThatThePlayerHitsIsKnockedAwayAndShowsItsHazardLights) {
     QENCONTROL::temColisao = true;
     openStreet(1);
@@ -140,6 +241,37 @@ TEST_F(StreetTest, ACarThatThePlayerHitsIsKnockedAwayAndShowsItsHazardLights) {
     EXPECT_TRUE(driver->hasCrashed && driver->ativaLuzSetaD && driver->ativaLuzSetaE);
     EXPECT_GT(driver->object().position().z, stoodAt + 0.5f);
     EXPECT_NEAR(driver->object().position().y, 0, 0.5f);
+    QENCONTROL::temColisao = false;
+}
+
+// A trailer that the player's bus touches is as much in a crash as its tractor: it no longer sweeps on into the bus.
+TEST_F(StreetTest, ABusThatTouchesATrailerStopsTheTractorAndTheTrailerWithIt) {
+    QENCONTROL::temColisao = true;
+    openStreet(1, bodywork::RoadStyle::Tractor);
+    addGround();
+    Object& lane = addLine({}, {0, 0, 300});
+    Object& blocker = addBlocker(lane, {{0, 0, 100}});
+    const auto driver = spawnOn(lane);
+    QENCONTROL::transformCamera->setPosition({0, 0, 90});
+    wait(20);
+    const Ref<Object> trailer = driver->trailers[0];
+    ASSERT_EQ(driver->currentSpeed, 0);
+
+    Object& bus = Object::create("Bus");
+    bus.setTag("Player");
+    bus.setPosition({6, 1.6f, trailer->position().z});
+    addBox(bus, {2.5f, 2.6f, 4});
+    auto& body = bus.add<RigidBody>();
+    body.setMass(12000);
+    body.setUseGravity(false);
+    body.setVelocity(kRight * -3.0f);
+    wait(2);
+    EXPECT_TRUE(driver->hasCrashed);
+    bus.destroyNow();
+    blocker.setActive(false);
+    const Vec3 stoodAt = trailer->position();
+    wait(6);
+    EXPECT_LT(distance(trailer->position(), stoodAt), 1);
     QENCONTROL::temColisao = false;
 }
 

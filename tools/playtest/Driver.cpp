@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "Knocks.h"
 #include "TrafficWatch.h"
 #include "Trip.h"
 #include "bus/QENControlesBus.h"
@@ -99,6 +100,7 @@ float distanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
 
 Driver::Driver() : bus_(playerBus()) {
     if (!bus_) throw std::runtime_error("there is no bus to drive");
+    Knocks::on(bus_->object());
     if (const auto routes = findComponent<rootGPS>())
         for (const auto& line : routes->tdsAsLinhas)
             if (line && line->active()) route_ = line;
@@ -282,17 +284,28 @@ float Driver::gapToTraffic() {
         const Vec3 size = box ? box->size() : Vec3(2, 1.5f, 4.5f);
         const std::vector<Vec3> path = pathOf(*car, moving * kHorizon + size.z);
         for (float t = 0; t <= kHorizon && t * speed - kMargin < gap; t += kTimeStep) {
-            const Footprint place = footprintAt(path, moving * t, size, car->object().forward());
-            if (std::abs(place.front.y - position.y) > 3) break; // Under or over a bridge.
+            // Its trailers come on behind it, straight ahead for so short a while.
+            std::vector<Footprint> places{footprintAt(path, moving * t, size, car->object().forward())};
+            for (const Ref<Object>& trailer : car->trailers) {
+                const auto trailerBox = trailer && trailer->active() ? trailer->get<BoxCollider>() : nullptr;
+                if (!trailerBox) continue;
+                const Vec3 heading = normalized(level(trailer->forward()));
+                const Vec3 middle = trailer->toWorldPoint(trailerBox->center()) + heading * (moving * t);
+                const float half = trailerBox->size().z / 2;
+                places.push_back({middle - heading * half, middle + heading * half, trailerBox->size().x / 2});
+            }
+            if (std::abs(places.front().front.y - position.y) > 3) break; // Under or over a bridge.
             const float pivotStation = station_ + speed * t - kPivotBack;
             const Vec3 pivot = pointAt(pivotStation);
             const Vec3 along = normalized(level(pointAt(pivotStation + 2) - pointAt(pivotStation - 2)));
-            const float reach = place.halfWidth + kHalfWidth + kSideMargin;
             // The first point of the bus, from the nose back, that it would touch.
             std::optional<float> touch;
-            for (float ahead = kNose + kNoseMargin; ahead >= -kTail && !touch; ahead -= 1)
-                if (distanceToSegment(pivot + along * (ahead + kPivotBack), place.back, place.front) < reach)
-                    touch = ahead;
+            for (const Footprint& place : places) {
+                const float reach = place.halfWidth + kHalfWidth + kSideMargin;
+                for (float ahead = kNose + kNoseMargin; ahead >= -kTail && (!touch || ahead > *touch); ahead -= 1)
+                    if (distanceToSegment(pivot + along * (ahead + kPivotBack), place.back, place.front) < reach)
+                        touch = ahead;
+            }
             if (!touch) continue;
             if (*touch > kRearThird && waitsFor(*car, along)) gap = std::min(gap, t * speed - kMargin);
             break;

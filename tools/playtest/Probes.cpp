@@ -1,5 +1,6 @@
 #include "Probes.h"
 
+#include "Knocks.h"
 #include "TrafficWatch.h"
 #include "Trip.h"
 #include "bus/QENControlesBus.h"
@@ -8,6 +9,7 @@
 #include "controls/cameras/MouseOrbitCamera.h"
 #include "passengers/walkers/PavementWalkers.h"
 #include "platform/engine/Host.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Faults.h"
@@ -44,6 +46,10 @@ std::vector<Reading> takeReadings() {
     float nearestCar = 1000;
     for (const auto& driver : drivers) nearestCar = std::min(nearestCar, driver->distanciaDoPlayer);
     read("nearestcar", nearestCar);
+    read("unlitstops", std::ranges::count_if(drivers, [](auto& driver) {
+             return driver->currentSpeed == 0 && !driver->hasCrashed && driver->animarLuzesAIs && driver->objLuzFreio &&
+                    !driver->objLuzFreio->active();
+         }));
     read("quietest", TrafficWatch::quietest());
     read("trains", findComponents<QenTremRoot>().size());
     read("opentolls",
@@ -92,6 +98,23 @@ std::vector<Reading> takeReadings() {
     read("complaints", bus->reclamacaoNaoParouDesembarque + bus->reclamacaoFreada + bus->reclamacaoVelocidadeAlta +
                            bus->reclamacaoVelocidadeBaixa);
     read("crashes", bus->reclamacaoBatidaCarros + bus->reclamacaoBatidaGenerica + bus->reclamacaoAtropelamentos);
+    const Knocks& knocks = Knocks::on(bus->object());
+    read("trafficknocks", knocks.traffic);
+    read("parkedknocks", knocks.parked);
+    // The traffic vehicle that stands nearest behind the bus, as its own nose sees the bus.
+    constexpr float kQueueSight = 30;
+    float queued = 1000;
+    bool queuedLit = false;
+    for (const auto& driver : drivers) {
+        if (driver->currentSpeed != 0 || !driver->posicaoDosRaycast) continue;
+        const Object& nose = *driver->posicaoDosRaycast;
+        const auto hit = Physics::raycast({nose.position(), nose.forward()}, kQueueSight);
+        if (!hit || hit->collider->object().getInParents<QENControlesBus>() != bus || hit->distance > queued) continue;
+        queued = hit->distance;
+        queuedLit = driver->objLuzFreio && driver->objLuzFreio->active();
+    }
+    read("queued", queued);
+    read("queuedlit", int(queuedLit));
     read("fines", bus->reclamacaoMultasVelocidade);
     return readings;
 }

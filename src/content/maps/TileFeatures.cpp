@@ -64,6 +64,9 @@ private:
         constexpr float kParkingStep = 6.5f;
         constexpr float kClearOfJunction = 14;
         constexpr float kClearOfStop = 42;
+        // A long bus swings its front out of a turn, and its rear cuts in on a bend: no car stands where it does.
+        constexpr float kParkedClearOfJunction = 30;
+        constexpr float kParkedOnBendsUpTo = 3;
         const RoadClass& section = network_.section(way);
         const Path centre = network_.centre(way);
         addWalk(centre.offset(section.kerb() + section.pavement / 2, kKerbHeight), isBusy(way, centre.length() / 2));
@@ -81,6 +84,9 @@ private:
             const bool onBend = std::abs(centre.turnBetween(at - 12, at + 12)) > 8;
             const bool wanted = busy || landOf(network_.roadside(way, at)).builtUp;
             if (byStop || onBend || !wanted || !rng_.chance(busy ? 0.3f : 0.12f)) continue;
+            // Tested after the draw, on which the draws for the rest of the street follow.
+            const bool nearJunction = std::min(at, centre.length() - at) < kParkedClearOfJunction;
+            if (nearJunction || std::abs(centre.turnBetween(at - 12, at + 12)) > kParkedOnBendsUpTo) continue;
             addIfHere(features_.carParking, centre.at(at).moved(section.kerb() - 1.05f, 0, 0));
         }
     }

@@ -20,10 +20,12 @@ void QenTremTrailer::onEnable() {
 // After the frame, so that its leader has moved.
 void QenTremTrailer::onAfterFrame() {
     if (!vagaoDaFrente || !scriptDoVagaoDaFrente) return;
-    const float speed = scriptDoVagaoDaFrente->currentSpeed;
+    // A crashed tractor is in the hands of the physics, and drags nothing along.
+    const bool towed = !scriptDoVagaoDaFrente->hasCrashed;
+    const float speed = towed ? scriptDoVagaoDaFrente->currentSpeed : 0;
     const Vec3 hitch = vagaoDaFrente->position();
     const float slack = distance(object().position(), hitch) - distanciaPraPararDoWaypoint;
-    if (slack > 0) {
+    if (towed && slack > 0) {
         object().lookAt(hitch);
         object().setPosition(moveTowards(object().position(), hitch, std::min(speed * Time::delta(), slack)));
     }
@@ -32,6 +34,10 @@ void QenTremTrailer::onAfterFrame() {
     turnWheels(speed);
     showLamps();
     playPlainSound(speed >= 1, kRoadLoudness);
+}
+
+void QenTremTrailer::onContactEnter(const Contact& contact) {
+    if (scriptDoVagaoDaFrente) scriptDoVagaoDaFrente->trailerTouched(contact);
 }
 
 } // namespace vantor

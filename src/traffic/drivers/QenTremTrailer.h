@@ -20,6 +20,7 @@ private:
     void onEnable() override;
     void onAfterFrame() override;
     void onDisable() override { silence(); }
+    void onContactEnter(const Contact& contact) override;
 };
 
 } // namespace vantor

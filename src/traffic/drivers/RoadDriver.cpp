@@ -22,6 +22,7 @@ void RoadDriver::onCreate() {
     std::erase_if(trailers, [](const Ref<Object>& trailer) { return !trailer; });
     for (const Ref<Object>& trailer : trailers) {
         trailerOffsets_.push_back(object().toLocalPoint(trailer->position()));
+        trailerReach_ = std::max(trailerReach_, length(trailerOffsets_.back()));
         trailer->setActive(false);
         trailer->setParent({});
     }
@@ -57,6 +58,8 @@ void RoadDriver::onEnable() {
     mustStop = mustSlowDown = doExtraCheckAtFront = false;
     hasCrashed = ligarPiscaPqBateu = tahColidindoComOutro = acabouDeTocarSomFreio = false;
     ativaLuzFreio = ativaLuzSetaD = ativaLuzSetaE = false;
+    wideFor_ = {};
+    lastBend_ = 0;
     darPreferencia = Random::range(0, 100) >= kRudePercent;
     ColidiuPraValer(false);
     ConfiguraColisaoNoStart(SceneSwitches::temColisao);
@@ -128,6 +131,39 @@ void RoadDriver::followRoute() {
 void RoadDriver::onNodeReached(VehicleNode& node) {
     const auto* roadNode = dynamic_cast<WaiPointQEN*>(&node);
     doExtraCheckAtFront = roadNode && roadNode->doExtraCheckAtFront;
+}
+
+Vec3 RoadDriver::aimPoint() {
+    constexpr float kShortest = 0.5f;
+    constexpr float kWidest = 1.5f;       ///< Short of the edge of a shoulder.
+    constexpr float kTrailerPlay = 0.45f; ///< How far a trailer's axles may run inside the middle of the lane.
+    if (trailerReach_ == 0 || !waypoint) return RouteFollower::aimPoint();
+    const Vec3 at = waypoint->position();
+    if (wideFor_ == waypoint) return at + wideOffset_;
+
+    // The curvature at the node, in radians a metre, to the right: from where it comes to where the lane goes on.
+    const Vec3 from = scriptDoWaypoint ? scriptDoWaypoint->object().position() : object().position();
+    const Vec3 in{at.x - from.x, 0, at.z - from.z};
+    float bend = 0;
+    const auto links = waypoint->get<VehicleNode>();
+    if (links && links->nextWayPoint) {
+        const Vec3 next = links->nextWayPoint->position();
+        const Vec3 out{next.x - at.x, 0, next.z - at.z};
+        const float span = (length(in) + length(out)) / 2;
+        if (span > kShortest) bend = std::atan2(in.z * out.x - in.x * out.z, dot(in, out)) / span;
+    }
+    // Its trailers are still going round the bend before.
+    const float held = std::abs(bend) >= std::abs(lastBend_) ? bend : lastBend_;
+    lastBend_ = bend;
+    wideFor_ = waypoint;
+    // The trailers' axles run inside the tractor's path by about reach² / 2R, and the tractor's nose swings out a
+    // little: going out by a third of the cut shares the swept width evenly about the middle of the lane. On a bend to
+    // the left the cut would cross the centre line, so there the tractor goes out onto the shoulder rather.
+    const float cut = trailerReach_ * trailerReach_ * std::abs(held) / 2;
+    const float wide = std::min(held < 0 ? std::max(cut / 3, cut - kTrailerPlay) : cut / 3, kWidest);
+    const Vec3 right = squaredLength(in) > 0 ? normalized(Vec3(in.z, 0, -in.x)) : object().right();
+    wideOffset_ = right * (held > 0 ? -wide : wide);
+    return at + wideOffset_;
 }
 
 void RoadDriver::Slow() {

@@ -39,6 +39,8 @@ public:
     void Slow();
     void ResetaSpeed();
     void MakeTheCollision() { ColidiuPraValer(true); }
+    /// A touch on one of its trailers counts as a touch on the vehicle.
+    void trailerTouched(const Contact& contact) { onContactEnter(contact); }
 
 protected:
     void onCreate() override;
@@ -56,6 +58,8 @@ private:
     void onDestroy() override;
     void leaveRoute() override { MataCarroAgora(); }
     void onNodeReached(VehicleNode& node) override;
+    /// Beside the node, out from the bend, so that the trailers do not cut across the inside of it.
+    Vec3 aimPoint() override;
     void addFrontSensor();
     void followRoute();
     void playEngine();
@@ -64,8 +68,10 @@ private:
     bool noseIsTouching() const;
     /// The cosine of the angle between its heading and the way to that object.
     float aheadness(const Object& other) const;
-    void checkCorner(float sideways);
-    void judgeObstacle(const RayHit& hit);
+    /// Whether the ray to that side halted the car.
+    bool checkCorner(float sideways);
+    /// Whether what the middle ray met is near enough for the brake lamps.
+    bool judgeObstacle(const RayHit& hit);
     void setBrakeLamp(bool lit);
 
     void onTriggerEnter(Collider& other) override;
@@ -83,6 +89,10 @@ private:
     Ref<QENAI_CarFrontalCollider> scriptColisorFrontal;
     Ref<Light> luzFarolReal;
     std::vector<Vec3> trailerOffsets_;
+    float trailerReach_ = 0; ///< From its middle to the farthest trailer's axles.
+    Ref<Object> wideFor_;    ///< The node that `wideOffset_` was worked out for.
+    Vec3 wideOffset_{};
+    float lastBend_ = 0; ///< The curvature at the node before, which the trailers are still going round.
     bool tahColidindoComOutro = false;
     float temporizadorColisorSobreposto = 0;
     float sinceOverlap_ = 0;

@@ -24,31 +24,37 @@ float RoadDriver::aheadness(const Object& other) const {
 void RoadDriver::RodaFisicaRaycasts() {
     if (!posicaoDosRaycast) return;
     mustStop = mustSlowDown = false;
+    bool haltedByCorner = false;
     if (Traffic::QENAI_MelhorDetecaoDoPlayer) {
-        checkCorner(-kSideRayOffset);
-        checkCorner(kSideRayOffset);
+        // Both rays are looked along, even once one has halted the car.
+        haltedByCorner = checkCorner(-kSideRayOffset);
+        haltedByCorner = checkCorner(kSideRayOffset) || haltedByCorner;
     }
+    bool nearObstacle = false;
     if (const auto hit = lookAhead(0, kSight)) {
-        judgeObstacle(*hit);
+        nearObstacle = judgeObstacle(*hit);
     } else {
         scriptCarroDaFrente = {};
         ResetaSpeed();
-        ativaLuzFreio = mustStop;
     }
     if (noseIsTouching()) mustStop = mustSlowDown = true;
+    // A corner ray halts the car before the middle one would (behind a standing bus, at about 11 m): whichever
+    // rule brings it to a halt, the lamps say so.
+    setBrakeLamp(nearObstacle || mustStop || haltedByCorner);
 }
 
-void RoadDriver::checkCorner(float sideways) {
+bool RoadDriver::checkCorner(float sideways) {
     const auto hit = lookAhead(sideways, kCornerSight);
-    if (!hit) return;
+    if (!hit) return false;
     const Object& met = hit->collider->object();
     const bool crossing = isTrafficVehicle(met) && aheadness(met) <= kWellAhead;
-    if (!crossing && !isPlayerVehicle(met)) return;
+    if (!crossing && !isPlayerVehicle(met)) return false;
     mustStop = true;
     Slow();
+    return true;
 }
 
-void RoadDriver::judgeObstacle(const RayHit& hit) {
+bool RoadDriver::judgeObstacle(const RayHit& hit) {
     const Object& met = hit.collider->object();
     const auto note = [&](float metres, bool blocker) {
         distanciaDoCarroDaFrente = metres;
@@ -71,7 +77,7 @@ void RoadDriver::judgeObstacle(const RayHit& hit) {
     const float gap = distanciaDoCarroDaFrente;
     mustStop = gap < (isPlayerVehicle(met) ? distanceFromCarAheadPlayer : distanceFromCarAhead);
     mustSlowDown = hasTrafficLightAhead ? slowsDownForBlockers() : gap < kSlowsWithinGaps * distanceFromCarAhead;
-    setBrakeLamp(gap < kBrakeLampWithin);
+    return gap < kBrakeLampWithin;
 }
 
 void RoadDriver::setBrakeLamp(bool lit) {

@@ -16,7 +16,7 @@ void RouteFollower::forgetRoute() {
 }
 
 void RouteFollower::AssumeNovoWaypoint(bool mayTurn) {
-    const Vec3 toTarget = waypoint->position() - object().position();
+    const Vec3 toTarget = aimPoint() - object().position();
     distanciaDoWaypointAtual = length(toTarget);
     if (distanciaDoWaypointAtual < kTakesNextWithin) {
         faceTarget();
@@ -30,7 +30,7 @@ void RouteFollower::AssumeNovoWaypoint(bool mayTurn) {
 
 void RouteFollower::MakeMovement(float speed) {
     if (!waypoint || !object().active()) return;
-    const Vec3 target = waypoint->position();
+    const Vec3 target = aimPoint();
     if (distance(object().position(), target) <= kOnTheNode) {
         PegaProximoWaypointAgoraPorra();
         if (object().active()) faceTarget();
@@ -52,8 +52,9 @@ void RouteFollower::PegaProximoWaypointAgoraPorra() {
 }
 
 void RouteFollower::faceTarget() {
-    if (waypoint && distance(waypoint->position(), object().position()) > kOnTheNode)
-        object().lookAt(waypoint->position());
+    if (!waypoint) return;
+    const Vec3 target = aimPoint();
+    if (distance(target, object().position()) > kOnTheNode) object().lookAt(target);
 }
 
 void RouteFollower::readBlinkers() {

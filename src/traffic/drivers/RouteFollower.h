@@ -23,6 +23,8 @@ protected:
     void AssumeNovoWaypoint(bool mayTurn = true);
     void MakeMovement(float speed);
     void readBlinkers();
+    /// Where it drives for: the target node, or a point beside it.
+    virtual Vec3 aimPoint() { return waypoint->position(); }
 
 private:
     /// The way has run out.
