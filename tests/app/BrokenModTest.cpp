@@ -1,59 +1,21 @@
 // The sample mod with one of its files broken in one way: the log says which file and why, and the player either
 // drives with the rest or is back at the entry menu with a message that says the same.
 #include "bus/QENControlesBus.h"
-#include "core/QenPrefs.h"
 #include "mods/CarregaBusNoInicio.h"
 #include "platform/files/Files.h"
 #include "platform/files/Text.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Find.h"
-#include "platform/scene/Scenes.h"
 #include "platform/ui/MessageBox.h"
-#include "playtest/Driver.h"
 #include "playtest/Trip.h"
-#include "support/EngineTest.h"
+#include "support/SampleMod.h"
 
 #include <filesystem>
-#include <optional>
 
 namespace vantor {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A copy of the sample mod "Circular" in a data folder of its own, and the ways to break it.
-class SampleMod {
-public:
-    SampleMod() {
-        fs::copy(Files::assetPath("../../samples/buses"), buses(), fs::copy_options::recursive);
-        data_.write("secret.3ds", file("models/body.3ds"));
-    }
-
-    const std::string& dataFolder() const { return data_.path(); }
-    std::string buses() const { return data_.path() + "/buses"; }
-    /// A path in the mod's folder.
-    std::string path(const std::string& relative) const { return buses() + "/Circular/" + relative; }
-    std::string file(const std::string& relative) const { return *Files::read(path(relative)); }
-
-    void write(const std::string& relative, std::string_view bytes) const {
-        data_.write("buses/Circular/" + relative, bytes);
-    }
-    void cut(const std::string& relative, std::size_t size) const { write(relative, file(relative).substr(0, size)); }
-    /// Gives a key of a settings file (the main file is "../Circular.ini") another value.
-    void set(const std::string& relative, const std::string& key, const std::string& value) const {
-        std::string text = file(relative);
-        const std::size_t start = text.find("\n" + key + "=") + 1;
-        ASSERT_NE(start, 0u) << key;
-        text.replace(start, text.find('\n', start) - start, key + "=" + value);
-        write(relative, text);
-    }
-    void link(const std::string& relative, const std::string& target) const {
-        fs::create_symlink(target, path(relative));
-    }
-
-private:
-    TempFolder data_;
-};
 
 std::string sound() { return *Files::read(Files::assetPath("baked/sounds/bus/beep.wav")); }
 
@@ -126,60 +88,6 @@ const BrokenFile kBrokenFiles[] = {
 };
 
 void PrintTo(const BrokenFile& row, std::ostream* out) { *out << row.name; }
-
-/// The game with the sample mod, and what a player sees and the log says of its files.
-class ModTrip : public testing::Test {
-protected:
-    ModTrip()
-        : listener_([this](Log::Level level, std::string_view line) {
-              if (level != Log::Level::Info) complaints_.emplace_back(line);
-          }) {}
-
-    /// Until the bus stands ready on the map, or the entry menu is back.
-    void startTrip() {
-        game_.emplace(Edition::Urban, EngineOptions{.dataFolder = mod.dataFolder()});
-        frames(5);
-        QenPrefs::SetString("skinDoMod", "colour.txt");
-        beginTrip("Circular.ini", "Curvas Teste 2", "TREINAMENTO");
-        for (int frame = 0; frame < 20000 && atMenu(); ++frame) frames(1);
-        for (int frame = 0; frame < 20000 && !tripIsReady() && !atMenu(); ++frame) frames(1);
-        frames(30);
-    }
-    void frames(int count) {
-        for (int frame = 0; frame < count; ++frame) game_->engine().step();
-    }
-    static bool atMenu() { return Scenes::mainName() == "menuInicial"; }
-    /// Whether the careful driver gets the bus going.
-    bool drivesOff() {
-        Driver driver;
-        driver.takeControls();
-        for (int frame = 0; frame < 60 * 30 && playerBus()->speedkmh < 15; ++frame) {
-            driver.step();
-            frames(1);
-        }
-        return playerBus()->speedkmh >= 15;
-    }
-
-    /// Whether a warning or an error names the path and then gives the reason.
-    bool complains(const std::string& path, const std::string& reason) const {
-        return std::ranges::any_of(complaints_, [&](const std::string& line) {
-            const std::size_t at = line.find(path);
-            return at != line.npos && line.find(reason, at + path.size()) != line.npos;
-        });
-    }
-    /// The message over the screen, if any.
-    static std::string notice() {
-        const auto box = findComponent<MessageBox>();
-        return box ? box->text() : "";
-    }
-
-    const SampleMod mod;
-
-private:
-    std::vector<std::string> complaints_;
-    Log::Listener listener_;
-    std::optional<Game> game_;
-};
 
 class BrokenMod : public ModTrip, public testing::WithParamInterface<BrokenFile> {};
 

@@ -62,15 +62,17 @@ TEST_F(SignsAndLiveries, ACustomSignNeedsAllThreePhasesAndGoesWithItsSlot) {
     EXPECT_FALSE(shown(front));
 }
 
-TEST_F(SignsAndLiveries, AFolderLiveryIsReadAgainAndABadOneChangesNothing) {
+TEST_F(SignsAndLiveries, AFolderLiveryIsReadAgainAndABadOneChangesNothingAndSaysWhy) {
     QenPrefs::SetString("bus", "tgv");
     QenPrefs::SetInt("usarSkinEmbutida", 0);
     QenPrefs::SetString("skinDaPasta", "mine.png");
     writePicture("skins/tgv/mine.png", 7);
     load("tgv");
     const auto livery = bus->object().get<carregaSkin>();
+    const std::string folder = data.path() + "/skins/tgv/";
     EXPECT_EQ(widthOn(livery->pecasPraMudarSkin[0]), 7);
     EXPECT_EQ(livery->pecasPraMudarSkinT1[0]->sharedMaterial()->texture, busTexture("tgv/skins/t1_default"));
+    EXPECT_TRUE(log.has("Livery picture left out: " + folder + "t1_mine.png: missing"));
 
     writePicture("skins/tgv/mine.png", 9);
     livery->AlteraSkinDoBusao();
@@ -78,10 +80,17 @@ TEST_F(SignsAndLiveries, AFolderLiveryIsReadAgainAndABadOneChangesNothing) {
 
     writePicture("private.png", 11);
     data.write("skins/tgv/broken.png", "not a picture");
-    for (const char* file : {"broken.png", "missing.png", "../../private.png", ""}) {
+    const std::pair<const char*, std::string> rows[] = {
+        {"broken.png", "Falhou carregamento da textura: " + folder + "broken.png: not a PNG or JPEG picture"},
+        {"missing.png", "Livery picture left out: " + folder + "missing.png: missing"},
+        {"../../private.png", "Livery picture left out: " + data.path() + "/private.png: outside"},
+        {"", "Livery picture left out: " + data.path() + "/skins/tgv: a folder"},
+    };
+    for (const auto& [file, says] : rows) {
         livery->arquivoDaSkinNoAparelho = file;
         livery->AlteraSkinDoBusao();
         EXPECT_EQ(widthOn(livery->pecasPraMudarSkin[0]), 9) << file;
+        EXPECT_TRUE(log.has(says)) << says;
     }
 }
 

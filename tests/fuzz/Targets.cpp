@@ -52,7 +52,7 @@ void feedCipher(std::string_view bytes) {
 void feedObj(std::string_view bytes) {
     // The same text serves as the model and as its material library.
     samples::writeFile(harness().data.path() + "/mod/m.obj", "mtllib m.obj\n" + std::string(bytes));
-    refusable([] { loadObj(harness().data.path() + "/mod", "m.obj"); });
+    refusable([] { loadObj(harness().data.path() + "/mod", "m.obj", [](auto, auto&, auto) {}); });
 }
 
 void feedIni(std::string_view bytes) {

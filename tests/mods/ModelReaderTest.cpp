@@ -11,6 +11,8 @@
 #include "samples/SampleFiles.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace vantor {
 namespace {
 
@@ -144,6 +146,35 @@ TEST_F(ModelReader, AMaterialNameMeansItsOwnFileAndOnlyAColourMapColoursIt) {
     EXPECT_FALSE(log.has("inexistente"));
 }
 
+TEST_F(ModelReader, AnObjModelLoadsWithoutTheFilesItNamesThatCannotBeUsedAndTellsWhereEachLeadsAndWhy) {
+    const std::string base = data.path() + "/mod";
+    const auto write = [&](const std::string& name, std::string_view bytes) {
+        samples::writeFile(base + "/1/" + name, bytes);
+    };
+    data.write("private.png", Picture(2, 2).encodePng());
+    write("good.png", Picture(2, 2).encodePng());
+    write("noise.png", "not a picture");
+    std::string library, model = "mtllib parts.mtl\nmtllib none.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\n";
+    for (const char* picture : {"good.png", "noise.png", "gone.png", "../../private.png"}) {
+        library += fmt::format("newmtl {0}\nmap_Kd {0}\n", picture);
+        model += fmt::format("usemtl {}\nf 1 2 3\n", picture);
+    }
+    write("parts.mtl", library);
+    write("bus.obj", model);
+
+    std::vector<std::string> told;
+    Object& bus = loadObj(base, "1/bus.obj", [&](auto lead, auto& path, auto reason) {
+        told.push_back(fmt::format("{}{}: {}", lead, path, reason));
+    });
+    EXPECT_THAT(told, testing::ElementsAre("Material library left out: " + base + "/1/none.mtl: missing",
+                                           "Picture left out: " + base + "/1/noise.png: not a PNG or JPEG picture",
+                                           "Picture left out: " + base + "/1/gone.png: missing",
+                                           "Picture left out: " + data.path() + "/private.png: outside " + base));
+    const auto renderers = bus.getAllInChildren<Renderer>();
+    EXPECT_EQ(renderers.size(), 4u);
+    EXPECT_EQ(std::ranges::count_if(renderers, [](auto& each) { return !!each->sharedMaterial()->texture; }), 1);
+}
+
 TEST_F(ModelReader, ModelsOfOtherToolsLoadWithAllTheirFaces) {
     // The counts are those of `assimp info -r`.
     const std::pair<const char*, int> models[] = {{"CameraRollAnim.3ds", 12},
@@ -159,10 +190,11 @@ TEST_F(ModelReader, ModelsOfOtherToolsLoadWithAllTheirFaces) {
     for (const auto& [name, faces] : models)
         EXPECT_EQ(facesOf(_3DSReader::Import3DS(kTestModels + "/3DS/" + name)), faces) << name;
 
-    EXPECT_EQ(facesOf(loadObj(kTestModels, "OBJ/spider.obj")), 1368);
+    const auto ignore = [](auto, auto&, auto) {};
+    EXPECT_EQ(facesOf(loadObj(kTestModels, "OBJ/spider.obj", ignore)), 1368);
     for (const std::string& name : Files::listFiles(kTestModels + "/OBJ", ".obj")) {
         try {
-            loadObj(kTestModels, "OBJ/" + name).destroyNow();
+            loadObj(kTestModels, "OBJ/" + name, ignore).destroyNow();
         } catch (const std::runtime_error& error) {
             EXPECT_STRNE(error.what(), "") << name;
         }

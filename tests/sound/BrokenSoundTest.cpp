@@ -1,50 +1,11 @@
 // The sample mod with one of its sounds broken in one way: the log says which file and why, or says nothing when the
 // file is a sound under another kind's name, and the player drives with the rest.
-#include "bus/QENControlesBus.h"
-#include "core/QenPrefs.h"
-#include "platform/files/Files.h"
-#include "platform/files/Text.h"
 #include "platform/math/Math.h"
-#include "platform/scene/Faults.h"
-#include "platform/scene/Scenes.h"
-#include "playtest/Driver.h"
 #include "playtest/Trip.h"
-#include "support/EngineTest.h"
-
-#include <filesystem>
+#include "support/SampleMod.h"
 
 namespace vantor {
 namespace {
-
-namespace fs = std::filesystem;
-
-/// A copy of the sample mod "Circular" in a data folder of its own.
-class SampleMod {
-public:
-    SampleMod() { fs::copy(Files::assetPath("../../samples/buses"), buses(), fs::copy_options::recursive); }
-
-    const std::string& dataFolder() const { return data_.path(); }
-    std::string buses() const { return data_.path() + "/buses"; }
-    std::string path(const std::string& relative) const { return buses() + "/Circular/" + relative; }
-    std::string file(const std::string& relative) const { return *Files::read(path(relative)); }
-    void write(const std::string& relative, std::string_view bytes) const {
-        data_.write("buses/Circular/" + relative, bytes);
-    }
-    void cut(const std::string& relative, std::ptrdiff_t keep) const {
-        const std::string bytes = file(relative);
-        write(relative, bytes.substr(0, keep < 0 ? bytes.size() + keep : std::size_t(keep)));
-    }
-    /// Names another file in one section of the sounds file.
-    void name(const std::string& section, const std::string& file) const {
-        std::string text = this->file("sounds.txt");
-        const std::size_t key = text.find("file=", text.find("[" + section + "]"));
-        text.replace(key, text.find('\n', key) - key, "file=" + file);
-        write("sounds.txt", text);
-    }
-
-private:
-    TempFolder data_;
-};
 
 enum class Kind { Wav, Aiff, Au };
 
@@ -98,12 +59,13 @@ const BrokenSound kBrokenSounds[] = {
     {"TextNamedWav", [](auto& mod) { mod.write("sounds/horn.wav", "[horn]\nfile=horn.wav\n"); }, "sounds/horn.wav",
      "the decoder refuses it: Format not recognised."},
     {"Empty", [](auto& mod) { mod.write("sounds/horn.wav", ""); }, "sounds/horn.wav", "empty"},
-    {"Missing", [](auto& mod) { mod.name("horn", "sounds/none.wav"); }, "sounds/none.wav", "missing"},
-    {"AFolder", [](auto& mod) { mod.name("horn", "sounds/air"); }, "sounds/air", "a folder"},
+    {"Missing", [](auto& mod) { mod.set("sounds.txt", "file", "sounds/none.wav", "horn"); }, "sounds/none.wav",
+     "missing"},
+    {"AFolder", [](auto& mod) { mod.set("sounds.txt", "file", "sounds/air", "horn"); }, "sounds/air", "a folder"},
     {"Au",
      [](auto& mod) {
          mod.write("sounds/horn.au", soundFile(Kind::Au, 1));
-         mod.name("horn", "sounds/horn.au");
+         mod.set("sounds.txt", "file", "sounds/horn.au", "horn");
      },
      "sounds/horn.au", "AU (Sun/NeXT) sound, which the game does not read: it reads WAV, AIFF, Ogg and MP3"},
     {"TenChannels", [](auto& mod) { mod.write("sounds/horn.wav", soundFile(Kind::Wav, 10)); }, "sounds/horn.wav",
@@ -120,7 +82,7 @@ const BrokenSound kBrokenSounds[] = {
     {"AiffCutAtHalf",
      [](auto& mod) {
          mod.write("sounds/horn.aiff", soundFile(Kind::Aiff, 2).substr(0, 90000));
-         mod.name("horn", "sounds/horn.aiff");
+         mod.set("sounds.txt", "file", "sounds/horn.aiff", "horn");
      },
      "sounds/horn.aiff", "cut short at byte 90000 of"},
     {"OggCutByAByte", [](auto& mod) { mod.cut("sounds/chatter.ogg", -1); }, "sounds/chatter.ogg",
@@ -128,50 +90,22 @@ const BrokenSound kBrokenSounds[] = {
     {"Mp3CutAtHalf", [](auto& mod) { mod.cut("sounds/bell.mp3", 7000); }, "sounds/bell.mp3", "cut short: it plays"},
 };
 
-class BrokenSounds : public testing::TestWithParam<BrokenSound> {
-protected:
-    BrokenSounds()
-        : listener_([this](Log::Level level, std::string_view line) {
-              (level == Log::Level::Info ? said_ : complaints_).emplace_back(line);
-          }) {}
-
-    static bool has(const std::vector<std::string>& lines, const std::string& part) {
-        return std::ranges::any_of(lines, [&](const std::string& line) { return contains(line, part); });
-    }
-
-    std::vector<std::string> said_, complaints_;
-    Log::Listener listener_;
-};
+class BrokenSounds : public ModTrip, public testing::WithParamInterface<BrokenSound> {};
 
 TEST_P(BrokenSounds, SayWhichFileAndWhyAndTheBusDrivesWithTheRest) {
     const BrokenSound& row = GetParam();
-    const SampleMod mod;
     row.breakIt(mod);
-
-    Game game(Edition::Urban, {.dataFolder = mod.dataFolder()});
-    const auto runFrames = [&](int count) {
-        for (int frame = 0; frame < count; ++frame) game.engine().step();
-    };
-    runFrames(5);
-    QenPrefs::SetString("skinDoMod", "colour.txt");
-    beginTrip("Circular.ini", "Curvas Teste 2", "TREINAMENTO");
-    for (int frame = 0; frame < 20000 && !tripIsReady(); ++frame) runFrames(1);
+    startTrip();
     ASSERT_TRUE(tripIsReady());
 
+    const std::string path = mod.path(row.path);
     if (row.reason.empty()) {
-        EXPECT_TRUE(has(said_, "Som carregado: " + mod.path(row.path))) << row.path;
-        EXPECT_FALSE(has(complaints_, mod.path(row.path))) << row.path;
+        EXPECT_TRUE(says("Som carregado: " + path)) << row.path;
+        EXPECT_FALSE(complainsOf(path)) << row.path;
     } else {
-        EXPECT_TRUE(has(complaints_, mod.path(row.path) + ": " + row.reason)) << row.path << ": " << row.reason;
+        EXPECT_TRUE(complainsOf(path + ": " + row.reason)) << row.path << ": " << row.reason;
     }
-    Driver driver;
-    driver.takeControls();
-    // The line's first stop is served before the bus sets off.
-    for (int frame = 0; frame < 60 * 120 && playerBus()->speedkmh < 15; ++frame) {
-        driver.step();
-        game.engine().step();
-    }
-    EXPECT_GT(playerBus()->speedkmh, 15);
+    EXPECT_TRUE(drivesOff());
     EXPECT_EQ(Faults::count(), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "core/UnusableFile.h"
 #include "mods/loader/CarregaModBusV1.h"
 #include "mods/loader/MeshTag.h"
+#include "mods/skins/LiveryPicture.h"
 #include "platform/files/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -30,17 +31,10 @@ void CarregaModBusV1::loadSkins(const std::string& arqSkinDaPasta) {
     }
 }
 
-/// Never cached, so that a painter sees each change at the next reload.
 TexturePtr CarregaModBusV1::CarregaSkinAgora(const std::string& nomeArquivo) {
-    const auto file = findModFile(nomeArquivo, "Livery picture left out: ");
-    if (!file) return nullptr;
-    std::string problem;
-    std::optional<Picture> picture = Picture::load(*file, &problem);
-    if (!picture) {
-        logUnusableFile(Log::Level::Error, "Falhou carregamento da textura: ", *file, problem);
-        return nullptr;
-    }
-    const TexturePtr textura = Texture::fromPicture(std::move(*picture), {.mipmaps = false});
+    const auto file = findModFile(nomeArquivo, kLiveryPictureLeftOut);
+    const TexturePtr textura = file ? loadLiveryPicture(*file) : nullptr;
+    if (!textura) return nullptr;
     textura->name = Files::stem(*file);
     Log::info("Skin carregada: {} - {}", textura->name, nomeArquivo);
     return textura;

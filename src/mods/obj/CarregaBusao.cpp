@@ -65,8 +65,11 @@ private:
         const std::string path = folder_ + name;
         if (!findModFile(path, "Model left out: ")) return {};
         try {
-            const std::string base = VantorPaths::objBusFolder();
-            Object& part = loadObj(base, path.substr(base.size()));
+            const std::string folder = VantorPaths::objBusFolder();
+            const std::string base = folder.substr(0, folder.size() - 1);
+            Object& part = loadObj(base, path.substr(folder.size()), [](auto lead, auto& file, auto reason) {
+                logUnusableFile(Log::Level::Warning, lead, file, reason);
+            });
             CarregaBusao::AjeitaPosicao(part, bus_, readVector(parts_, "modelRot", 0), bus_);
             return part;
         } catch (const std::runtime_error& error) {

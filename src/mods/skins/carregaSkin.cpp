@@ -2,6 +2,8 @@
 
 #include "core/QENCONTROL.h"
 #include "core/QenPrefs.h"
+#include "core/UnusableFile.h"
+#include "mods/skins/LiveryPicture.h"
 #include "platform/files/Files.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -62,9 +64,12 @@ TexturePtr carregaSkin::builtInLivery(const std::string& name) const {
 }
 
 TexturePtr carregaSkin::folderLivery(const std::string& file) const {
-    const auto path = Files::resolve(Files::dataFolder() + "/skins", nomeDoOnibus + "/" + file);
-    auto picture = path ? Picture::load(*path) : std::nullopt;
-    return picture ? Texture::fromPicture(std::move(*picture), {.mipmaps = false}) : nullptr;
+    const Files::Lookup found = Files::lookUp(Files::dataFolder() + "/skins", nomeDoOnibus + "/" + file);
+    if (!found) {
+        logUnusableFile(Log::Level::Warning, kLiveryPictureLeftOut, found.path, found.problem);
+        return nullptr;
+    }
+    return loadLiveryPicture(found.path);
 }
 
 } // namespace vantor

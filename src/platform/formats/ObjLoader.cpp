@@ -16,14 +16,23 @@ namespace {
 /// The files that an OBJ file names, which are relative to its own folder.
 class Neighbours : public tinyobj::MaterialReader {
 public:
-    Neighbours(std::string base, const std::string& objName)
-        : base_(std::move(base)), folder_(Files::parentFolder(replaceAll(objName, "\\", "/")) + "/") {}
+    Neighbours(std::string base, const std::string& objName, const ObjFileLeftOut& leftOut)
+        : base_(std::move(base)), folder_(Files::parentFolder(replaceAll(objName, "\\", "/")) + "/"),
+          leftOut_(leftOut) {}
 
     bool operator()(const std::string& name, std::vector<tinyobj::material_t>* materials,
                     std::map<std::string, int>* byName, std::string* warnings, std::string* errors) override {
-        const auto path = Files::resolve(base_, folder_ + name);
-        const auto text = path ? Files::read(*path) : std::nullopt;
-        if (!text) return false;
+        constexpr std::string_view kLead = "Material library left out: ";
+        const Files::Lookup file = Files::lookUp(base_, folder_ + name);
+        if (!file) {
+            leftOut_(kLead, file.path, file.problem);
+            return false;
+        }
+        const auto text = Files::read(file.path);
+        if (!text) {
+            leftOut_(kLead, file.path, fmt::format("unreadable, or larger than {} MB", Files::kMaxFileBytes >> 20));
+            return false;
+        }
         std::istringstream stream(*text);
         tinyobj::LoadMtl(byName, materials, &stream, warnings, errors);
         return true;
@@ -33,17 +42,20 @@ public:
         if (name.empty()) return nullptr;
         const auto [entry, isNew] = pictures_.try_emplace(name);
         if (!isNew) return entry->second;
-        const auto path = Files::resolve(base_, folder_ + name);
-        if (auto picture = path ? Picture::load(*path) : std::nullopt)
+        constexpr std::string_view kLead = "Picture left out: ";
+        const Files::Lookup file = Files::lookUp(base_, folder_ + name);
+        std::string problem = file.problem;
+        if (auto picture = file ? Picture::load(file.path, &problem) : std::nullopt)
             entry->second = Texture::fromPicture(std::move(*picture));
         else
-            Log::error("Cannot read the picture {}/{}{}", base_, folder_, name);
+            leftOut_(kLead, file.path, problem);
         return entry->second;
     }
 
 private:
     std::string base_;
     std::string folder_;
+    const ObjFileLeftOut& leftOut_;
     std::map<std::string, TexturePtr> pictures_;
 };
 
@@ -95,12 +107,12 @@ MaterialPtr materialOf(const tinyobj::material_t& source, Neighbours& neighbours
 
 } // namespace
 
-Object& loadObj(const std::string& base, const std::string& name) {
+Object& loadObj(const std::string& base, const std::string& name, const ObjFileLeftOut& leftOut) {
     const auto path = Files::resolve(base, name);
     const auto text = path ? Files::read(*path) : std::nullopt;
     if (!text) throw std::runtime_error("the file cannot be read");
 
-    Neighbours neighbours(base, name);
+    Neighbours neighbours(base, name, leftOut);
     std::istringstream stream(*text);
     tinyobj::attrib_t data;
     std::vector<tinyobj::shape_t> shapes;
