@@ -24,6 +24,7 @@
 #include "platform/ui/tools/LogConsole.h"
 #include "world/tiles/FloatingOrigin.h"
 #include "world/tiles/GerenciaTiles.h"
+#include "world/tiles/TripStart.h"
 
 namespace vantor {
 
@@ -149,6 +150,12 @@ void CarregaBusNoInicio::place(QENControlesBus& bus) {
     if (!entryPointPraPosicionar) entryPointPraPosicionar = PegaEntrypointFilho("DEFAULT");
     if (!entryPointPraPosicionar) {
         Log::error("Faltou o entrypoint {}", strEntryPointPraUsar);
+        return;
+    }
+    if (!hasGroundBelow(entryPointPraPosicionar->position())) {
+        Log::error("There is no ground under the start point {}: the trip cannot begin",
+                   entryPointPraPosicionar->name());
+        giveUpTheTrip();
         return;
     }
     if (QENCONTROL::instance) QENCONTROL::instance->entryPoint = entryPointPraPosicionar;
