@@ -4,6 +4,7 @@
 #include "menus/choices/TripCatalog.h"
 #include "menus/translation/SceneTranslation.h"
 #include "mods/CarregaBusNoInicio.h"
+#include "mods/skins/carregaSkin.h"
 #include "platform/files/IniFile.h"
 #include "platform/files/Log.h"
 #include "platform/files/Text.h"
@@ -56,7 +57,11 @@ void writeChoices(IniFile& file) {
     const bool builtInLivery = QenPrefs::isOn("usarSkinEmbutida", true);
     file.writeBool(kSection, "ehSkinNativa", builtInLivery);
     copySetting("bus", "zok");
-    copySetting(builtInLivery ? "skin" : "skinDaPasta", "branca");
+    // What the bus wears, which is what it read from these settings as it started.
+    if (builtInLivery)
+        copySetting("skin", carregaSkin::kUnsetLivery);
+    else
+        copySetting("skinDaPasta", carregaSkin::kUnsetFolderLivery);
 }
 
 void writeTiles(IniFile& file, const std::vector<Ref<QENTile>>& tiles) {
@@ -108,12 +113,15 @@ void restoreChoices(const IniFile& file) {
     QenPrefs::SetInt("usarModBus", isMod);
     if (isMod) {
         restoreSetting("onibusDaPasta", "zok");
-        restoreSetting("skinDoMod", "zok");
+        restoreSetting("skinDoMod", kNone); // As the bus loader reads it.
     } else {
         restoreSetting("bus", "zok");
         const bool builtInLivery = file.readBool(kSection, "ehSkinNativa", true);
         QenPrefs::SetInt("usarSkinEmbutida", builtInLivery);
-        restoreSetting(builtInLivery ? "skin" : "skinDaPasta", "branca");
+        if (builtInLivery)
+            restoreSetting("skin", carregaSkin::kUnsetLivery);
+        else
+            restoreSetting("skinDaPasta", carregaSkin::kUnsetFolderLivery);
     }
     restoreSetting("entrypoint", "DEFAULT");
 }

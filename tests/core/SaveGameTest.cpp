@@ -93,6 +93,26 @@ TEST_F(SaveGameTest, ATripSavedWhilePausedComesBack) {
     EXPECT_TRUE(findObject("1x0")->get<QENTile>()->jaEncaixouOTile);
 }
 
+TEST_F(SaveGameTest, ALiveryThatWasNeverChosenIsSavedAndRestoredAsTheBusWearsIt) {
+    const struct {
+        bool builtIn;
+        const char* key;
+        const char* unset;
+    } cases[] = {{true, "skin", "default"}, {false, "skinDaPasta", ""}};
+    startTrip();
+    for (const auto& [builtIn, key, unset] : cases) {
+        QenPrefs::DeleteAll();
+        QenPrefs::SetInt("usarSkinEmbutida", builtIn);
+        save();
+        EXPECT_NE(onDisk().find(fmt::format("\n{}={}\n", key, unset)), std::string::npos) << onDisk();
+    }
+    for (const auto& [builtIn, key, unset] : cases) {
+        data.write("savegames/2.txt", fmt::format("[savegame]\nmapa=Serra\nehSkinNativa={:d}\ntile1=1x0\n", builtIn));
+        restore("2.txt");
+        EXPECT_EQ(QenPrefs::GetString(key, "none"), unset);
+    }
+}
+
 TEST_F(SaveGameTest, AModBusAndATileThatUnloadsDuringTheSave) {
     QenPrefs::SetInt("usarModBus", 1);
     QenPrefs::SetString("onibusDaPasta", "meu.ini");
@@ -131,7 +151,7 @@ TEST_F(SaveGameTest, BadTilesNamesAndNumbersAreSkipped) {
     EXPECT_EQ(log.count("Nao achou o obj dela!"), 2);
     EXPECT_EQ(GerenciaTiles::listaDeCenas, std::vector<std::string>{"1x0"});
     EXPECT_EQ(QenPrefs::GetString("bus", ""), "zok");
-    EXPECT_EQ(QenPrefs::GetString("skin", ""), "branca");
+    EXPECT_EQ(QenPrefs::GetString("skin", ""), "default");
     EXPECT_EQ(findObject("posTemp")->position(), Vec3(0, 0.5f, 0));
 }
 
