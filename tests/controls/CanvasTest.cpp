@@ -9,6 +9,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/UiTree.h"
 #include "platform/ui/Widgets.h"
 
 namespace vantor {
@@ -138,6 +139,37 @@ TEST_F(ControlCanvas, TheInterfaceCycleHidesTheMapAndBringsItBack) {
         type(Key::Space);
         EXPECT_EQ(canvas().botoesDaUI.front()->alpha, alpha);
         EXPECT_EQ(shown("objMapaGPS"), map);
+    }
+}
+
+/// As the player sees it: 0 where it is not drawn at all.
+float drawnOpacity(std::string_view name) {
+    float opacity = 0;
+    UiTree::visit([&](Widget& widget, const UiFrame& frame) {
+        if (widget.object().name() == name) opacity = frame.opacity;
+    });
+    return opacity;
+}
+
+TEST_F(ControlCanvas, TheSpeedAndFrameRateStayThroughTheInterfaceCycleUnlessTheirSettingSaysOtherwise) {
+    const struct {
+        std::optional<int> stored;
+        std::vector<float> opacities;
+    } cases[] = {{std::nullopt, {1, 1, 1}}, {1, {1, 0, 1}}, {0, {0, 0, 0}}};
+    Scenes::add("Nada", [] {});
+    for (const auto& [stored, opacities] : cases) {
+        Scenes::load("Nada"); // The display of the last trip stores its switch as it goes.
+        frames(1);
+        QenPrefs::DeleteKey("mostrarFPSNovo");
+        if (stored) QenPrefs::SetInt("mostrarFPSNovo", *stored);
+        startTrip();
+        hold(Key::LeftCtrl);
+        for (const float opacity : opacities) {
+            type(Key::Space);
+            frames(2);
+            EXPECT_EQ(drawnOpacity("Velocimetro"), opacity) << stored.value_or(-1);
+        }
+        hold(Key::LeftCtrl, false);
     }
 }
 
