@@ -189,6 +189,16 @@ TEST_F(ControlCanvas, TheOverlayShowsWhileAltIsHeldAndStoresTheCrossedIds) {
     EXPECT_FALSE(shown("menuAjustesBusao"));
 }
 
+TEST_F(ControlCanvas, TheSavegamePanelOpensOverTheConsole) {
+    startTrip();
+    type(Key::Pause);
+    ASSERT_TRUE(QenCanvasPC::consoleAtivo);
+    hold(Key::LeftAlt);
+    type(Key::S);
+    hold(Key::LeftAlt, false);
+    EXPECT_TRUE(Ui::locate("Slot1"));
+}
+
 TEST_F(ControlCanvas, SavingCompletesWhilePaused) {
     startTrip(Rig::Automatic, true);
     type(Key::Escape);
