@@ -163,6 +163,7 @@ void CarregaBusNoInicio::place(QENControlesBus& bus) {
     busJogavel->setPose(entryPointPraPosicionar->position(), entryPointPraPosicionar->rotation());
     bus.AcertaUltimaPosicao();
     QenPrefs::SetInt("letreiro", kAutomaticSign);
+    mobileControls->idLetreiroAtual = kAutomaticSign; // A reloaded bus may find the canvas on a custom sign.
     rebuildDestinationSigns(*busJogavel);
     if (primeiroLoadNaSessao) InstanciaCeuDinamico();
     Log::info("OK, carregou e posicionou o bus!");
