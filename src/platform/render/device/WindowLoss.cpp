@@ -69,14 +69,17 @@ void stayAlive(Display*, void*) {}
 
 void watch(void* display, unsigned long window) {
     auto* const connection = static_cast<Display*>(display);
-    const std::lock_guard lock(mutex);
-    if (!std::exchange(installed, true)) {
-        previousErrors = XSetErrorHandler(onError);
-        previousIoErrors = XSetIOErrorHandler(onIoError);
+    {
+        const std::lock_guard lock(mutex);
+        if (!std::exchange(installed, true)) {
+            previousErrors = XSetErrorHandler(onError);
+            previousIoErrors = XSetIOErrorHandler(onIoError);
+        }
+        if (window && !has(windows, window)) windows.push_back(window);
+        if (!connection || has(displays, connection)) return;
+        displays.push_back(connection);
     }
-    if (window && !has(windows, window)) windows.push_back(window);
-    if (has(displays, connection)) return;
-    displays.push_back(connection);
+    // Outside the lock, which the handlers take while Xlib may hold the display's own.
     XSetIOErrorExitHandler(connection, stayAlive, nullptr);
 }
 
