@@ -2,8 +2,11 @@
 
 #include "platform/engine/Host.h"
 #include "platform/files/Files.h"
+#include "platform/render/Graphics.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fmt/core.h>
 
 namespace vantor {
@@ -57,6 +60,11 @@ int launch(Edition edition, int argc, char** argv) {
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", program, error.what());
         return 1;
+    }
+    // Everything is saved by now; only the graphics driver, stuck on the broken connection, would be waited for.
+    if (Graphics::displayLost()) {
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
     return 0;
 }

@@ -1,7 +1,10 @@
 #include "core/GerenciaSaveGames.h"
 
 #include "core/QenPrefs.h"
+#include "menus/choices/TripCatalog.h"
+#include "menus/translation/SceneTranslation.h"
 #include "mods/CarregaBusNoInicio.h"
+#include "mods/skins/carregaSkin.h"
 #include "platform/files/IniFile.h"
 #include "platform/files/Log.h"
 #include "platform/files/Text.h"
@@ -11,6 +14,7 @@
 #include "world/tiles/GerenciaTiles.h"
 #include "world/tiles/QENTile.h"
 #include "world/tiles/TileLoad.h"
+#include "world/tiles/TripStart.h"
 
 namespace vantor {
 namespace {
@@ -53,7 +57,11 @@ void writeChoices(IniFile& file) {
     const bool builtInLivery = QenPrefs::isOn("usarSkinEmbutida", true);
     file.writeBool(kSection, "ehSkinNativa", builtInLivery);
     copySetting("bus", "zok");
-    copySetting(builtInLivery ? "skin" : "skinDaPasta", "branca");
+    // What the bus wears, which is what it read from these settings as it started.
+    if (builtInLivery)
+        copySetting("skin", carregaSkin::kUnsetLivery);
+    else
+        copySetting("skinDaPasta", carregaSkin::kUnsetFolderLivery);
 }
 
 void writeTiles(IniFile& file, const std::vector<Ref<QENTile>>& tiles) {
@@ -105,12 +113,15 @@ void restoreChoices(const IniFile& file) {
     QenPrefs::SetInt("usarModBus", isMod);
     if (isMod) {
         restoreSetting("onibusDaPasta", "zok");
-        restoreSetting("skinDoMod", "zok");
+        restoreSetting("skinDoMod", kNone); // As the bus loader reads it.
     } else {
         restoreSetting("bus", "zok");
         const bool builtInLivery = file.readBool(kSection, "ehSkinNativa", true);
         QenPrefs::SetInt("usarSkinEmbutida", builtInLivery);
-        restoreSetting(builtInLivery ? "skin" : "skinDaPasta", "branca");
+        if (builtInLivery)
+            restoreSetting("skin", carregaSkin::kUnsetLivery);
+        else
+            restoreSetting("skinDaPasta", carregaSkin::kUnsetFolderLivery);
     }
     restoreSetting("entrypoint", "DEFAULT");
 }
@@ -122,11 +133,13 @@ void markBusPlace(const IniFile& file) {
     CarregaBusNoInicio::entryPointPraPosicionar = place;
 }
 
-Routine restoreTile(std::string name, Vec3 position) {
+/// `missing` gains the name of a tile that cannot be had.
+Routine restoreTile(std::string name, Vec3 position, std::vector<std::string>& missing) {
     TileLoad load(name);
     co_await load.run();
     if (!load.tile()) {
         Log::error("Falhou {} - Nao achou o obj dela!", name);
+        missing.push_back(name);
         co_return;
     }
     Log::info("Carregou ok {}", name);
@@ -138,6 +151,37 @@ Routine restoreTile(std::string name, Vec3 position) {
 void setRestoring(bool restoring) {
     GerenciaTiles::loadSaveGame = restoring;
     QenPrefs::SetInt("loadSaveGame", restoring);
+}
+
+/// In the log and on the screen. `startsAnew`: the trip begins at its line's start instead.
+void reportRestoredInPart(const std::string& path, const std::vector<std::string>& missing, bool startsAnew) {
+    std::string tiles;
+    for (const std::string& tile : missing) tiles += (tiles.empty() ? "" : ", ") + tile;
+    Log::warning("The savegame {} could not be restored in full: {}{}", path,
+                 missing.empty() ? "there is no ground where the bus stood" : "tile " + tiles + " is missing",
+                 startsAnew ? "; the trip starts at the start of its line" : "");
+    std::string text =
+        missing.empty()
+            ? inLanguage("Não foi possível restaurar o savegame por inteiro: não há chão onde o ônibus estava.",
+                         "The savegame could not be restored in full: there is no ground where the bus stood.")
+            : fmt::format(
+                  fmt::runtime(inLanguage("Não foi possível restaurar o savegame por inteiro: falta o trecho {} "
+                                          "do mapa.",
+                                          "The savegame could not be restored in full: the map has no part {}.")),
+                  tiles);
+    if (startsAnew)
+        text += inLanguage("\nA viagem começa no início da linha.", "\nThe trip starts at the start of its line.");
+    MessageBox::show(text);
+}
+
+/// As a new trip on the saved map and line would: at the line's start tile and start point.
+Routine startAnew() {
+    co_await unloadAllTiles();
+    setRestoring(false);
+    CarregaBusNoInicio::entryPointPraPosicionar = nullptr;
+    const std::string line = QenPrefs::GetString("entrypoint", "DEFAULT");
+    QenPrefs::SetString("tileQueTemOEntryPoint", startTileOf(GerenciaTiles::nomeDoMapa, line));
+    co_await GerenciaTiles::CarregaCenaInicial();
 }
 
 } // namespace
@@ -186,15 +230,24 @@ Routine GerenciaSaveGames::LoadSaveGame() {
     restoreChoices(file);
     markBusPlace(file);
 
+    std::vector<std::string> missing;
     for (int contador = 1;; ++contador) {
         const std::string entradaDoIni = fmt::format("tile{}", contador);
         const std::string cenaDoMomento = readName(file, entradaDoIni, kNone);
         Log::info("Vai tentar carregar {}: - {}", entradaDoIni, cenaDoMomento);
         if (cenaDoMomento == kNone) break;
-        Routine restoring = restoreTile(cenaDoMomento, readVector(file, entradaDoIni + "_pos"));
+        Routine restoring = restoreTile(cenaDoMomento, readVector(file, entradaDoIni + "_pos"), missing);
         co_await restoring;
     }
     Log::info("Fim da lista de tiles do savegame, ou eh mapa nao continuo");
+    // A tile that a map has lost, or renamed, would leave the bus to fall through the world.
+    const Ref<Object> busPlace = GerenciaSaveGames::transformEntryPointDinamico;
+    const bool startsAnew = !busPlace || !hasGroundBelow(busPlace->position());
+    if (!missing.empty() || startsAnew) reportRestoredInPart(arqSavegame, missing, startsAnew);
+    if (startsAnew) {
+        co_await startAnew();
+        co_return;
+    }
     GerenciaTiles::jaCarregouCenaInicial = true;
     GerenciaTiles::refreshLighting();
     Log::info("Carregou o savegame: {}", arqSavegame);

@@ -28,6 +28,7 @@
 #include "platform/ui/tools/LogConsole.h"
 #include "world/tiles/FloatingOrigin.h"
 #include "world/tiles/GerenciaTiles.h"
+#include "world/tiles/TripStart.h"
 
 namespace vantor {
 
@@ -66,7 +67,10 @@ Routine CarregaBusNoInicio::CarregaBusAgora() {
     if (tipoDeModACarregar == tipoDeModBus::viaModV1) {
         failure = buildMod();
     } else {
-        if (co_await Scenes::loadAdditive(strBusPraCarregar)) busJogavel = findObject(strBusPraCarregar);
+        // The running bus bears the same name as the new one until it is retired.
+        if (co_await Scenes::loadAdditive(strBusPraCarregar))
+            for (const Ref<Object>& found : findObjects(strBusPraCarregar))
+                if (found != running) busJogavel = found;
         if (mobileControls) mobileControls->DesativaMsgDeTeste();
     }
     if (!busJogavel) Log::error("ERRO GRAVE AO CARREGAR O MOD!");
@@ -181,11 +185,18 @@ void CarregaBusNoInicio::place(QENControlesBus& bus) {
         Log::error("Faltou o entrypoint {}", strEntryPointPraUsar);
         return;
     }
+    if (!hasGroundBelow(entryPointPraPosicionar->position())) {
+        Log::error("There is no ground under the start point {}: the trip cannot begin",
+                   entryPointPraPosicionar->name());
+        giveUpTheTrip();
+        return;
+    }
     if (QENCONTROL::instance) QENCONTROL::instance->entryPoint = entryPointPraPosicionar;
     entryPointPraPosicionar->setActive(true);
     busJogavel->setPose(entryPointPraPosicionar->position(), entryPointPraPosicionar->rotation());
     bus.AcertaUltimaPosicao();
     QenPrefs::SetInt("letreiro", kAutomaticSign);
+    mobileControls->idLetreiroAtual = kAutomaticSign; // A reloaded bus may find the canvas on a custom sign.
     rebuildDestinationSigns(*busJogavel);
     if (primeiroLoadNaSessao) InstanciaCeuDinamico();
     Log::info("OK, carregou e posicionou o bus!");

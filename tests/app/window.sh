@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real executable in a real window: it takes a click and a key from outside, and quits cleanly on SIGTERM.
+# The real executable in a real window: it takes a click and a key from outside, and quits cleanly on SIGTERM and
+# when its window is taken away.
 set -euo pipefail
 game=$1
 data=$(mktemp -d)
@@ -35,4 +36,18 @@ until_logged 'Scene: LOAD2_cenaEscolhaSkin' key Return
 
 kill -TERM $pid
 wait $pid
+grep -q '^bus=' "$data/settings.txt"
+
+# Destroyed from outside, as a desktop may do, the window ends the game as its close button does: settings written.
+rm "$data/settings.txt"
+printf '[p]\nmostrarAvisoDeCompatibilidade=0\n' >"$data/settings.txt"
+"$game" --data "$data" 2>"$data/log" &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vantor Bus$')
+xdotool windowfocus "$window"
+until_logged 'Scene: LOAD1_cenaEscolhaOnibus' mousemove --window "$window" 120 660 click 1
+until_logged 'Scene: LOAD2_cenaEscolhaSkin' key Return
+xdotool windowclose "$window"
+wait $pid
+grep -q 'window was closed from outside' "$data/log"
 grep -q '^bus=' "$data/settings.txt"

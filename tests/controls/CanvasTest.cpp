@@ -9,6 +9,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/UiTree.h"
 #include "platform/ui/Widgets.h"
 
 namespace vantor {
@@ -141,6 +142,37 @@ TEST_F(ControlCanvas, TheInterfaceCycleHidesTheMapAndBringsItBack) {
     }
 }
 
+/// As the player sees it: 0 where it is not drawn at all.
+float drawnOpacity(std::string_view name) {
+    float opacity = 0;
+    UiTree::visit([&](Widget& widget, const UiFrame& frame) {
+        if (widget.object().name() == name) opacity = frame.opacity;
+    });
+    return opacity;
+}
+
+TEST_F(ControlCanvas, TheSpeedAndFrameRateStayThroughTheInterfaceCycleUnlessTheirSettingSaysOtherwise) {
+    const struct {
+        std::optional<int> stored;
+        std::vector<float> opacities;
+    } cases[] = {{std::nullopt, {1, 1, 1}}, {1, {1, 0, 1}}, {0, {0, 0, 0}}};
+    Scenes::add("Nada", [] {});
+    for (const auto& [stored, opacities] : cases) {
+        Scenes::load("Nada"); // The display of the last trip stores its switch as it goes.
+        frames(1);
+        QenPrefs::DeleteKey("mostrarFPSNovo");
+        if (stored) QenPrefs::SetInt("mostrarFPSNovo", *stored);
+        startTrip();
+        hold(Key::LeftCtrl);
+        for (const float opacity : opacities) {
+            type(Key::Space);
+            frames(2);
+            EXPECT_EQ(drawnOpacity("Velocimetro"), opacity) << stored.value_or(-1);
+        }
+        hold(Key::LeftCtrl, false);
+    }
+}
+
 TEST_F(ControlCanvas, TheOverlayShowsWhileAltIsHeldAndStoresTheCrossedIds) {
     startTrip();
     hold(Key::LeftAlt);
@@ -155,6 +187,16 @@ TEST_F(ControlCanvas, TheOverlayShowsWhileAltIsHeldAndStoresTheCrossedIds) {
     hold(Key::LeftAlt);
     EXPECT_TRUE(shown("MenuPC"));
     EXPECT_FALSE(shown("menuAjustesBusao"));
+}
+
+TEST_F(ControlCanvas, TheSavegamePanelOpensOverTheConsole) {
+    startTrip();
+    type(Key::Pause);
+    ASSERT_TRUE(QenCanvasPC::consoleAtivo);
+    hold(Key::LeftAlt);
+    type(Key::S);
+    hold(Key::LeftAlt, false);
+    EXPECT_TRUE(Ui::locate("Slot1"));
 }
 
 TEST_F(ControlCanvas, SavingCompletesWhilePaused) {

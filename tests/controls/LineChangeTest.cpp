@@ -1,8 +1,10 @@
 #include "controls/HudTest.h"
 #include "controls/gps/LineRendererGPS.h"
+#include "mods/CarregaBusNoInicio.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Label.h"
 #include "world/tiles/FloatingOrigin.h"
 #include "world/tiles/GerenciaTiles.h"
 
@@ -64,6 +66,38 @@ TEST_F(LineChange, ASecondChangeIsRefusedAndAPauseDoesNotStallTheFirst) {
     EXPECT_EQ(QenPrefs::GetString("entrypoint", ""), "Sul");
     click("Resume");
     expectDrivable();
+}
+
+TEST_F(LineChange, TheSignSelectorFollowsTheSignBackToAutomatic) {
+    startTrip(Rig::Automatic, true);
+    const auto selectorSays = [] {
+        std::string text;
+        for (const auto& label : findObject("Letreiro")->getAllInChildren<Label>())
+            if (label->font != Font::Icons) text += label->text;
+        return text;
+    };
+    const std::pair<const char*, std::function<void()>> resets[] = {
+        {"a line change", [&] { choose("Sul"); }},
+        {"a reloaded bus",
+         [&] {
+             findComponent<CarregaBusNoInicio>()->RecarregaBusaoAtualAgora();
+             engine.advance(3);
+         }},
+    };
+    for (const auto& [reset, run] : resets) {
+        if (!shown("grupoBotoesExtras")) click("Extras");
+        for (int step = 0; step < 3; ++step) click("LetreiroSeguinte");
+        frames(1);
+        EXPECT_EQ(selectorSays(), "Custom sign 2");
+        run();
+        frames(1);
+        EXPECT_EQ(QenPrefs::GetInt("letreiro", 0), -1) << reset;
+        EXPECT_EQ(selectorSays(), "Automatic sign") << reset;
+        if (!shown("grupoBotoesExtras")) click("Extras");
+        click("LetreiroSeguinte");
+        EXPECT_EQ(QenPrefs::GetInt("letreiro", -1), 0) << reset;
+        click("LetreiroAnterior");
+    }
 }
 
 TEST_F(LineChange, WithTheOptionOffOnlyTheLineChanges) {

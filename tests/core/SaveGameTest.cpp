@@ -8,6 +8,7 @@
 #include "platform/ui/MessageBox.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
+#include "support/Ground.h"
 #include "world/tiles/GerenciaTiles.h"
 #include "world/tiles/QENTile.h"
 
@@ -25,8 +26,13 @@ class SaveGameTest : public EngineTest {
 protected:
     SaveGameTest() {
         Scenes::add("Serra", [] { Object::create("Tiles").add<GerenciaTiles>(); });
-        for (const std::string name : {"0x0", "1x0"})
-            Scenes::add("Serra_" + name, [name] { Object::create(name).add<QENTile>(); });
+        for (const std::string name : {"0x0", "1x0"}) {
+            Scenes::add("Serra_" + name, [name] {
+                Object& tile = Object::create(name);
+                tile.add<QENTile>();
+                addGround(100).object().setParent(tile);
+            });
+        }
         Scenes::add("Serra_bare", [] { Object::create("bare"); });
         QenPrefs::SetString("mapa", "Serra");
     }
@@ -87,6 +93,26 @@ TEST_F(SaveGameTest, ATripSavedWhilePausedComesBack) {
     EXPECT_TRUE(findObject("1x0")->get<QENTile>()->jaEncaixouOTile);
 }
 
+TEST_F(SaveGameTest, ALiveryThatWasNeverChosenIsSavedAndRestoredAsTheBusWearsIt) {
+    const struct {
+        bool builtIn;
+        const char* key;
+        const char* unset;
+    } cases[] = {{true, "skin", "default"}, {false, "skinDaPasta", ""}};
+    startTrip();
+    for (const auto& [builtIn, key, unset] : cases) {
+        QenPrefs::DeleteAll();
+        QenPrefs::SetInt("usarSkinEmbutida", builtIn);
+        save();
+        EXPECT_NE(onDisk().find(fmt::format("\n{}={}\n", key, unset)), std::string::npos) << onDisk();
+    }
+    for (const auto& [builtIn, key, unset] : cases) {
+        data.write("savegames/2.txt", fmt::format("[savegame]\nmapa=Serra\nehSkinNativa={:d}\ntile1=1x0\n", builtIn));
+        restore("2.txt");
+        EXPECT_EQ(QenPrefs::GetString(key, "none"), unset);
+    }
+}
+
 TEST_F(SaveGameTest, AModBusAndATileThatUnloadsDuringTheSave) {
     QenPrefs::SetInt("usarModBus", 1);
     QenPrefs::SetString("onibusDaPasta", "meu.ini");
@@ -125,8 +151,31 @@ TEST_F(SaveGameTest, BadTilesNamesAndNumbersAreSkipped) {
     EXPECT_EQ(log.count("Nao achou o obj dela!"), 2);
     EXPECT_EQ(GerenciaTiles::listaDeCenas, std::vector<std::string>{"1x0"});
     EXPECT_EQ(QenPrefs::GetString("bus", ""), "zok");
-    EXPECT_EQ(QenPrefs::GetString("skin", ""), "branca");
+    EXPECT_EQ(QenPrefs::GetString("skin", ""), "default");
     EXPECT_EQ(findObject("posTemp")->position(), Vec3(0, 0.5f, 0));
+}
+
+TEST_F(SaveGameTest, ATileThatIsGoneIsReportedAndTheTripStartsAnewWhereTheBusWouldFall) {
+    QenPrefs::SetString("idioma", "pt-BR");
+    QenPrefs::SetString("tileQueTemOEntryPoint", "1x0");
+    const std::string saved = "[savegame]\nmapa=Serra\nentrypoint=Centro\nposBusX=300\ntile1=1x0\ntile2=9x9\n";
+    struct Case {
+        const char* under;
+        bool startsAnew;
+    } cases[] = {{"tile1_posX=300", false}, {"tile1_posX=3000", true}};
+    for (const Case& each : cases) {
+        data.write("savegames/1.txt", saved + each.under + "\n");
+        restore("1.txt");
+        EXPECT_TRUE(log.has("could not be restored in full: tile 9x9 is missing"));
+        EXPECT_EQ(findComponents<MessageBox>().back()->text(),
+                  std::string("Não foi possível restaurar o savegame por inteiro: falta o trecho 9x9 do mapa.") +
+                      (each.startsAnew ? "\nA viagem começa no início da linha." : ""));
+        EXPECT_EQ(GerenciaTiles::loadSaveGame, !each.startsAnew);
+        EXPECT_EQ(bool(CarregaBusNoInicio::entryPointPraPosicionar), !each.startsAnew);
+        // A line that the catalogue does not list starts, as a new trip would, at the centre tile.
+        EXPECT_EQ(GerenciaTiles::listaDeCenas, std::vector<std::string>{each.startsAnew ? "0x0" : "1x0"});
+        EXPECT_EQ(QenPrefs::GetString("entrypoint", ""), "Centro");
+    }
 }
 
 TEST_F(SaveGameTest, WithoutItsFileTheTripBeginsAtTheStartTile) {

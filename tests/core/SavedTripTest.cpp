@@ -1,4 +1,5 @@
 #include "controls/QenMobileControls.h"
+#include "controls/gps/StartPoints.h"
 #include "core/QenPrefs.h"
 #include "platform/files/Files.h"
 #include "platform/input/Input.h"
@@ -55,6 +56,22 @@ TEST(SavedTrip, ComesBackInAnotherRunAfterAnOriginShiftAndAPause) {
     EXPECT_EQ(QenPrefs::GetString("skin", ""), "branca");
     EXPECT_LT(distance(placeOnTheMap(), savedPlace), 0.5f);
     EXPECT_LT(angleBetween(findTagged("Player")->rotation(), savedHeading), 2);
+    EXPECT_EQ(Faults::count(), 0);
+}
+
+TEST(SavedTrip, WhoseTileIsGoneStartsOnSolidGroundAtItsLinesStart) {
+    const TempFolder data;
+    data.write("savegames/1.txt", "[savegame]\nmapa=Valverde\nentrypoint=101C-10 TS\nbus=PAR1200\nposBusX=500\n"
+                                  "posBusY=20\ntile1=99x99\n");
+    Game game(Edition::Road, {.dataFolder = data.path()});
+    QenPrefs::SetString("tileQueTemOEntryPoint", "-1x0"); // Of the last trip, on another line.
+    QenPrefs::SetInt("loadSaveGame", 1);
+    QenPrefs::SetString("arqSaveGame", "1.txt");
+    Scenes::load("Valverde");
+    game.engine().advance(15);
+    const Ref<Object> start = findStartPoint("101C-10 TS");
+    ASSERT_TRUE(start && findObject("0x1"));
+    EXPECT_LT(distance(findTagged("Player")->position(), start->position()), 1);
     EXPECT_EQ(Faults::count(), 0);
 }
 

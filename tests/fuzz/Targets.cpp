@@ -13,6 +13,7 @@
 #include "platform/scene/Scenes.h"
 #include "samples/SampleFiles.h"
 #include "support/EngineTest.h"
+#include "support/Ground.h"
 #include "world/tiles/GerenciaTiles.h"
 #include "world/tiles/QENTile.h"
 
@@ -78,7 +79,12 @@ void feedSavegame(std::string_view bytes) {
     QenPrefs::SetInt("loadSaveGame", 1);
     // A map of one bare tile, since a real one takes seconds to load under the sanitizers.
     Scenes::add("Bare", [] { Object::create("tiles").add<GerenciaTiles>(); });
-    Scenes::add("Bare_0x0", [] { Object::create("0x0").add<QENTile>(); });
+    // With ground, or every restore would give way to a new trip before it had placed its bus.
+    Scenes::add("Bare_0x0", [] {
+        Object& tile = Object::create("0x0");
+        tile.add<QENTile>();
+        addGround(100).object().setParent(tile);
+    });
     QenPrefs::SetString("mapa", "Bare");
     Scenes::load("Bare");
     harness().game.engine().advance(1);

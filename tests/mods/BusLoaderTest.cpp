@@ -5,6 +5,8 @@
 #include "core/QenPrefs.h"
 #include "mods/CarregaBusNoInicio.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Find.h"
+#include "platform/ui/MessageBox.h"
 #include "support/EngineTest.h"
 #include "support/Ground.h"
 
@@ -69,6 +71,15 @@ TEST_F(BusLoader, AMapWithoutStartPointsSaysSo) {
     starts.destroyNow();
     startScene();
     EXPECT_TRUE(log.has("Faltou o entrypoint line"));
+}
+
+TEST_F(BusLoader, AStartPointOverNothingGivesTheTripUp) {
+    QenPrefs::SetString("entrypoint", "beyond the edge");
+    starts.addChild("beyond the edge", {5000, 0, 0});
+    startScene();
+    EXPECT_TRUE(log.has("There is no ground under the start point beyond the edge"));
+    EXPECT_TRUE(findComponents<MessageBox>().back()->text().starts_with("The start of this line could not be loaded."));
+    EXPECT_LT(loader->busJogavel->position().x, 4000);
 }
 
 TEST_F(BusLoader, AnUnknownBusIsReportedAndTheWaitEnds) {

@@ -123,8 +123,8 @@ void addCluster(const Hud& hud) {
                                     Place::at(Anchor::kBottom, {0, Hud::kMargin}, kClusterSize));
     face.cornerRadius = 13;
     face.color.a = 0.92f;
+    // Not among the buttons that the interface cycle fades: the display follows its own switch.
     Object& cluster = face.object();
-    hud.controls.botoesDaUI.emplace_back(layer.add<UiGroup>());
     display.txtVelocidade =
         Ui::addLabel(cluster, "0", Place::inset(36, 0, 36, 13), {32, Theme::kText, Align::Center, Font::Bold});
     Ui::addLabel(cluster, "km/h", Place::at(Anchor::kBottom, {0, 3}, {60, 14}), {11, Theme::kMutedText, Align::Center});

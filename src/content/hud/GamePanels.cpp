@@ -13,6 +13,7 @@ using Controls = QenMobileControls;
 
 constexpr float kFastTime = 3;
 constexpr float kButtonHeight = 42;
+constexpr int kSavegamesOrder = 20; ///< Over the desktop overlay, and under the boxes that a save may show.
 
 Button& addAction(const Hud& hud, Object& parent, const char* name, const std::string& text, const char* icon,
                   Hud::Operation operation) {
@@ -125,6 +126,10 @@ void addExtras(const Hud& hud) {
 
 void addSavegames(const Hud& hud) {
     const Ui::Window window = hud.addPopup("grupoBotoesSavegame", inLanguage("Salvar o jogo", "Save the game"), 640);
+    // Alt+S opens it also while the desktop overlay's console is up, which would hide it.
+    Object& layer = hud.root.addChild("CanvasSavegame");
+    layer.add<Canvas>().order = kSavegamesOrder;
+    window.panel.setParentKeepingLocalPose(layer);
     hud.controls.grupoBotoesSavegame = window.panel;
     hud.texts.saveExplicacao = Ui::addParagraph(
         window.body, "Escolha o espaço em que o jogo será salvo.\nSó funciona nos mapas contínuos.", Ui::kNoteText);

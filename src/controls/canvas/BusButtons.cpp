@@ -163,6 +163,7 @@ void QenMobileControls::TrocaLetreiro(int step) {
 }
 
 bool QenMobileControls::showSign(int id) {
+    idLetreiroAtual = id; // What the sign selector shows, and where its next step starts.
     QenPrefs::SetInt("letreiro", id);
     const Ref<TrocaItinerario> sign = busaoJogador ? busaoJogador->get<TrocaItinerario>() : nullptr;
     if (sign) sign->TrocaItinerarioAutomatico();

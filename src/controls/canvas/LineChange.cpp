@@ -26,6 +26,7 @@
 #include "world/tiles/QENTile.h"
 #include "world/tiles/SceneryWake.h"
 #include "world/tiles/TileLoad.h"
+#include "world/tiles/TripStart.h"
 
 namespace vantor {
 namespace {
@@ -74,20 +75,6 @@ Ref<QENTile> findTile(const std::string& name) {
 Routine awaitTile(std::string name) {
     while (GerenciaTiles::ChecaSeJaTaCarregada(name) && !(findTile(name) && findTile(name)->jaEncaixouOTile))
         co_await nextFrame();
-}
-
-/// It looks again after each one: tiles come and go by themselves meanwhile.
-Routine unloadAllTiles() {
-    ++GerenciaTiles::contadorCenasCarregando; // Holds the edge triggers back.
-    const ScopeGuard letTilesLoad(
-        [] { GerenciaTiles::contadorCenasCarregando = std::max(GerenciaTiles::contadorCenasCarregando - 1, 0); });
-    while (const auto tile = findComponent<QENTile>()) {
-        Log::info("Desativando o tile...{}", tile->object().name());
-        LoadOperation unloading = Scenes::unload(GerenciaTiles::sceneOf(tile->object().name()));
-        co_await unloading;
-        if (tile) tile->object().destroy();
-    }
-    GerenciaTiles::listaDeCenas.clear();
 }
 
 Routine loadStartTile(std::string name) {

@@ -75,6 +75,16 @@ Lines offeredLines(const std::string& map) {
     return {OfferedLine{"TREINAMENTO"}};
 }
 
+std::string startTileOf(const std::string& map, const std::string& line) {
+    const Lines none;
+    const Lines& lines = map == "Litoral"                           ? kLitoralLines
+                         : map == "Valverde" || map == "ValverdeHD" ? kValverdeLines
+                         : map == "Polo Industrial"                 ? kIndustrialLines
+                                                                    : none;
+    const auto offered = std::ranges::find(lines, line, &OfferedLine::name);
+    return offered == lines.end() ? kCentreTile : offered->startTile;
+}
+
 bool isKnownMap(const std::string& name) {
     return name == kMapModScene || std::ranges::count(kRoadMaps, name) > 0 || std::ranges::count(kUrbanMaps, name) > 0;
 }

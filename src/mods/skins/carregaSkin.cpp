@@ -32,8 +32,8 @@ void paint(const std::vector<Ref<Renderer>>& body, const TexturePtr& picture, bo
 
 void carregaSkin::onStart() {
     nomeDoOnibus = QenPrefs::GetString("bus", "zok");
-    nomeDaTextura = QenPrefs::GetString("skin", "default");
-    arquivoDaSkinNoAparelho = QenPrefs::GetString("skinDaPasta", "");
+    nomeDaTextura = QenPrefs::GetString("skin", kUnsetLivery);
+    arquivoDaSkinNoAparelho = QenPrefs::GetString("skinDaPasta", kUnsetFolderLivery);
     AlteraSkinDoBusao();
 }
 

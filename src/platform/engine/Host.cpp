@@ -6,6 +6,8 @@
 #include "platform/files/Text.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
@@ -37,19 +39,53 @@ std::string platformName() { return SDL_GetPlatform(); }
 
 bool isMobile() { return platformName() == "Android" || platformName() == "iOS"; }
 
-std::string locale() {
+std::vector<std::string> localesFromEnvironment(const std::function<const char*(const char*)>& read) {
+    const auto value = [&](const char* name) { return std::string_view(read(name) ? read(name) : ""); };
+    std::string_view chosen;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (chosen.empty()) chosen = value(name);
+    // Such as "pt_BR.UTF-8@euro", which reads "pt-BR".
+    const auto tidy = [](std::string_view name) {
+        return replaceAll(std::string(name.substr(0, name.find_first_of(".@"))), "_", "-");
+    };
+    const std::string locale = tidy(chosen);
+    // Messages of a C locale are in no language, whatever LANGUAGE says.
+    if (locale.empty() || locale == "C" || locale == "POSIX") return {};
+    std::vector<std::string> locales;
+    for (const std::string_view wanted : split(value("LANGUAGE"), ':'))
+        if (!tidy(wanted).empty()) locales.push_back(tidy(wanted));
+    locales.push_back(locale);
+    return locales;
+}
+
+std::vector<std::string> preferredLocales() {
+    const auto fromEnvironment = [](const char* name) { return std::getenv(name); };
+    const bool environmentSays =
+        std::ranges::any_of(std::array{"LC_ALL", "LC_MESSAGES", "LANG"},
+                            [&](const char* name) { return fromEnvironment(name) && *fromEnvironment(name); });
+    if (environmentSays) return localesFromEnvironment(fromEnvironment);
+    // Where the environment says nothing, as on a phone, the system may.
+    std::vector<std::string> locales;
     SDL_Locale* preferred = SDL_GetPreferredLocales();
-    std::string name = "en-US";
-    if (preferred && preferred->language && std::string_view(preferred->language) != "C")
-        name = preferred->country ? fmt::format("{}-{}", preferred->language, preferred->country) : preferred->language;
+    for (const SDL_Locale* each = preferred; each && each->language; ++each)
+        if (std::string_view(each->language) != "C")
+            locales.push_back(each->country ? fmt::format("{}-{}", each->language, each->country) : each->language);
     SDL_free(preferred);
-    return name;
+    return locales;
+}
+
+std::string locale() {
+    const std::vector<std::string> locales = preferredLocales();
+    return locales.empty() ? "en-US" : locales.front();
 }
 
 std::string language() {
-    const std::string name = locale();
-    if (name.starts_with("pt")) return "Portuguese";
-    return name.starts_with("es") ? "Spanish" : "English";
+    for (const std::string& name : preferredLocales()) {
+        if (name.starts_with("pt")) return "Portuguese";
+        if (name.starts_with("es")) return "Spanish";
+        if (name.starts_with("en")) return "English";
+    }
+    return "English";
 }
 
 std::string processorName() { return procField("/proc/cpuinfo", "model name"); }

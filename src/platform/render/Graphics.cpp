@@ -9,6 +9,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
 #include "platform/render/device/Window.h"
+#include "platform/render/device/WindowLoss.h"
 #include "platform/render/passes/FrameDrawer.h"
 #include "platform/scene/Resources.h"
 
@@ -69,6 +70,8 @@ public:
     ~RenderSystem() override {
         environment() = {};
         state = {};
+        // Left for the end of the process, which must not wait for the driver either.
+        if (WindowLoss::disconnectedFromDisplay()) static_cast<void>(display.release());
         display.reset();
     }
 
@@ -87,6 +90,8 @@ void pumpWindowEvents() {
 void drawFrame(bool wanted) {
     const auto captures = std::exchange(state.captures, {});
     if (Engine::options().display == DisplayMode::None || (!wanted && captures.empty())) return;
+    // The game is quitting; whatever drew into the window would fail.
+    if (WindowLoss::happened()) return;
     if (!display) display = std::make_unique<Display>();
 
     const glm::ivec2 size = Graphics::screenSize();
@@ -104,7 +109,7 @@ void drawFrame(bool wanted) {
 }
 
 void showDrawnFrame() {
-    if (hasShownWindow()) display->device.showDueFrame();
+    if (hasShownWindow() && !WindowLoss::happened()) display->device.showDueFrame();
 }
 
 void Camera::render() {
@@ -151,6 +156,8 @@ Stats stats() { return display ? display->device.stats() : Stats(); }
 std::string deviceName() { return display ? display->device.name() : "none"; }
 
 bool isSoftware() { return display && display->device.isSoftware(); }
+
+bool displayLost() { return WindowLoss::disconnectedFromDisplay(); }
 
 } // namespace Graphics
 } // namespace vantor

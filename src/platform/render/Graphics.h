@@ -65,6 +65,9 @@ struct Stats {
 Stats stats(); ///< Of the last drawn frame.
 std::string deviceName();
 bool isSoftware(); ///< Drawing on the processor, which shares some pictures out over the frames.
+/// The connection to the display broke. The graphics driver's threads may be waiting for ever on it, and whatever
+/// waits for them, the process's exit among them, would hang.
+bool displayLost();
 
 } // namespace Graphics
 } // namespace vantor

@@ -3,27 +3,17 @@
 #include "core/GerenciaSaveGames.h"
 #include "core/QENCONTROL.h"
 #include "core/QenPrefs.h"
-#include "core/VantorConstantes.h"
 #include "platform/files/Log.h"
 #include "platform/render/Environment.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/TaskQueue.h"
 #include "world/tiles/TileLoad.h"
+#include "world/tiles/TripStart.h"
 
 #include <algorithm>
 
 namespace vantor {
-namespace {
-
-void giveUpTheTrip() {
-    const bool english = QenPrefs::GetString("idioma", "") == "en-US";
-    const char* text = english ? "The start of this line could not be loaded. Please choose the map and line again."
-                               : "Não foi possível carregar o início desta linha. Escolha o mapa e a linha de novo.";
-    VantorConstantes::endTrip(text);
-}
-
-} // namespace
 
 bool GerenciaTiles::ChecaSeJaTemCenaNaLista(const std::string& nomeDaCena) {
     return std::ranges::find(listaDeCenas, nomeDaCena) != listaDeCenas.end();

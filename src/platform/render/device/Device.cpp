@@ -3,6 +3,7 @@
 #include "platform/files/Text.h"
 #include "platform/render/device/DeviceState.h"
 #include "platform/render/device/Window.h"
+#include "platform/render/device/WindowLoss.h"
 
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreRenderWindow.h>
@@ -90,6 +91,20 @@ Device::Device(const Window& window) : state_(std::make_unique<State>()) {
     }
     if (!s.window) throw std::runtime_error("cannot draw: the game needs OpenGL 3.3 or OpenGL ES 2, and found neither");
 
+    try {
+        unsigned long drawable = 0;
+        s.window->getCustomAttribute("WINDOW", &drawable);
+        void* display = nullptr;
+        s.window->getCustomAttribute("XDISPLAY", &display);
+        WindowLoss::watch(display, drawable);
+        // GLX draws through a connection of its own; to EGL, this is no X11 display at all.
+        if (!s.embedded) {
+            s.window->getCustomAttribute("DISPLAY", &display);
+            WindowLoss::watch(display, drawable);
+        }
+    } catch (const Ogre::Exception&) {
+        // Not an X11 window: there is nothing for Xlib to lose.
+    }
     log->addListener(&s.errors);
     s.windowViewport = s.window->addViewport(nullptr);
     s.name = s.system->getCapabilities()->getDeviceName();

@@ -4,6 +4,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/Picture.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/device/WindowLoss.h"
 
 #include <SDL.h>
 #include <stdexcept>
@@ -44,6 +45,12 @@ Window::Window(const EngineOptions& options) {
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+        xDisplay_ = info.info.x11.display;
+        WindowLoss::watch(xDisplay_, info.info.x11.window);
+    }
     if (!shown) return;
 
     SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
@@ -55,6 +62,8 @@ Window::Window(const EngineOptions& options) {
 
 Window::~Window() {
     SDL_DestroyWindow(window_);
+    // Before SDL closes the display: it puts back the handler that it found, which ends the process at any failure.
+    WindowLoss::reset(xDisplay_);
     SDL_Quit();
 }
 

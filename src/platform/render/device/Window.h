@@ -30,6 +30,7 @@ private:
     void setIcon();
 
     SDL_Window* window_ = nullptr;
+    void* xDisplay_ = nullptr; ///< Xlib's Display, where there is one.
 };
 
 } // namespace vantor
