@@ -22,9 +22,14 @@ void addWoodsTree(Scenery& scenery, Scenery::Chunk& chunk, Vec3 foot, Plant pict
     const Color tint = leafTint(rng);
     const float yaw = rng.range(0.0f, kPi);
     addFlatPlant(chunk.layers[size_t(byRoad ? Layer::FlatTrees : Layer::Woods)], foot, picture, size, yaw, tint);
-    if (!byRoad) return;
+    if (!byRoad) {
+        const float height = size.y;
+        return scenery.addStem(foot - kUp * 0.5f, foot + kUp * forkHeight(height), trunkRadius(height),
+                               trunkRadius(height) * 0.7f);
+    }
     addLeafyTree(chunk.layers[size_t(Layer::Trees)], rng, foot, size.y, size.x,
-                 picture == Plant::TallTree ? Plant::DarkLeaves : Plant::Leaves, tint);
+                 picture == Plant::TallTree ? Plant::DarkLeaves : Plant::Leaves, tint,
+                 &scenery.solid(Scenery::Solid::Obstacles));
     ++chunk.trees;
     Site(scenery, {foot}).crownShadow(kUp * size.y * 0.65f, size.x * 1.1f, Plant::DarkLeaves);
 }
@@ -40,7 +45,8 @@ void plantWild(Scenery& scenery, Scenery::Chunk& chunk, Vec3 foot, const Landsca
     if (!rng.chance(0.025f + place.woods * (landOf(roadside).builtUp ? 0.6f : 0.95f))) return;
     if (clearance < 30 && foot.y < 100 && rng.chance(0.07f)) {
         return addPalm(scenery.mesh(Layer::Plants, foot, Scenery::Reach::Near), rng, foot, rng.range(9.0f, 14.0f),
-                       0.08f, &scenery.mesh(Layer::Plants, foot, Scenery::Reach::Far));
+                       0.08f, &scenery.mesh(Layer::Plants, foot, Scenery::Reach::Far),
+                       &scenery.solid(Scenery::Solid::Obstacles));
     }
     const float draw = rng.value();
     const Plant picture = draw < 0.035f  ? Plant::PurpleTree
