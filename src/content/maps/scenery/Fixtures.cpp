@@ -69,15 +69,14 @@ void addTrunk(Object& tree, float height) {
 }
 
 TemplatePtr treeTemplate(Atlas::Plant leaves) {
-    constexpr float kHeight = kGardenTreeHeight;
     Rng rng(static_cast<int>(leaves));
     MeshBuilder tree;
     // Two crowns in one make it fuller than a street tree.
     for (const float spread : {1.1f, 0.8f})
-        addLeafyTree(tree, rng, {}, kHeight, kHeight * spread, leaves, Color::white());
+        addLeafyTree(tree, rng, {}, kGardenTreeHeight, kGardenTreeHeight * spread, leaves, Color::white());
     return makeTemplate("Tree", [mesh = tree.finish()](Object& root) {
         addRenderer(root, mesh, sceneryMaterial(Layer::Plants));
-        addTrunk(root, kHeight);
+        addTrunk(root, kGardenTreeHeight);
     });
 }
 
