@@ -124,7 +124,11 @@ void fitBusSounds(QENControlesBus& bus, const BusSoundPlan& plan) {
     bus.scriptSomMotorManager = addBusEngineSound(bus.object(), plan);
     bus.usarSomMotorManager = true;
     if (const auto classic = bus.object().get<VehicleAudioQen>()) fitClassicRigSounds(*classic, plan);
-    if (const auto modular = bus.object().get<ImpactAudio>()) fitImpactSounds(modular->impacts);
+    if (const auto modular = bus.object().get<ImpactAudio>()) {
+        // Heard from the cameras outside as the classic rig's are.
+        modular->audioClipTemplate = addRigLoop(bus.object().addChild("Impact sounds"), "vehicle/bump");
+        fitImpactSounds(modular->impacts);
+    }
 }
 
 void fitImpactSounds(VehicleAudioSettings::Impacts& impacts) {
