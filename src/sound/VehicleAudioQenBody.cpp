@@ -6,6 +6,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Time.h"
 #include "platform/vehicle/classic/ClassicVehicle.h"
+#include "sound/ImpactAudio.h"
 #include "sound/LoopControl.h"
 #include "sound/VehicleAudioQen.h"
 
@@ -13,8 +14,6 @@ namespace vantor {
 namespace {
 
 constexpr float kSecondsBetweenBumps = 0.03f;
-/// A one-shot quieter or slower than this is not worth an object.
-constexpr float kNegligible = 0.01f;
 
 } // namespace
 
@@ -92,39 +91,11 @@ void VehicleAudioQen::playWind() {
 }
 
 void VehicleAudioQen::DoImpactAudio(const BodyTouch& impact) {
-    const bool soft = impact.hardness < 0 && impacts.softImpactAudioClip;
-    const AudioClipPtr& clip = soft ? impacts.softImpactAudioClip : impacts.hardImpactAudioClip;
-    const float speed = length(impact.velocity);
-    if (!clip || speed <= impacts.minSpeed) return;
-
-    const float strength = inverseLerp(impacts.minSpeed, impacts.maxSpeed, speed);
-    const float volumeJitter = Random::range(-impacts.randomVolume, impacts.randomVolume);
-    const float pitchJitter = Random::range(-impacts.randomPitch, impacts.randomPitch);
-    PlayOneTime(clip, object().toWorldPoint(impact.position),
-                lerp(impacts.minVolume, impacts.maxVolume, strength) + volumeJitter,
-                lerp(impacts.minPitch, impacts.maxPitch, strength) + pitchJitter);
+    playImpact(object(), impacts, audioClipTemplate, impact);
 }
 
 void VehicleAudioQen::PlayOneTime(const AudioClipPtr& clip, Vec3 position, float volume, float pitch) {
-    if (!clip || volume < kNegligible || pitch < kNegligible) return;
-    const Ref<Object> templateParent = audioClipTemplate ? audioClipTemplate->object().parent() : Ref<Object>();
-    Object& holder = (templateParent ? *templateParent : object()).addChild("One shot audio");
-    holder.setPose(position, {});
-
-    AudioSource& source = holder.add<AudioSource>();
-    source.spatialBlend = 1;
-    if (audioClipTemplate) {
-        source.spatialBlend = audioClipTemplate->spatialBlend;
-        source.minDistance = audioClipTemplate->minDistance;
-        source.maxDistance = audioClipTemplate->maxDistance;
-        source.priority = audioClipTemplate->priority;
-    }
-    source.clip = clip;
-    source.volume = volume;
-    source.pitch = pitch;
-    source.dopplerLevel = 0;
-    source.play();
-    holder.destroyAfter(clip->length() / pitch);
+    playOneShot(object(), audioClipTemplate, clip, position, volume, pitch);
 }
 
 } // namespace vantor

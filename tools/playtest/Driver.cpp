@@ -370,16 +370,19 @@ void Driver::holdSpeed(float wanted) {
 }
 
 void Driver::lookForStop() {
-    constexpr float kOnTheRoute = 3;
     if (nextStop_ || Time::now() - lastLookAt_ < 0.5f) return;
     lastLookAt_ = Time::now();
     for (const auto& stop : findComponents<QENBusStop>()) {
-        const auto trigger = stop->object().get<Collider>();
+        const auto trigger = stop->object().get<BoxCollider>();
         if (!trigger || served_.contains(stop->id())) continue;
         const Vec3 place = trigger->worldBounds().center();
         if (distance(place, bus_->object().position()) > 2 * kSightDistance) continue;
         const float station = nearestStation(place, station_, station_ + 2 * kSightDistance);
-        const bool onRoute = length(level(place - pointAt(station))) < kOnTheRoute && station < stations_.back() + 10;
+        // The route runs through the stop's own area, not the one across the road.
+        const Vec3 inside = stop->object().toLocalPoint(pointAt(station)) - trigger->center();
+        const Vec3 half = trigger->size() / 2.0f;
+        const bool onRoute =
+            std::abs(inside.x) < half.x && std::abs(inside.z) < half.z && station < stations_.back() + 10;
         if (onRoute && station > station_ - 2 && (!nextStop_ || station < nextStop_->station))
             nextStop_ = {std::min(station, stations_.back()), stop->ehEsquerda, stop->id()};
     }

@@ -9,6 +9,7 @@
 #include "platform/vehicle/classic/RigidBodyPause.h"
 #include "platform/vehicle/modular/ModularVehicle.h"
 #include "platform/vehicle/modular/VehicleBehaviour.h"
+#include "sound/ImpactAudio.h"
 #include "sound/VehicleAudioQen.h"
 
 namespace vantor {
@@ -23,7 +24,7 @@ void AlternaAutoManualRT::onCreate() {
         removeComponents<RigidBodyPause, VehicleAudioQen, ClassicVehicle, VehicleStandardInputQen>(object());
     } else {
         // The telemetry, the audio and the three inputs are all behaviours of the vehicle.
-        removeComponents<QenModularInvertWheelRotation, VehicleBehaviour, ModularVehicle>(object());
+        removeComponents<QenModularInvertWheelRotation, VehicleBehaviour, ModularVehicle, ImpactAudio>(object());
     }
     // Switched off too, or they would carry the bus along with the other rig's until the frame ends.
     if (const auto wheels = modular ? rodasClassico : rodasModular) {

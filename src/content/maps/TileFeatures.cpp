@@ -110,7 +110,9 @@ private:
         const Spot bus = bay.at(bay.length() / 2);
         if (!tile_.holds(bus.position)) return;
 
-        BusStopSite site{.kind = stop.kind, .bus = local(bus), .bay = clipToTile(bay, tile_).front()};
+        const auto [middle, size] = Sites::stopAreaOf(network_, stop);
+        BusStopSite site{
+            .kind = stop.kind, .bus = local(bus), .area = {local(middle), size}, .bay = clipToTile(bay, tile_).front()};
         site.lane = nearestLane(features_, site.bay.start().position);
         for (const Station& station : network_.stations) {
             if (station.road == stop.way.road) site.station = station.name;

@@ -47,10 +47,17 @@ struct Walk {
     bool busy = false; ///< By shops, beaches and stations.
 };
 
+/// A box over the road.
+struct RoadZone {
+    Spot middle;
+    Vec2 size{}; ///< Across and along.
+};
+
 struct BusStopSite {
     StopKind kind = StopKind::Kerbside; ///< Only `Median` is on the left.
     std::string station;                ///< The station's name, for departures and arrivals.
     Spot bus;                           ///< The middle of a bus that stands at the stop.
+    RoadZone area;                      ///< Wherever a bus stands in it, it is at the stop.
     Path bay;                           ///< From the lane to `bus` and back to the lane.
     int lane = -1;
     std::vector<Spot> standing; ///< Facing the road, with nothing between them and the kerb.
@@ -69,12 +76,6 @@ struct SpeedCameraSite {
     float width = 0;
     float limitKmh = 0;
     Spot display; ///< The middle of the 1.2 m by 0.7 m window on its post, facing the oncoming driver.
-};
-
-/// A box over the road.
-struct RoadZone {
-    Spot middle;
-    Vec2 size{}; ///< Across and along.
 };
 
 struct TileFeatures {

@@ -18,13 +18,12 @@ Object& addAt(Object& parent, const char* name, const Spot& spot) {
     return parent.addChild(name, spot.position, {0, spot.yawDegrees(), 0});
 }
 
-/// One lane wide, and tall enough for those upstairs.
-Object& addLaneTrigger(Object& parent, const char* name, const Spot& spot, float length) {
-    constexpr float kWidth = 3.2f;
+/// Tall enough for those upstairs. One lane wide unless given a width.
+Object& addLaneTrigger(Object& parent, const char* name, const Spot& spot, float length, float width = 3.2f) {
     constexpr float kHeight = 6;
     Object& trigger = addAt(parent, name, spot);
     trigger.setLayer(kIgnoreRaysLayer);
-    addBoxTrigger(trigger, {kWidth, kHeight, length}, {0, kHeight / 2 - 0.5f, 0});
+    addBoxTrigger(trigger, {width, kHeight, length}, {0, kHeight / 2 - 0.5f, 0});
     return trigger;
 }
 
@@ -45,12 +44,11 @@ Object& addSpots(Object& parent, const char* name, std::vector<Spot> spots, Rng&
 }
 
 void addStop(Object& root, const BusStopSite& site, Rng& rng) {
-    constexpr float kStopLength = 20;
     constexpr float kWarningBefore = 22;
     constexpr int kCrowdAtStation = 36; // The presets show about a quarter of these numbers.
     Object& holder = root.addChild("BusStop");
     if (site.kind == StopKind::BesideMedian) holder.add<PontoDireitaOpcionalNoCorredor>();
-    Object& bay = addLaneTrigger(holder, "Bay", site.bus, kStopLength);
+    Object& bay = addLaneTrigger(holder, "Bay", site.area.middle, site.area.size.y, site.area.size.x);
     bay.setTag(QENBusStop::kTag);
     auto& stop = bay.add<QENBusStop>();
     stop.nomeDaParada = site.station;

@@ -3,6 +3,7 @@
 #include "bus/QENControlesBus.h"
 #include "content/sounds/Clips.h"
 #include "content/sounds/EngineClips.h"
+#include "sound/ImpactAudio.h"
 #include "sound/QenSomMotorManager.h"
 #include "sound/VehicleAudioQen.h"
 
@@ -103,13 +104,7 @@ void fitRunningGear(VehicleAudioQen& audio, Object& holder) {
     audio.wheels.bumpMinForceDelta = 8000;
     audio.wheels.bumpMaxForceDelta = 40000;
 
-    audio.impacts.hardImpactAudioClip = bankClip("vehicle/hard_impact");
-    audio.impacts.softImpactAudioClip = bankClip("vehicle/soft_impact");
-    audio.impacts.minSpeed = 0.4f;
-    audio.impacts.minPitch = 0.8f;
-    audio.impacts.maxPitch = 1;
-    audio.impacts.randomPitch = 0.1f;
-    audio.impacts.minVolume = 0.35f;
+    fitImpactSounds(audio.impacts);
 
     audio.drags.hardDragAudioSource = addRigLoop(holder, "vehicle/hard_drag");
     audio.drags.softDragAudioSource = addRigLoop(holder, "vehicle/soft_drag");
@@ -129,6 +124,21 @@ void fitBusSounds(QENControlesBus& bus, const BusSoundPlan& plan) {
     bus.scriptSomMotorManager = addBusEngineSound(bus.object(), plan);
     bus.usarSomMotorManager = true;
     if (const auto classic = bus.object().get<VehicleAudioQen>()) fitClassicRigSounds(*classic, plan);
+    if (const auto modular = bus.object().get<ImpactAudio>()) {
+        // Heard from the cameras outside as the classic rig's are.
+        modular->audioClipTemplate = addRigLoop(bus.object().addChild("Impact sounds"), "vehicle/bump");
+        fitImpactSounds(modular->impacts);
+    }
+}
+
+void fitImpactSounds(VehicleAudioSettings::Impacts& impacts) {
+    impacts.hardImpactAudioClip = bankClip("vehicle/hard_impact");
+    impacts.softImpactAudioClip = bankClip("vehicle/soft_impact");
+    impacts.minSpeed = 0.4f;
+    impacts.minPitch = 0.8f;
+    impacts.maxPitch = 1;
+    impacts.randomPitch = 0.1f;
+    impacts.minVolume = 0.35f;
 }
 
 void fitBusClips(BusController& bus, const BusSoundPlan& plan) {

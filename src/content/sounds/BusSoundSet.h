@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/math/Math.h"
+#include "sound/VehicleAudioSettings.h"
 
 namespace vantor {
 
@@ -17,8 +18,8 @@ struct BusSoundPlan {
     float rpmGaugeTop = 3200; ///< The bus scales its engine sound to its rev gauge.
 };
 
-/// Gives a built-in bus all its sound: its clips, its engine and, if its object has a VehicleAudioQen by now, the
-/// sound of the classic rig.
+/// Gives a built-in bus all its sound: its clips, its engine and, for the rigs that its object has by now, the sound
+/// of the classic rig and the impacts of the modular one.
 void fitBusSounds(QENControlesBus& bus, const BusSoundPlan& plan);
 
 // The pieces, for a bus that needs only some.
@@ -26,6 +27,7 @@ void fitBusClips(BusController& bus, const BusSoundPlan& plan);
 QenSomMotorManager& addBusEngineSound(Object& root, const BusSoundPlan& plan);
 /// Also gives the simulated engine a bus's revs and gears.
 void fitClassicRigSounds(VehicleAudioQen& audio, const BusSoundPlan& plan);
+void fitImpactSounds(VehicleAudioSettings::Impacts& impacts);
 std::vector<AudioClipPtr> conductorClips();
 
 } // namespace vantor

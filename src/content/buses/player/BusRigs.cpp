@@ -16,6 +16,7 @@
 #include "platform/vehicle/modular/ModularTelemetry.h"
 #include "platform/vehicle/modular/ModularVehicle.h"
 #include "platform/vehicle/rig/RigBuilder.h"
+#include "sound/ImpactAudio.h"
 #include "sound/VehicleAudioQen.h"
 
 namespace vantor {
@@ -68,6 +69,7 @@ void addModularParts(Object& root, const BusDescription& bus, const ModularRig& 
     root.add<ModularDeviceInput>().setEnabled(false);
     root.add<ModularTelemetry>();
     root.add<ModularAudio>().engineOf = rig.driven;
+    root.add<ImpactAudio>();
     auto& automatic = root.add<QenAlteraModularManualPraAutomatico>();
     automatic.fwdGearRatios = bus.drive.gears;
     automatic.gearDownRPM = 1250;

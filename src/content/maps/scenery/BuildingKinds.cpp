@@ -34,12 +34,13 @@ void addGardenWall(Site& site, Vec2 plot, float setBack, Color color) {
     wall(site, {-half, 0}, {-half, -setBack}, -0.3f, kHeight, Facade::Plaster, color, 0);
     wall(site, {half, -setBack}, {half, 0}, -0.3f, kHeight, Facade::Plaster, color, 0);
     site.obstacle({0, 1, -0.2f}, {plot.x, 2.4f, 0.3f});
+    for (const float side : {-half, half}) site.obstacle({side, 1, -setBack / 2}, {0.3f, 2.4f, setBack});
 }
 
 void addYardTree(Site& site, Vec3 foot) {
     if (site.rng.chance(0.35f))
         addPalm(site.mesh(Layer::Plants, {}, Scenery::Reach::Near), site.rng, foot, site.rng.range(5.0f, 9.0f), 0.05f,
-                &site.mesh(Layer::Plants, {}, Scenery::Reach::Far));
+                &site.mesh(Layer::Plants, {}, Scenery::Reach::Far), &site.solid());
     else
         addFlatPlant(site.mesh(Layer::Plants), foot, Atlas::Plant::Bush, Vec2(3.4f, 3) * site.rng.range(0.8f, 1.2f),
                      0.7f, Color::white());

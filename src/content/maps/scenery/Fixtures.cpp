@@ -58,15 +58,26 @@ Object& addPlume(Object& object, float scale) {
     return plume;
 }
 
+constexpr float kGardenTreeHeight = 9;
+
+/// What stops the bus of a tree that stands on its own object.
+void addTrunk(Object& tree, float height) {
+    const float trunk = forkHeight(height);
+    auto& collider = tree.add<CapsuleCollider>();
+    collider.setSize(trunkRadius(height), trunk);
+    collider.setCenter(kUp * (trunk / 2));
+}
+
 TemplatePtr treeTemplate(Atlas::Plant leaves) {
-    constexpr float kHeight = 9;
     Rng rng(static_cast<int>(leaves));
     MeshBuilder tree;
     // Two crowns in one make it fuller than a street tree.
     for (const float spread : {1.1f, 0.8f})
-        addLeafyTree(tree, rng, {}, kHeight, kHeight * spread, leaves, Color::white());
-    return makeTemplate(
-        "Tree", [mesh = tree.finish()](Object& root) { addRenderer(root, mesh, sceneryMaterial(Layer::Plants)); });
+        addLeafyTree(tree, rng, {}, kGardenTreeHeight, kGardenTreeHeight * spread, leaves, Color::white());
+    return makeTemplate("Tree", [mesh = tree.finish()](Object& root) {
+        addRenderer(root, mesh, sceneryMaterial(Layer::Plants));
+        addTrunk(root, kGardenTreeHeight);
+    });
 }
 
 TemplatePtr brokenBusTemplate() {
@@ -92,11 +103,12 @@ void Fixtures::gardenTrees(Object& object) {
     for (int i = -2; i <= 2; ++i) {
         const bool blossom = i % 2 != 0;
         MeshBuilder flat;
-        addFlatPlant(flat, {}, blossom ? Atlas::Plant::YellowTree : Atlas::Plant::RoundTree, {10, 9}, 0.5f,
-                     Color::white(), 3);
+        addFlatPlant(flat, {}, blossom ? Atlas::Plant::YellowTree : Atlas::Plant::RoundTree, {10, kGardenTreeHeight},
+                     0.5f, Color::white(), 3);
         Object& tree = object.addChild("FlatTree", {i * 27.0f, 0, 0});
         tree.setTag(blossom ? "Arvores2Medias" : "Arvores1Medias");
         addRenderer(tree, flat.finish(), sceneryMaterial(Layer::Plants));
+        addTrunk(tree, kGardenTreeHeight);
     }
 }
 

@@ -89,6 +89,7 @@ void Landmarks::footballPitch(Site& site, const Landmark&) {
         site.made(Prop::Concrete, step % 2 ? kOchre : Color::hex(0x3d9a5c))
             .box({0, 0.25f * step, -20.0f - step}, {26, 0.5f * (step + 1), 1});
     }
+    site.obstacle({0, 0.9f, -21.5f}, {26, 1.8f, 4});
 }
 
 void Landmarks::farm(Site& site, const Landmark&) {
@@ -100,6 +101,7 @@ void Landmarks::farm(Site& site, const Landmark&) {
     shedRoof(site, barn, storey(site, barn, 0, {Facade::ShedDoors, Facade::ShedWall, 4.5f}, Color::hex(0xc0704c)),
              Color::grey(0.8f));
     site.made(Prop::Sheeting).cylinder({21, -1, -4}, {21, 11, -4}, 2.6f, 2.6f, 10);
+    site.stem({21, -1, -4}, {21, 11, -4}, 2.6f, 2.6f);
     site.made(Prop::Sheeting).cylinder({21, 11, -4}, {21, 12.8f, -4}, 2.8f, 0.2f, 10);
     addShadeTree(site.moved(-21, -0.2f, 12), 12);
     for (const float x : {-13.0f, -3.0f}) addPalmTree(site.moved(x, -0.2f, 19), 13, 0.01f);
@@ -111,7 +113,9 @@ void Landmarks::stall(Site& site, const Landmark&) {
         for (const float z : {0.5f, 3.8f}) site.post({x, 0, z}, 2.6f, 0.07f, Color::hex(0x6b4e34));
     }
     site.made(Prop::Thatch).cylinder({0, 2.4f, 2.1f}, {0, 4, 2.1f}, 4.2f, 0.1f, 8);
+    site.stem({0, 2.4f, 2.1f}, {0, 4, 2.1f}, 4.2f, 0.1f);
     site.made(Prop::Planks, Color::hex(0xb98652)).box({0, 0.3f, 3.3f}, {5, 1.2f, 1});
+    site.obstacle({0, 0.3f, 3.3f}, {5, 1.2f, 1});
     for (int i = 0; i < 5; ++i)
         site.plain(Color::hex(kFruit[i])).ellipsoid({i - 2.0f, 1, 3.3f}, {0.45f, 0.3f, 0.4f}, 6, 3);
     site.shadow({0, -0.1f, 2}, {9, 9}, 0.5f);
@@ -128,6 +132,7 @@ void Landmarks::factory(Site& site, const Landmark&) {
             .cylinder(chimney + kUp * (band * 5.5f - 1), chimney + kUp * (band * 5.5f + 4.5f), 1.7f - band * 0.12f,
                       1.58f - band * 0.12f, 8);
     }
+    site.stem(chimney - kUp, chimney + kUp * 5.0f, 1.7f, 1.6f);
     site.scenery.addFixture("Smoke", site.spot.moved(chimney.x, 32, chimney.z), Fixtures::smoke);
     for (const float z : {14.0f, 25.0f}) {
         site.made(Prop::Sheeting).cylinder({26, -1, z}, {26, 9, z}, 4.5f, 4.5f, 12);

@@ -53,6 +53,7 @@ void Landmarks::billboard(Site& site, const Landmark&) {
 void Landmarks::speedCamera(Site& site, const Landmark& landmark) {
     Site totem(site.scenery, Sites::speedDisplayOf(site.scenery.network, landmark));
     totem.plain(Color::hex(0xf2bf30)).box({0, -0.6f, -0.22f}, {1.4f, 5.4f, 0.36f});
+    totem.obstacle({0, -0.6f, -0.22f}, {1.4f, 5.4f, 0.36f});
     totem.plain(Color::grey(0.05f)).box({0, 0, -0.1f}, {1.26f, 0.76f, 0.16f});
     totem.plain(Color::grey(0.25f)).box({0, 2.3f, 0}, {0.4f, 0.35f, 0.7f});
     const std::string& limit = landmark.description.text;
@@ -84,8 +85,10 @@ void Landmarks::footbridge(Site& site, const Landmark& landmark) {
     }
     for (const float x : {-2.0f, span - 2}) {
         site.made(Prop::Concrete).box({x, kHeadroom / 2 - 0.5f, 0}, {1, kHeadroom + 1, 1.6f});
-        site.made(Prop::Concrete, paint * 1.3f)
-            .box({x, kHeadroom / 2 + 0.3f, -1.2f - kStairsLength / 2}, {2, 1.1f, 14.4f}, fromEuler({-25, 0, 0}));
+        site.obstacle({x, kHeadroom / 2 - 0.5f, 0}, {1, kHeadroom + 1, 1.6f});
+        const Vec3 stairs(x, kHeadroom / 2 + 0.3f, -1.2f - kStairsLength / 2);
+        site.made(Prop::Concrete, paint * 1.3f).box(stairs, {2, 1.1f, 14.4f}, fromEuler({-25, 0, 0}));
+        site.solid().box(stairs, {2, 1.1f, 14.4f}, fromEuler({-25, 0, 0}));
         site.scenery.reserve(site.spot.moved(x, 0, 3), {5, kStairsLength + 6});
     }
 }

@@ -57,6 +57,7 @@ void Landmarks::lighthouse(Site& site, const Landmark&) {
             .cylinder(kUp * (band * kBand - 1), kUp * ((band + 1) * kBand - 1), 2.6f - band * 0.2f, 2.4f - band * 0.2f,
                       12, false);
     }
+    site.stem(-kUp, kUp * 5.0f, 2.6f, 2.4f);
     const Vec3 gallery = kUp * (kBands * kBand - 1);
     site.plain(Color::grey(0.2f)).cylinder(gallery, gallery + kUp * 0.4f, 2.4f, 2.4f, 12);
     site.plain(Color::hex(0xbfe4ee)).cylinder(gallery, gallery + kUp * 2.4f, 1.1f, 1.1f, 8);
@@ -71,6 +72,7 @@ void Landmarks::windTurbine(Site& site, const Landmark&) {
     const float ground = site.scenery.land.height(planOf(site.spot.position)) - site.spot.position.y;
     const Vec3 hub(0, ground + 40, 2);
     site.plain(Color::white()).cylinder({0, ground - 3, 0}, {0, hub.y, 0}, 1.5f, 0.8f, 10, false);
+    site.stem({0, ground - 3, 0}, {0, ground + 5, 0}, 1.5f, 1.4f);
     site.plain(Color::white()).roundedBox({0, hub.y, -1}, {2.2f, 2.2f, 5.6f}, 0.6f);
     MeshBuilder blades;
     blades.uvArea = plainArea();
@@ -102,8 +104,10 @@ void Landmarks::ferrisWheel(Site& site, const Landmark&) {
     const Vec3 hub(0, kRadius + 2.5f, 0);
     site.made(Prop::Planks, kTimber).box({0, -1, 0}, {22, 2.2f, 12});
     for (const float x : {-6.0f, 6.0f}) {
-        for (const float z : {-1.6f, 1.6f})
+        for (const float z : {-1.6f, 1.6f}) {
             site.plain(Color::hex(0xe0483c)).cylinder({x, 0, z * 2}, hub + kForward * z, 0.3f, 0.2f, 5, false);
+            site.stem({x, 0, z * 2}, hub + kForward * z, 0.3f, 0.2f);
+        }
     }
     for (int i = 0; i < kCabins; ++i)
         site.lamp(hub + spoke(i, kCabins) * kRadius * 0.85f, 0, Color::hex(kCabinPaints[i % 4]));

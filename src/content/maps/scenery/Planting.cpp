@@ -17,14 +17,24 @@ bool isDry(const Landscape::Place& place) {
 }
 
 /// A tree by the road is made in both its forms.
-void addWoodsTree(Scenery& scenery, Scenery::Chunk& chunk, Vec3 foot, Plant picture, Vec2 size, bool byRoad) {
+/// Deep in the woods, where the slopes and the undergrowth keep a bus out, a tree has no trunk for it to hit: a tile's
+/// woods hold tens of thousands of trees.
+constexpr float kTrunksWithin = 40;
+
+void addWoodsTree(Scenery& scenery, Scenery::Chunk& chunk, Vec3 foot, Plant picture, Vec2 size, float clearance,
+                  bool byRoad) {
     Rng& rng = scenery.rng;
     const Color tint = leafTint(rng);
     const float yaw = rng.range(0.0f, kPi);
     addFlatPlant(chunk.layers[size_t(byRoad ? Layer::FlatTrees : Layer::Woods)], foot, picture, size, yaw, tint);
+    if (!byRoad && clearance < kTrunksWithin) {
+        scenery.addStem(foot - kUp * 0.5f, foot + kUp * forkHeight(size.y), trunkRadius(size.y),
+                        trunkRadius(size.y) * 0.7f);
+    }
     if (!byRoad) return;
     addLeafyTree(chunk.layers[size_t(Layer::Trees)], rng, foot, size.y, size.x,
-                 picture == Plant::TallTree ? Plant::DarkLeaves : Plant::Leaves, tint);
+                 picture == Plant::TallTree ? Plant::DarkLeaves : Plant::Leaves, tint,
+                 &scenery.solid(Scenery::Solid::Obstacles));
     ++chunk.trees;
     Site(scenery, {foot}).crownShadow(kUp * size.y * 0.65f, size.x * 1.1f, Plant::DarkLeaves);
 }
@@ -35,12 +45,14 @@ void plantWild(Scenery& scenery, Scenery::Chunk& chunk, Vec3 foot, const Landsca
     const float clearance = place.road.clearance;
     if (roadside == Roadside::Plantation && clearance < 55) return;
     if (roadside == Roadside::Eucalyptus && clearance < 60) {
-        return addWoodsTree(scenery, chunk, foot, Plant::Eucalyptus, Vec2(11, 21) * rng.range(0.85f, 1.1f), false);
+        return addWoodsTree(scenery, chunk, foot, Plant::Eucalyptus, Vec2(11, 21) * rng.range(0.85f, 1.1f), clearance,
+                            false);
     }
     if (!rng.chance(0.025f + place.woods * (landOf(roadside).builtUp ? 0.6f : 0.95f))) return;
     if (clearance < 30 && foot.y < 100 && rng.chance(0.07f)) {
         return addPalm(scenery.mesh(Layer::Plants, foot, Scenery::Reach::Near), rng, foot, rng.range(9.0f, 14.0f),
-                       0.08f, &scenery.mesh(Layer::Plants, foot, Scenery::Reach::Far));
+                       0.08f, &scenery.mesh(Layer::Plants, foot, Scenery::Reach::Far),
+                       &scenery.solid(Scenery::Solid::Obstacles));
     }
     const float draw = rng.value();
     const Plant picture = draw < 0.035f  ? Plant::PurpleTree
@@ -51,7 +63,8 @@ void plantWild(Scenery& scenery, Scenery::Chunk& chunk, Vec3 foot, const Landsca
     // The view from a road over a valley stays open.
     if (roadside == Roadside::Valley && foot.y + height > place.road.height + 1) return;
     const bool green = picture == Plant::TallTree || picture == Plant::RoundTree;
-    addWoodsTree(scenery, chunk, foot, picture, {height * rng.range(0.95f, 1.2f), height}, green && clearance < 14);
+    addWoodsTree(scenery, chunk, foot, picture, {height * rng.range(0.95f, 1.2f), height}, clearance,
+                 green && clearance < 14);
 }
 
 /// Trees thin out and grow with their distance from the roads, where they are only seen as a mass.

@@ -57,12 +57,17 @@ void addFlatPlant(MeshBuilder& mesh, Vec3 foot, Plant picture, Vec2 size, float 
     }
 }
 
-void addLeafyTree(MeshBuilder& mesh, Rng& rng, Vec3 foot, float height, float spread, Plant leaves, Color tint) {
+float trunkRadius(float height) { return height * 0.022f * 1.2f; }
+float forkHeight(float height) { return height * 0.42f; }
+
+void addLeafyTree(MeshBuilder& mesh, Rng& rng, Vec3 foot, float height, float spread, Plant leaves, Color tint,
+                  MeshBuilder* solid) {
     constexpr int kBoughs = 5;
     constexpr Color kBark = Color::hex(0x8a7763);
     const float girth = height * 0.022f;
-    const Vec3 fork = foot + Vec3(rng.range(-0.2f, 0.2f), height * 0.42f, rng.range(-0.2f, 0.2f));
-    addStem(mesh, foot - kUp * 0.5f, fork, girth * 1.2f, girth * 0.8f, kBark, 5);
+    const Vec3 fork = foot + Vec3(rng.range(-0.2f, 0.2f), forkHeight(height), rng.range(-0.2f, 0.2f));
+    addStem(mesh, foot - kUp * 0.5f, fork, trunkRadius(height), girth * 0.8f, kBark, 5);
+    if (solid) addSolidStem(*solid, foot - kUp * 0.5f, fork, trunkRadius(height), girth * 0.8f);
     const float turn = rng.range(0.0f, 2 * kPi);
     for (int i = 0; i <= kBoughs; ++i) {
         const bool top = i == kBoughs;
@@ -82,8 +87,9 @@ void addLeafyTree(MeshBuilder& mesh, Rng& rng, Vec3 foot, float height, float sp
     }
 }
 
-void addPalm(MeshBuilder& mesh, Rng& rng, Vec3 foot, float height, float lean, MeshBuilder* far) {
+void addPalm(MeshBuilder& mesh, Rng& rng, Vec3 foot, float height, float lean, MeshBuilder* far, MeshBuilder* solid) {
     constexpr int kFronds = 11;
+    constexpr float kTallestBus = 4.2f;
     constexpr Color kTrunk = Color::hex(0xc9b9a0);
     const Vec3 sway = levelDirection(rng.range(0.0f, 2 * kPi)) * lean * height;
     const auto trunk = [&](float t) { return foot + kUp * (height * t - 0.3f) + sway * t * (2 - t); };
@@ -96,6 +102,12 @@ void addPalm(MeshBuilder& mesh, Rng& rng, Vec3 foot, float height, float lean, M
     };
     addTrunk(mesh, 3, 5);
     if (far) addTrunk(*far, 1, 4);
+    // In two pieces, which follow the lean of the trunk up past a bus's roof.
+    const float top = std::min(kTallestBus / height, 1.0f);
+    for (const float from : {0.0f, top / 2}) {
+        const float to = from + top / 2;
+        if (solid) addSolidStem(*solid, trunk(from), trunk(to), lerp(0.22f, 0.12f, from), lerp(0.22f, 0.12f, to));
+    }
     const Color tint = lerp(Color::white(), Color::hex(0xe4e8a8), rng.value());
     for (int i = 0; i < kFronds; ++i) {
         constexpr float kGoldenAngle = 2.4f;
@@ -111,14 +123,14 @@ void addShadeTree(Site site, float height) {
     const float spread = height * site.rng.range(0.85f, 1.05f);
     const float draw = site.rng.value();
     const Plant leaves = draw < 0.1f ? Plant::Blossom : draw < 0.4f ? Plant::DarkLeaves : Plant::Leaves;
-    addLeafyTree(site.mesh(Layer::Plants), site.rng, {}, height, spread, leaves, Color::white());
+    addLeafyTree(site.mesh(Layer::Plants), site.rng, {}, height, spread, leaves, Color::white(), &site.solid());
     site.shadow({}, Vec2(spread * 0.6f), 0.25f);
     site.crownShadow(kUp * height * 0.62f, spread * 1.15f, Plant::Leaves);
 }
 
 void addPalmTree(Site site, float height, float lean) {
     addPalm(site.mesh(Layer::Plants, {}, Scenery::Reach::Near), site.rng, {}, height, lean,
-            &site.mesh(Layer::Plants, {}, Scenery::Reach::Far));
+            &site.mesh(Layer::Plants, {}, Scenery::Reach::Far), &site.solid());
     site.crownShadow(kUp * height, 7, Plant::PalmFromAbove);
     for (const float side : {-0.15f, 0.15f}) site.wallShadow({side, -side}, {-side, side}, 0, height - 1);
 }

@@ -23,16 +23,6 @@ void addLampArm(Site& site, float height, float reach, Color light) {
     site.lamp(bulb + Vec3(0, -0.1f, sign(reach) * 0.25f), 21, light, 0);
 }
 
-void addStreetPole(Site site) {
-    constexpr float kHeight = 9.4f;
-    site.post({}, kHeight, 0.16f, kPoleConcrete);
-    site.plain(Color::hex(0x5d5348), Scenery::Reach::Near).box({0, kHeight - 0.4f, 0}, {0.09f, 0.09f, 1.8f});
-    if (site.rng.chance(0.15f))
-        site.plain(Color::grey(0.55f)).cylinder({0.35f, 7, 0}, {0.35f, 7.9f, 0}, 0.28f, 0.28f, 6);
-    for (const float side : {-0.11f, 0.11f}) site.wallShadow({side, side}, {-side, -side}, 0, kHeight);
-    addLampArm(site, 7.2f, 2.9f, kSodium);
-}
-
 void addMedianLamps(Scenery& scenery, const Path& centre) {
     alongPath(scenery, centre, 36, [&](Spot spot, float) {
         Site site(scenery, spot.moved(0, kKerbHeight, 0).turnedRight());
@@ -40,31 +30,6 @@ void addMedianLamps(Scenery& scenery, const Path& centre) {
         addLampArm(site, 10, 4.6f, kCoolWhite * 0.8f);
         addLampArm(site, 10, -4.6f, kCoolWhite * 0.8f);
     });
-}
-
-void addGuardRail(Scenery& scenery, const Path& line) {
-    constexpr float kPostSpacing = 4;
-    sweep(scenery, line,
-          {{0.02f, 0.42f, kGalvanised * 0.7f},
-           {-0.05f, 0.56f, kGalvanised},
-           {0.02f, 0.76f, kGalvanised * 1.15f},
-           {0.05f, 0.42f, kGalvanised * 0.7f}},
-          {Layer::Props, Scenery::Solid::Obstacles, plainArea()});
-    alongPath(scenery, line, kPostSpacing, [&](Spot spot, float) {
-        Site(scenery, spot)
-            .plain(kGalvanised * 0.6f, Scenery::Reach::Near)
-            .cylinder({0.12f, -0.3f, 0}, {0.12f, 0.7f, 0}, 0.07f, 0.07f, 3, false);
-    });
-}
-
-void addFence(Scenery& scenery, const Path& line, Atlas::Plant picture, float height) {
-    constexpr float kPanel = 4;
-    std::vector<Vec3> feet = line.resampled(kPanel).points();
-    for (Vec3& foot : feet) {
-        if (scenery.tile.holds(foot)) foot.y = scenery.land.height(planOf(foot));
-    }
-    sweep(scenery, Path(feet), {{0, -0.1f, Color::white()}, {0.01f, height, Color::white()}},
-          {Layer::Plants, {}, Atlas::areaOf(picture)});
 }
 
 /// Stands beside the way and faces its traffic. A round or diamond plate is a disc of many or four sides.
@@ -150,6 +115,41 @@ void furnishStreet(Scenery& scenery, Way way, const Path& centre) {
 }
 
 } // namespace
+
+void addStreetPole(Site site) {
+    constexpr float kHeight = 9.4f;
+    site.post({}, kHeight, 0.16f, kPoleConcrete);
+    site.plain(Color::hex(0x5d5348), Scenery::Reach::Near).box({0, kHeight - 0.4f, 0}, {0.09f, 0.09f, 1.8f});
+    if (site.rng.chance(0.15f))
+        site.plain(Color::grey(0.55f)).cylinder({0.35f, 7, 0}, {0.35f, 7.9f, 0}, 0.28f, 0.28f, 6);
+    for (const float side : {-0.11f, 0.11f}) site.wallShadow({side, side}, {-side, -side}, 0, kHeight);
+    addLampArm(site, 7.2f, 2.9f, kSodium);
+}
+
+void addGuardRail(Scenery& scenery, const Path& line) {
+    constexpr float kPostSpacing = 4;
+    sweep(scenery, line,
+          {{0.02f, 0.42f, kGalvanised * 0.7f},
+           {-0.05f, 0.56f, kGalvanised},
+           {0.02f, 0.76f, kGalvanised * 1.15f},
+           {0.05f, 0.42f, kGalvanised * 0.7f}},
+          {Layer::Props, Scenery::Solid::Obstacles, plainArea()});
+    alongPath(scenery, line, kPostSpacing, [&](Spot spot, float) {
+        Site(scenery, spot)
+            .plain(kGalvanised * 0.6f, Scenery::Reach::Near)
+            .cylinder({0.12f, -0.3f, 0}, {0.12f, 0.7f, 0}, 0.07f, 0.07f, 3, false);
+    });
+}
+
+void addFence(Scenery& scenery, const Path& line, Atlas::Plant picture, float height) {
+    constexpr float kPanel = 4;
+    std::vector<Vec3> feet = line.resampled(kPanel).points();
+    for (Vec3& foot : feet) {
+        if (scenery.tile.holds(foot)) foot.y = scenery.land.height(planOf(foot));
+    }
+    sweep(scenery, Path(feet), {{0, -0.1f, Color::white()}, {0.01f, height, Color::white()}},
+          {Layer::Plants, Scenery::Solid::Obstacles, Atlas::areaOf(picture)});
+}
 
 bool isTaken(const RoadNetwork& network, Way way, float station, float reach) {
     const auto isNear = [&](const auto& thing) {

@@ -1,3 +1,4 @@
+#include "content/maps/network/Sites.h"
 #include "content/maps/scenery/Roads.h"
 #include "content/maps/scenery/Sweep.h"
 
@@ -100,15 +101,15 @@ void paintTaper(Scenery& scenery, const Junction& junction) {
 
 /// The yellow box that keeps a stop clear.
 void paintBay(Scenery& scenery, const Stop& stop) {
-    constexpr float kHalfLength = 11;
-    constexpr float kWidth = 2.9f;
-    const float outer = scenery.network.section(stop.way).kerb() - 0.25f;
-    const Path bay = scenery.network.centre(stop.way).slice(stop.station - kHalfLength, stop.station + kHalfLength);
+    using namespace Sites;
+    const float outer = scenery.network.section(stop.way).kerb() - kBayFromKerb;
+    const Path bay =
+        scenery.network.centre(stop.way).slice(stop.station - kBayHalfLength, stop.station + kBayHalfLength);
     paintLine(scenery, bay, outer, kYellowPaint);
-    paintDashes(scenery, bay, outer - kWidth, kYellowPaint, 1.2f, 2);
+    paintDashes(scenery, bay, outer - kBayWidth, kYellowPaint, 1.2f, 2);
     for (const float from : {0.0f, bay.length() - 0.25f}) {
-        paintLine(scenery, Path({bay.at(from).position, bay.at(from + 0.25f).position}), outer - kWidth / 2,
-                  kYellowPaint, kWidth);
+        paintLine(scenery, Path({bay.at(from).position, bay.at(from + 0.25f).position}), outer - kBayWidth / 2,
+                  kYellowPaint, kBayWidth);
     }
 }
 

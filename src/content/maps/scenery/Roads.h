@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/maps/scenery/Atlas.h"
 #include "content/maps/scenery/Scenery.h"
 
 namespace vantor {
@@ -11,6 +12,15 @@ void addRoadMarkings(Scenery& scenery);
 void addRoadFurniture(Scenery& scenery);
 /// What only the detail scene has: wires, benches, parasols, boats, cattle.
 void addRoadsideDetails(Scenery& scenery);
+
+// Pieces of the furniture, each at a site facing the road, or along a line.
+class Site;
+void addStreetPole(Site site);
+void addGuardRail(Scenery& scenery, const Path& line);
+void addFence(Scenery& scenery, const Path& line, Atlas::Plant picture, float height);
+/// On a beach.
+void addKiosk(Site site);
+void addBin(Site site);
 
 /// The feet of the poles that carry a street's lamps and wires, facing the road.
 std::vector<Spot> polesOf(const Scenery& scenery, Way way);

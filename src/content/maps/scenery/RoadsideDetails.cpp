@@ -30,14 +30,6 @@ void addWires(Scenery& scenery, Spot from, Spot to) {
     }
 }
 
-void addKiosk(Site site) {
-    site.made(Prop::Planks, Color::hex(site.rng.pick(kHolidayColors)))
-        .cylinder({0, -0.6f, 0}, {0, 1.1f, 0}, 1.9f, 1.9f, 8);
-    site.plain(Color::hex(0x4a3a2c)).cylinder({0, 1, 0}, {0, 2.6f, 0}, 1.1f, 1.1f, 6, false);
-    site.made(Prop::Thatch).cylinder({0, 2.4f, 0}, {0, 4.3f, 0}, 3.4f, 0.1f, 8);
-    site.lamp({0, 2.2f, 2}, 7, Color::hex(0xffd9a0), 0);
-}
-
 void addBoat(Site site) {
     const auto rib = [](float z, float beam, float sheer) {
         return MeshBuilder::Ring{
@@ -100,9 +92,7 @@ void dressWay(Scenery& scenery, Way way, std::vector<BeachUmbrellaSpots::Place>&
             if (const auto site = siteBeyond(scenery, edge, rng.range(9.0f, 40.0f), grazing)) addCow(*site);
         }
         if (section.pavement > 0 && rng.chance(0.07f) && !isTaken(scenery.network, way, station, 20)) {
-            Site bin(scenery, spot.moved(section.kerb() + 0.5f, kKerbHeight, 0));
-            bin.post({}, 0.5f, 0.04f, Color::grey(0.3f));
-            bin.plain(Color::hex(0xe8762c)).cylinder({0, 0.45f, 0}, {0, 1.05f, 0}, 0.19f, 0.23f, 6);
+            addBin({scenery, spot.moved(section.kerb() + 0.5f, kKerbHeight, 0)});
         }
     });
 }
@@ -126,6 +116,23 @@ void addAmbience(Scenery& scenery, Way way) {
 }
 
 } // namespace
+
+void addKiosk(Site site) {
+    site.made(Prop::Planks, Color::hex(site.rng.pick(kHolidayColors)))
+        .cylinder({0, -0.6f, 0}, {0, 1.1f, 0}, 1.9f, 1.9f, 8);
+    site.plain(Color::hex(0x4a3a2c)).cylinder({0, 1, 0}, {0, 2.6f, 0}, 1.1f, 1.1f, 6, false);
+    site.made(Prop::Thatch).cylinder({0, 2.4f, 0}, {0, 4.3f, 0}, 3.4f, 0.1f, 8);
+    site.lamp({0, 2.2f, 2}, 7, Color::hex(0xffd9a0), 0);
+    // The counter, and the eaves of the thatch, which a tall bus meets first.
+    site.stem({0, -0.6f, 0}, {0, 2.6f, 0}, 1.9f, 1.9f);
+    site.stem({0, 2.4f, 0}, {0, 4.3f, 0}, 3.4f, 0.1f);
+}
+
+void addBin(Site site) {
+    site.post({}, 0.5f, 0.04f, Color::grey(0.3f));
+    site.plain(Color::hex(0xe8762c)).cylinder({0, 0.45f, 0}, {0, 1.05f, 0}, 0.19f, 0.23f, 6);
+    site.stem({0, 0.45f, 0}, {0, 1.05f, 0}, 0.23f, 0.23f);
+}
 
 void addRoadsideDetails(Scenery& scenery) {
     std::vector<BeachUmbrellaSpots::Place> umbrellas;

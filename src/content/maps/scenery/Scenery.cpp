@@ -54,6 +54,22 @@ MeshBuilder& Scenery::mesh(Layer layer, Vec3 point, Reach reach) {
     return builder;
 }
 
+MeshBuilder& Scenery::solid(Solid kind) {
+    MeshBuilder& builder = solids[size_t(kind)];
+    builder.transform = Mat4(1);
+    return builder;
+}
+
+void addSolidStem(MeshBuilder& solid, Vec3 from, Vec3 to, float radiusFrom, float radiusTo) {
+    // A woods has thousands of trunks, and a square one stops a bus as well as a round one.
+    constexpr float kThick = 0.6f;
+    solid.cylinder(from, to, radiusFrom, radiusTo, std::max(radiusFrom, radiusTo) < kThick ? 4 : 8, false);
+}
+
+void Scenery::addStem(Vec3 from, Vec3 to, float radiusFrom, float radiusTo) {
+    addSolidStem(solid(Solid::Obstacles), from, to, radiusFrom, radiusTo);
+}
+
 void Scenery::addFixture(std::string name, Spot spot, std::function<void(Object&)> build) {
     fixtures.push_back({std::move(name), {spot.position - tile.centre(), spot.forward}, std::move(build)});
 }

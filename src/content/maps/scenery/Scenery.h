@@ -63,7 +63,10 @@ public:
     Chunk& blockAt(Vec3 point);
     /// The layer's builder for that place, with no transform, white, and showing its whole texture.
     MeshBuilder& mesh(Layer layer, Vec3 point, Reach reach = Reach::Always);
-    MeshBuilder& solid(Solid kind) { return solids[size_t(kind)]; }
+    /// The builder of what the bus can touch, with no transform.
+    MeshBuilder& solid(Solid kind);
+    /// `addSolidStem` among the obstacles, in map coordinates.
+    void addStem(Vec3 from, Vec3 to, float radiusFrom, float radiusTo);
     void addFixture(std::string name, Spot spot, std::function<void(Object&)> build);
     /// Texture coordinates for a picture that lies on the ground and repeats every so many metres.
     Vec2 groundUv(Vec3 point, float metres) const { return planOf(point - tile.centre()) / metres; }
@@ -78,5 +81,8 @@ private:
 
     std::vector<bool> reserved_;
 };
+
+/// A trunk, post, pillar or round wall for the collisions, with no ends, in the builder's space.
+void addSolidStem(MeshBuilder& solid, Vec3 from, Vec3 to, float radiusFrom, float radiusTo);
 
 } // namespace vantor

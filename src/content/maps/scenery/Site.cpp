@@ -49,24 +49,35 @@ MeshBuilder& Site::made(Atlas::Prop material, Color color) {
     return builder;
 }
 
+MeshBuilder& Site::solid() {
+    MeshBuilder& builder = scenery.solid(Scenery::Solid::Obstacles);
+    builder.transform = frame_;
+    return builder;
+}
+
 void Site::obstacle(Vec3 centre, Vec3 size) {
-    MeshBuilder& solid = scenery.solid(Scenery::Solid::Obstacles);
-    solid.transform = frame_;
+    MeshBuilder& builder = solid();
     // Only its sides can be driven into.
     const std::array plan = cornersOf({planOf(centre - size / 2.0f), planOf(centre + size / 2.0f)});
     for (size_t i = 0; i < plan.size(); ++i) {
         const Vec3 left = atHeight(plan[(i + 1) % plan.size()], centre.y - size.y / 2);
         const Vec3 right = atHeight(plan[i], left.y);
-        solid.quad(left, left + kUp * size.y, right + kUp * size.y, right);
+        builder.quad(left, left + kUp * size.y, right + kUp * size.y, right);
     }
-    solid.transform = Mat4(1);
+}
+
+void Site::stem(Vec3 from, Vec3 to, float radiusFrom, float radiusTo) {
+    scenery.addStem(spot.at(from.x, from.y, from.z), spot.at(to.x, to.y, to.z), radiusFrom, radiusTo);
 }
 
 void Site::post(Vec3 foot, float height, float radius, Color color) {
     constexpr float kFooting = 0.4f;
     constexpr float kThin = 0.1f;
+    const Vec3 bottom = foot - kUp * kFooting;
+    const Vec3 top = foot + kUp * height;
     plain(color, radius < kThin ? Scenery::Reach::Near : Scenery::Reach::Always)
-        .cylinder(foot - kUp * kFooting, foot + kUp * height, radius, radius * 0.75f, radius < 0.08f ? 4 : 6, false);
+        .cylinder(bottom, top, radius, radius * 0.75f, radius < 0.08f ? 4 : 6, false);
+    stem(bottom, top, radius, radius);
 }
 
 void Site::board(Layer layer, const Rect& area, Vec3 centre, Vec2 size) {
@@ -89,10 +100,9 @@ void Site::pave(Layer layer, Vec3 centre, Vec2 size, Color color) {
     const std::array<Vec3, 4> corners{centre + Vec3(-half.x, 0, -half.y), centre + Vec3(-half.x, 0, half.y),
                                       centre + Vec3(half.x, 0, half.y), centre + Vec3(half.x, 0, -half.y)};
     addQuad(mesh(layer), corners, cornersOf({{}, size / repeatOf(layer)}), {color, color, color, color});
-    MeshBuilder& solid = scenery.solid(Scenery::Solid::Paved);
-    solid.transform = frame_;
-    solid.quad(corners[0], corners[1], corners[2], corners[3]);
-    solid.transform = Mat4(1);
+    MeshBuilder& paved = scenery.solid(Scenery::Solid::Paved);
+    paved.transform = frame_;
+    paved.quad(corners[0], corners[1], corners[2], corners[3]);
 }
 
 void Site::decal(Layer layer, const Rect& area, Vec3 centre, Vec2 size, Color color) {

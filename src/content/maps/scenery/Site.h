@@ -29,8 +29,12 @@ public:
     MeshBuilder& made(Atlas::Prop material, Color color = {});
     /// Gives a box to the collisions; it draws nothing.
     void obstacle(Vec3 centre, Vec3 size);
+    /// What stops the bus, in the site's frame; it draws nothing.
+    MeshBuilder& solid();
+    /// A trunk, pillar or round wall that stops the bus, as `Scenery::addStem`.
+    void stem(Vec3 from, Vec3 to, float radiusFrom, float radiusTo);
 
-    /// A slim upright with no ends. One as thin as a sign's is drawn only close by.
+    /// A slim upright with no ends, which stops the bus. One as thin as a sign's is drawn only close by.
     void post(Vec3 foot, float height, float radius, Color color);
     /// A picture that faces +z, with a plain back.
     void board(Layer layer, const Rect& area, Vec3 centre, Vec2 size);

@@ -15,34 +15,6 @@ constexpr Color kTransitBlue = Color::hex(0x1f5fa8);
 constexpr Color kSafetyYellow = Color::hex(0xf2bf30);
 constexpr Color kTubeLight = Color::hex(0xe8f0ff);
 
-void addBench(Site& site, float x) {
-    constexpr float kSeatHeight = 0.45f;
-    const float z = -Sites::kBenchSetBack;
-    const Color wood = Color::hex(0xb98652);
-    site.made(Prop::Planks, wood).box({x, kSeatHeight - 0.03f, z}, {Sites::kBenchLength, 0.06f, 0.42f});
-    site.made(Prop::Planks, wood).box({x, 0.8f, z - 0.26f}, {Sites::kBenchLength, 0.22f, 0.05f});
-    for (const float side : {-1.2f, 1.2f})
-        site.plain(Color::grey(0.25f)).box({x + side, 0.42f, z - 0.2f}, {0.08f, 0.84f, 0.2f});
-}
-
-void addShelter(Site site) {
-    constexpr float kBack = -3.15f;
-    site.plain(kTransitBlue).box({0, 2.62f, -2.1f}, {4.8f, 0.14f, 2.4f}, fromEuler({-5, 0, 0}));
-    for (const float x : {-2.2f, 0.0f, 2.2f}) site.post({x, 0, kBack}, 2.55f, 0.06f, Color::grey(0.3f));
-    site.made(Prop::Sheeting, Color::hex(0xd8f0ff)).box({0, 1.45f, kBack - 0.05f}, {4.4f, 1.7f, 0.04f});
-    addBench(site, 0);
-    site.shadow({0, 0, -2.1f}, {6.5f, 3.6f}, 0.5f);
-    site.lamp({0, 2.4f, -2.1f}, 5, kTubeLight * 0.7f, 0);
-
-    // The poster and the flag face the coming bus.
-    Site side(site.scenery, site.spot.moved(2.35f, 0, -2.5f).turnedLeft());
-    side.plain(Color::grey(0.3f)).box({0, 1.3f, 0}, {1.3f, 2.1f, 0.1f});
-    site.scenery.addFixture("Poster", side.spot.moved(0, 1.35f, 0.06f), Fixtures::stopPoster);
-    Site flag(site.scenery, site.spot.moved(5.5f, 0, -0.45f).turnedLeft());
-    flag.post({0, 0, -0.06f}, 3, 0.05f, Color::grey(0.7f));
-    flag.board(Layer::Props, Atlas::areaOf(Prop::BusStop), {0, 2.75f, 0}, {0.7f, 0.7f});
-}
-
 /// A wide flat roof with a coloured edge and lamps under it.
 void addCanopy(Site& site, Vec3 centre, Vec2 size, Color edge) {
     site.plain(edge).box(centre + kUp * 0.45f, {size.x, 0.8f, size.y});
@@ -145,6 +117,38 @@ void addTollBooths(Site site, const RoadClass& section) {
 }
 
 } // namespace
+
+void addBench(Site& site, float x) {
+    constexpr float kSeatHeight = 0.45f;
+    const float z = -Sites::kBenchSetBack;
+    const Color wood = Color::hex(0xb98652);
+    site.made(Prop::Planks, wood).box({x, kSeatHeight - 0.03f, z}, {Sites::kBenchLength, 0.06f, 0.42f});
+    site.made(Prop::Planks, wood).box({x, 0.8f, z - 0.26f}, {Sites::kBenchLength, 0.22f, 0.05f});
+    for (const float side : {-1.2f, 1.2f})
+        site.plain(Color::grey(0.25f)).box({x + side, 0.42f, z - 0.2f}, {0.08f, 0.84f, 0.2f});
+    site.obstacle({x, 0.46f, z - 0.1f}, {Sites::kBenchLength, 0.92f, 0.5f});
+}
+
+void addShelter(Site site) {
+    constexpr float kBack = -3.15f;
+    site.plain(kTransitBlue).box({0, 2.62f, -2.1f}, {4.8f, 0.14f, 2.4f}, fromEuler({-5, 0, 0}));
+    site.solid().box({0, 2.62f, -2.1f}, {4.8f, 0.14f, 2.4f}, fromEuler({-5, 0, 0}));
+    for (const float x : {-2.2f, 0.0f, 2.2f}) site.post({x, 0, kBack}, 2.55f, 0.06f, Color::grey(0.3f));
+    site.made(Prop::Sheeting, Color::hex(0xd8f0ff)).box({0, 1.45f, kBack - 0.05f}, {4.4f, 1.7f, 0.04f});
+    site.obstacle({0, 1.45f, kBack - 0.05f}, {4.4f, 1.7f, 0.1f});
+    addBench(site, 0);
+    site.shadow({0, 0, -2.1f}, {6.5f, 3.6f}, 0.5f);
+    site.lamp({0, 2.4f, -2.1f}, 5, kTubeLight * 0.7f, 0);
+
+    // The poster and the flag face the coming bus.
+    Site side(site.scenery, site.spot.moved(2.35f, 0, -2.5f).turnedLeft());
+    side.plain(Color::grey(0.3f)).box({0, 1.3f, 0}, {1.3f, 2.1f, 0.1f});
+    side.obstacle({0, 1.3f, 0}, {1.3f, 2.1f, 0.1f});
+    site.scenery.addFixture("Poster", side.spot.moved(0, 1.35f, 0.06f), Fixtures::stopPoster);
+    Site flag(site.scenery, site.spot.moved(5.5f, 0, -0.45f).turnedLeft());
+    flag.post({0, 0, -0.06f}, 3, 0.05f, Color::grey(0.7f));
+    flag.board(Layer::Props, Atlas::areaOf(Prop::BusStop), {0, 2.75f, 0}, {0.7f, 0.7f});
+}
 
 void addStations(Scenery& scenery) {
     const RoadNetwork& network = scenery.network;

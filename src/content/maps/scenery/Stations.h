@@ -7,4 +7,9 @@ namespace vantor {
 /// Bus shelters, bus stations, garages and toll plazas.
 void addStations(Scenery& scenery);
 
+class Site;
+/// A stop's shelter, its site on the kerb; a bench `x` along from its site.
+void addShelter(Site site);
+void addBench(Site& site, float x);
+
 } // namespace vantor

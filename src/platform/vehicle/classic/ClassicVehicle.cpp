@@ -25,6 +25,14 @@ BodyTouch sumOf(const std::vector<BodyTouch>& touches) {
 
 } // namespace
 
+BodyTouch touchOf(const Object& vehicle, const Contact& contact, bool alongSurface) {
+    const ContactPoint& first = contact.points.front();
+    const Vec3 sliding = projectOnPlane(contact.relativeVelocity, first.normal);
+    return {.velocity = vehicle.toLocalDirection(alongSurface ? sliding : contact.relativeVelocity - sliding),
+            .position = vehicle.toLocalPoint(first.point),
+            .hardness = contact.other && contact.other->surface().groundType != 0 ? -1.0f : 1.0f};
+}
+
 void ClassicVehicle::onPhysicsStep() {
     const auto owner = body();
     if (!owner) return;
@@ -81,20 +89,12 @@ void ClassicVehicle::controlWheels() {
     }
 }
 
-BodyTouch ClassicVehicle::touchOf(const Contact& contact, bool alongSurface) const {
-    const ContactPoint& first = contact.points.front();
-    const Vec3 sliding = projectOnPlane(contact.relativeVelocity, first.normal);
-    return {.velocity = object().toLocalDirection(alongSurface ? sliding : contact.relativeVelocity - sliding),
-            .position = object().toLocalPoint(first.point),
-            .hardness = contact.other && contact.other->surface().groundType != 0 ? -1.0f : 1.0f};
-}
-
 void ClassicVehicle::onContactEnter(const Contact& contact) {
-    if (processContacts && running() && !contact.points.empty()) impacts_.push_back(touchOf(contact, false));
+    if (processContacts && running() && !contact.points.empty()) impacts_.push_back(touchOf(object(), contact, false));
 }
 
 void ClassicVehicle::onContactStay(const Contact& contact) {
-    if (processContacts && running() && !contact.points.empty()) scrapes_.push_back(touchOf(contact, true));
+    if (processContacts && running() && !contact.points.empty()) scrapes_.push_back(touchOf(object(), contact, true));
 }
 
 void ClassicVehicle::reportTouches(float dt) {

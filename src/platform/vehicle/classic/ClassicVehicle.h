@@ -18,6 +18,9 @@ struct BodyTouch {
     float hardness = 0; ///< Negative for something soft.
 };
 
+/// A contact of the vehicle's body as a touch: what it met head on, or (`alongSurface`) what it slid along.
+BodyTouch touchOf(const Object& vehicle, const Contact& contact, bool alongSurface);
+
 /// One body of a vehicle with no engine or gears: the throttle is a force that fades towards a top speed.
 /// Every setting may change at any time. `rig/RigBuilder.h` sets one up.
 class ClassicVehicle : public Component {
@@ -55,7 +58,6 @@ private:
     float driveForce() const;
     void controlWheels();
     void reportTouches(float dt);
-    BodyTouch touchOf(const Contact& contact, bool alongSurface) const;
 
     float speed_ = 0;
     BodyTouch drag_;
