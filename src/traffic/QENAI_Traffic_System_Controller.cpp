@@ -1,5 +1,6 @@
 #include "traffic/QENAI_Traffic_System_Controller.h"
 
+#include "core/PictureFile.h"
 #include "core/QenPrefs.h"
 #include "platform/files/Files.h"
 #include "platform/files/Log.h"
@@ -33,13 +34,17 @@ void capAt(int& maximum, int limit) {
     if (limit > 0) maximum = std::min(maximum, limit);
 }
 
+/// The livery that the player chose, as the default bus wears it. With another bus the player's picture is usually not
+/// there, which is no fault.
 TexturePtr loadPlayersLivery() {
     if (QenPrefs::isOn("usarSkinEmbutida", true)) {
         const std::string name = QenPrefs::GetString("skin", "default");
         return Files::isPlainName(name) ? Resources::load<Texture>("onibus/zok/skins/" + name) : nullptr;
     }
     const std::string file = QenPrefs::GetString("skinDaPasta", "");
-    return Files::isPlainName(file) ? loadLiveryFile(Files::dataFolder() + "/skins/zok/" + file) : nullptr;
+    return Files::isPlainName(file)
+               ? findPictureFile(Files::dataFolder() + "/skins", "zok/" + file, kLiveryPictureLeftOut, IfMissing::Quiet)
+               : nullptr;
 }
 
 Ref<Object> inactivePerson(const std::string& name) {

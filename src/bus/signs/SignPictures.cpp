@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/PictureFile.h"
 #include "core/QenPrefs.h"
 #include "platform/files/Files.h"
 #include "platform/render/Renderer.h"
@@ -20,14 +21,15 @@ TexturePtr builtInSignPicture(const std::string& name) {
 
 SignPhases builtInSignPhases() { return {builtInSignPicture("1"), builtInSignPicture("2"), builtInSignPicture("3")}; }
 
-TexturePtr customSignPicture(int slot, const std::string& name) {
-    const auto file = Files::resolve(Files::dataFolder(), fmt::format("dest/{}/{}.png", slot, name));
-    auto picture = file ? Picture::load(*file) : std::nullopt;
-    return picture ? Texture::fromPicture(std::move(*picture), {.mipmaps = false, .repeat = false}) : nullptr;
+TexturePtr customSignPicture(int slot, const std::string& name, IfMissing ifMissing) {
+    return findPictureFile(Files::dataFolder(), fmt::format("dest/{}/{}.png", slot, name), kSignPictureLeftOut,
+                           ifMissing, {.mipmaps = false, .repeat = false});
 }
 
 std::optional<SignPhases> customSignPhases(int slot) {
-    const SignPhases phases{customSignPicture(slot, "1"), customSignPicture(slot, "2"), customSignPicture(slot, "3")};
+    // The front sign takes its own only as a set of three, so each one missing is worth a line.
+    const auto phase = [slot](const char* name) { return customSignPicture(slot, name, IfMissing::Say); };
+    const SignPhases phases{phase("1"), phase("2"), phase("3")};
     if (phases[0] && phases[1] && phases[2]) return phases;
     return std::nullopt;
 }

@@ -9,7 +9,6 @@
 #include "menus/choices/cenaEscolhaSkinPasta.h"
 #include "menus/choices/cenaEscolhaSkinPastaMod.h"
 #include "menus/gallery/OpenGalleryPlugin.h"
-#include "menus/gallery/PictureFiles.h"
 #include "menus/translation/ChoiceTexts.h"
 #include "menus/translation/SceneTranslation.h"
 #include "platform/render/Texture.h"
@@ -86,7 +85,7 @@ void buildFolderLiveryChoice() {
         side, "Para testar enquanto edita, use o botão Recarregar pintura nas ferramentas do jogo.", small);
     texts.txtAvisoBetaSkin = Ui::addParagraph(
         side, "Articulados: copie para a pasta também a imagem da parte traseira, com t1_ antes do nome.", small);
-    showOnBus(scene, [&scene](const std::string& name) { return loadPicture(scene.pastaDaSkinNoAparelho + name); });
+    showOnBus(scene, [&scene](const std::string& name) { return scene.pictureNamed(name); });
 }
 
 void buildModLiveryChoice() {

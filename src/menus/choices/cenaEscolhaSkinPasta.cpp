@@ -1,6 +1,8 @@
 #include "menus/choices/cenaEscolhaSkinPasta.h"
 
+#include "core/PictureFile.h"
 #include "core/QenPrefs.h"
+#include "core/UnusableFile.h"
 #include "core/VantorConstantes.h"
 #include "menus/MenuScene.h"
 #include "menus/gallery/OpenGalleryPlugin.h"
@@ -45,8 +47,14 @@ void cenaEscolhaSkinPasta::listaSkinsTrocouAtualizaVisualizacao() {
 }
 
 void cenaEscolhaSkinPasta::puxaSkinDoArquivo() {
-    load_s01_texture = loadPicture(caminhoArquivoSkin);
+    load_s01_texture = pictureNamed(nomeArquivoSkin);
     showPreview(imgSkin, load_s01_texture);
+}
+
+TexturePtr cenaEscolhaSkinPasta::pictureNamed(const std::string& name) const {
+    if (pastaDaSkinNoAparelho.empty() || name.empty()) return nullptr;
+    const std::string folder = pastaDaSkinNoAparelho.substr(0, pastaDaSkinNoAparelho.size() - 1);
+    return findPictureFile(folder, name, kLiveryPictureLeftOut, IfMissing::Quiet);
 }
 
 void cenaEscolhaSkinPasta::clicouPegarDaGaleria() {
@@ -57,7 +65,9 @@ void cenaEscolhaSkinPasta::clicouPegarDaGaleria() {
 
 void cenaEscolhaSkinPasta::escolheuImagemDaGaleria(const std::string& filePath) {
     Log::info("Escolheu o arquivo {}", filePath);
-    const std::optional<Picture> picture = Picture::load(filePath);
+    std::string problem;
+    const std::optional<Picture> picture = Picture::load(filePath, &problem);
+    if (!picture) logUnusableFile(Log::Level::Error, kPictureRefused, filePath, problem);
     if (!picture || pastaDaSkinNoAparelho.empty()) return;
     const std::string name = Time::localTime().stamp() + ".png";
     if (!savePicture(*picture, pastaDaSkinNoAparelho + name)) return;

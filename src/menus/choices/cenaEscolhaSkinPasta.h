@@ -19,6 +19,8 @@ public:
     void clicouPegarDaGaleria();
     void escolheuImagemDaGaleria(const std::string& filePath);
     void clicouAjuda();
+    /// A picture of the folder, such as the rear section's, which may well be missing.
+    TexturePtr pictureNamed(const std::string& name) const;
 
 private:
     void onCreate() override;

@@ -6,11 +6,6 @@
 
 namespace vantor {
 
-TexturePtr loadPicture(const std::string& path) {
-    std::optional<Picture> picture = Picture::load(path);
-    return picture ? Texture::fromPicture(std::move(*picture), {.mipmaps = false}) : nullptr;
-}
-
 bool savePicture(const Picture& picture, const std::string& path) {
     const Files::WriteResult written = Files::write(path, picture.encodePng());
     if (!written) Log::error("{}: {}", path, written.error);

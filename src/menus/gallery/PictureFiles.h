@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/render/Texture.h"
+#include "platform/files/Picture.h"
+
+#include <string>
 
 namespace vantor {
 
-/// A player's picture, for a preview. Null for a file that is missing, undecodable or over the size bound.
-TexturePtr loadPicture(const std::string& path);
 /// As PNG. A failure is logged.
 bool savePicture(const Picture& picture, const std::string& path);
 

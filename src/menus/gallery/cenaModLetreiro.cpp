@@ -1,5 +1,6 @@
 #include "menus/gallery/cenaModLetreiro.h"
 
+#include "core/PictureFile.h"
 #include "core/VantorConstantes.h"
 #include "menus/MenuScene.h"
 #include "menus/gallery/OpenGalleryPlugin.h"
@@ -30,12 +31,20 @@ void cenaModLetreiro::readChosenId() { caminhoImgDaVez = pastaLetreiroNoAparelho
 
 void cenaModLetreiro::AtualizaImagensDaPasta() {
     readChosenId();
-    for (int slot = 1; slot <= kSlots; ++slot) CarregaImagemNaLista(fileOf(slot), slot);
+    // A sign that has not been made yet has no pictures, which is no fault.
+    const std::string folder = caminhoImgDaVez.substr(0, caminhoImgDaVez.size() - 1);
+    for (int slot = 1; slot <= kSlots; ++slot)
+        showPicture(slot,
+                    findPictureFile(folder, Files::fileName(fileOf(slot)), kSignPictureLeftOut, IfMissing::Quiet));
 }
 
 void cenaModLetreiro::CarregaImagemNaLista(const std::string& path, int slot) {
+    showPicture(slot, loadPictureFile(path));
+}
+
+void cenaModLetreiro::showPicture(int slot, TexturePtr picture) {
     Image& image = imageOf(slot);
-    image.texture = loadPicture(path);
+    image.texture = std::move(picture);
     image.setEnabled(image.texture != nullptr);
     Resources::releaseUnused();
 }

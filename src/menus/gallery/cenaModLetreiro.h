@@ -34,6 +34,7 @@ private:
     void onFrame() override;
     void pickFor(int slot);
     void CarregaImagemNaLista(const std::string& path, int slot);
+    void showPicture(int slot, TexturePtr picture);
     void readChosenId();
     Image& imageOf(int slot) const;
     std::string fileOf(int slot) const { return caminhoImgDaVez + std::to_string(slot) + ".png"; }

@@ -1,8 +1,8 @@
 // The livery: up to ten pictures, each for the model objects that name its slot.
+#include "core/PictureFile.h"
 #include "core/UnusableFile.h"
 #include "mods/loader/CarregaModBusV1.h"
 #include "mods/loader/MeshTag.h"
-#include "mods/skins/LiveryPicture.h"
 #include "platform/files/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -33,7 +33,7 @@ void CarregaModBusV1::loadSkins(const std::string& arqSkinDaPasta) {
 
 TexturePtr CarregaModBusV1::CarregaSkinAgora(const std::string& nomeArquivo) {
     const auto file = findModFile(nomeArquivo, kLiveryPictureLeftOut);
-    const TexturePtr textura = file ? loadLiveryPicture(*file) : nullptr;
+    const TexturePtr textura = file ? loadPictureFile(*file) : nullptr;
     if (!textura) return nullptr;
     textura->name = Files::stem(*file);
     Log::info("Skin carregada: {} - {}", textura->name, nomeArquivo);

@@ -1,9 +1,8 @@
 #include "mods/skins/carregaSkin.h"
 
+#include "core/PictureFile.h"
 #include "core/QENCONTROL.h"
 #include "core/QenPrefs.h"
-#include "core/UnusableFile.h"
-#include "mods/skins/LiveryPicture.h"
 #include "platform/files/Files.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -64,12 +63,7 @@ TexturePtr carregaSkin::builtInLivery(const std::string& name) const {
 }
 
 TexturePtr carregaSkin::folderLivery(const std::string& file) const {
-    const Files::Lookup found = Files::lookUp(Files::dataFolder() + "/skins", nomeDoOnibus + "/" + file);
-    if (!found) {
-        logUnusableFile(Log::Level::Warning, kLiveryPictureLeftOut, found.path, found.problem);
-        return nullptr;
-    }
-    return loadLiveryPicture(found.path);
+    return findPictureFile(Files::dataFolder() + "/skins", nomeDoOnibus + "/" + file, kLiveryPictureLeftOut);
 }
 
 } // namespace vantor

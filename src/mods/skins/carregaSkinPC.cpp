@@ -1,5 +1,6 @@
 #include "mods/skins/carregaSkinPC.h"
 
+#include "core/PictureFile.h"
 #include "platform/files/Files.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
@@ -8,7 +9,8 @@
 namespace vantor {
 
 void carregaSkinPC::onStart() {
-    if (const auto path = Files::resolve(Files::dataFolder() + "/skins", nomeDaTextura)) paint(CarregaTextura(*path));
+    // The picture is the player's to add, so only one that is there and cannot be used is worth a line.
+    paint(findPictureFile(Files::dataFolder() + "/skins", nomeDaTextura, kLiveryPictureLeftOut, IfMissing::Quiet, {}));
 }
 
 void carregaSkinPC::onFrame() {
@@ -24,8 +26,7 @@ void carregaSkinPC::AlteraTexturaEmbutida(int maisOuMenos) {
 }
 
 TexturePtr carregaSkinPC::CarregaTextura(const std::string& filePath) {
-    auto picture = Picture::load(filePath);
-    return picture ? Texture::fromPicture(std::move(*picture)) : nullptr;
+    return Files::isFile(filePath) ? loadPictureFile(filePath, kPictureRefused, {}) : nullptr;
 }
 
 void carregaSkinPC::paint(const TexturePtr& picture) {

@@ -19,6 +19,7 @@ public:
     std::string nomeDaTextura = "pintura.jpg";
 
     void AlteraTexturaEmbutida(int maisOuMenos);
+    /// None for a file that is missing, or that does not decode (which the log tells).
     static TexturePtr CarregaTextura(const std::string& filePath);
 
 private:

@@ -76,7 +76,7 @@ Lookup followEntry(const std::string& base, std::string_view name) {
             listEntries(path, [&](const std::string& entry) { return toLower(fileName(entry)) == wanted; });
         if (alike.empty()) {
             for (std::size_t rest = next; rest < steps->size(); ++rest) path += "/" + (*steps)[rest];
-            return {path, "missing"};
+            return {path, std::string(Lookup::kMissing)};
         }
         path += "/" + alike.front();
     }
@@ -96,7 +96,7 @@ std::string kindProblem(const std::string& path) {
     const fs::file_status status = fs::status(path, error);
     if (fs::is_regular_file(status)) return {};
     if (fs::is_directory(status)) return "a folder";
-    return fs::exists(status) ? "not a regular file" : "missing";
+    return fs::exists(status) ? "not a regular file" : std::string(Lookup::kMissing);
 }
 
 bool writeAll(int file, std::string_view bytes) {

@@ -42,6 +42,9 @@ struct Lookup {
         path; ///< As far as it could be followed, with backslashes, case, "..", and links leading out worked out.
     std::string problem; ///< In words: "missing", "a folder", "outside ..."; empty for a regular file.
     explicit operator bool() const { return problem.empty(); }
+    /// Nothing at all is there: no file, nor anything else that would be the wrong kind.
+    bool missing() const { return problem == kMissing; }
+    static constexpr std::string_view kMissing = "missing";
 };
 /// Finds a name that came from outside within `base`. Takes backslashes and falls back to a case-blind match.
 /// Whatever leaves the base (through a link too) or is no regular file is no file.

@@ -1,5 +1,6 @@
 #include "traffic/liveries/LiveryFiles.h"
 
+#include "core/PictureFile.h"
 #include "core/QenPrefs.h"
 #include "platform/files/Files.h"
 #include "platform/files/Log.h"
@@ -23,20 +24,13 @@ std::vector<std::string> PegaTodasAsImgsDaPasta(const std::string& folder) {
 std::vector<TexturePtr> CarregaTodasEssasImagens(const std::vector<std::string>& paths) {
     std::vector<TexturePtr> textures;
     for (const std::string& path : paths) {
-        if (TexturePtr texture = loadLiveryFile(path))
+        if (TexturePtr texture = loadPictureFile(path, "Falhou carregar a skin "))
             textures.push_back(std::move(texture));
-        else
-            Log::error("Falhou carregar a skin {}", path);
     }
     return textures;
 }
 
 } // namespace
-
-TexturePtr loadLiveryFile(const std::string& path) {
-    std::optional<Picture> picture = Picture::load(path);
-    return picture ? Texture::fromPicture(std::move(*picture), {.mipmaps = false}) : nullptr;
-}
 
 std::vector<TexturePtr> loadSectorLiveries(int sector, const std::string& model) {
     const std::string map = QenPrefs::GetString("mapa", "Valverde");
