@@ -2,6 +2,7 @@
 
 #include "core/PictureFile.h"
 #include "core/QenPrefs.h"
+#include "mods/skins/carregaSkin.h"
 #include "platform/files/Files.h"
 #include "platform/files/Log.h"
 #include "platform/math/Random.h"
@@ -38,10 +39,10 @@ void capAt(int& maximum, int limit) {
 /// there, which is no fault.
 TexturePtr loadPlayersLivery() {
     if (QenPrefs::isOn("usarSkinEmbutida", true)) {
-        const std::string name = QenPrefs::GetString("skin", "default");
+        const std::string name = QenPrefs::GetString("skin", carregaSkin::kUnsetLivery);
         return Files::isPlainName(name) ? Resources::load<Texture>("onibus/zok/skins/" + name) : nullptr;
     }
-    const std::string file = QenPrefs::GetString("skinDaPasta", "");
+    const std::string file = QenPrefs::GetString("skinDaPasta", carregaSkin::kUnsetFolderLivery);
     return Files::isPlainName(file)
                ? findPictureFile(Files::dataFolder() + "/skins", "zok/" + file, kLiveryPictureLeftOut, IfMissing::Quiet)
                : nullptr;
