@@ -1,6 +1,7 @@
 #include "core/GerenciaSaveGames.h"
 
 #include "core/QenPrefs.h"
+#include "core/UnusableFile.h"
 #include "menus/choices/TripCatalog.h"
 #include "menus/translation/SceneTranslation.h"
 #include "mods/CarregaBusNoInicio.h"
@@ -188,6 +189,12 @@ Routine startAnew() {
 
 std::string GerenciaSaveGames::folder() { return Files::dataFolder() + "/savegames/"; }
 
+bool GerenciaSaveGames::openSaved(IniFile& file, const std::string& path) {
+    if (Files::isFile(path) && file.open(path)) return true;
+    logUnusableFile(Log::Level::Error, "Savegame inexistente: ", path, whyUnreadable(path));
+    return false;
+}
+
 Routine GerenciaSaveGames::SaveSaveGame(std::string nomeDoSave, bool mostrarConfirmacao) {
     const std::vector<Ref<QENTile>> tiles = findComponents<QENTile>();
     if (tiles.empty()) {
@@ -216,8 +223,7 @@ Routine GerenciaSaveGames::LoadSaveGame() {
     Log::info("Vai carregar o savegame: {}", arqSavegame);
 
     IniFile file;
-    if (!Files::isFile(arqSavegame) || !file.open(arqSavegame)) {
-        Log::error("Savegame inexistente: {}", arqSavegame);
+    if (!openSaved(file, arqSavegame)) {
         MessageBox::show("Savegame inexistente: " + arqSavegame);
         setRestoring(false);
         co_await nextFrame();

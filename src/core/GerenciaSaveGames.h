@@ -6,6 +6,8 @@
 
 namespace vantor {
 
+class IniFile;
+
 /// Saves and restores a trip on a tiled map. The caller starts these routines on a component of its own.
 class GerenciaSaveGames {
 public:
@@ -19,6 +21,8 @@ public:
     static Routine LoadSaveGame();
 
     static std::string folder(); ///< Ends with "/".
+    /// Reads a savegame into `file`. False for one that is not there or cannot be read, after a line that says why.
+    static bool openSaved(IniFile& file, const std::string& path);
 };
 
 } // namespace vantor

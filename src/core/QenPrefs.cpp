@@ -1,6 +1,7 @@
 #include "core/QenPrefs.h"
 
 #include "core/KeptInstance.h"
+#include "core/UnusableFile.h"
 #include "platform/files/IniFile.h"
 #include "platform/files/Log.h"
 
@@ -34,7 +35,7 @@ void QenPrefs::InicializaSistema() {
     // Whatever goes wrong with the disk, the game goes on with values in memory.
     hasInitialized = true;
     if (!file.open(arqOp)) {
-        Log::error("Não foi possível ler as opções em {}", arqOp);
+        logUnusableFile(Log::Level::Error, "Não foi possível ler as opções em ", arqOp, whyUnreadable(arqOp));
     } else if (!Files::isFile(arqOp)) {
         if (const auto created = Files::write(arqOp, ""); !created) reportFailedWrite(created);
     } else if (const int unreadable = file.unreadableLines()) {

@@ -13,6 +13,9 @@ namespace vantor {
 /// for that failure where it has some ("Som inexistente: "), else a few of ours that end in ": ".
 void logUnusableFile(Log::Level level, std::string_view lead, std::string_view path, std::string_view reason);
 
+/// Why `Files::read` refused a path of our own: what is there instead of a file, or else that it cannot be read.
+std::string whyUnreadable(const std::string& path);
+
 /// Where a path made from a mod's folder and a name in its files leads, when that is a file. Otherwise none, after
 /// the line above.
 std::optional<std::string> findModFile(const std::string& path, std::string_view lead,

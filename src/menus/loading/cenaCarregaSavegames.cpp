@@ -4,7 +4,6 @@
 #include "core/QenPrefs.h"
 #include "core/VantorConstantes.h"
 #include "menus/MenuScene.h"
-#include "platform/files/Files.h"
 #include "platform/files/IniFile.h"
 #include "platform/files/Log.h"
 
@@ -14,13 +13,9 @@ void cenaCarregaSavegames::CarregaSavegame(int id) {
     constexpr const char* kNoMap = "zzz";
     const std::string name = std::to_string(id) + ".txt";
     const std::string path = GerenciaSaveGames::folder() + name;
-    if (!Files::isFile(path)) {
-        Log::error("Savegame inexistente: {}", path);
-        return;
-    }
-    Log::error("Vamos carregar o savegame: {}", path);
     IniFile savegame;
-    savegame.open(path);
+    if (!GerenciaSaveGames::openSaved(savegame, path)) return;
+    Log::error("Vamos carregar o savegame: {}", path);
     const std::string map = savegame.readString(GerenciaSaveGames::strSec, "mapa", kNoMap);
     if (map == kNoMap) {
         Log::error("Mapa inexistente no save: {}", path);
