@@ -3,6 +3,8 @@
 #include "content/maps/description/MapDescription.h"
 #include "core/QenPrefs.h"
 #include "mods/skins/carregaSkin.h"
+#include "mods/skins/carregaSkinPC.h"
+#include "platform/files/Files.h"
 #include "platform/files/Picture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -54,6 +56,13 @@ TEST_F(SignsAndLiveries, ACustomSignNeedsAllThreePhasesAndGoesWithItsSlot) {
     EXPECT_EQ(widthOn(front), 5);
     chooseSign(1);
     EXPECT_EQ(widthOn(front), 0);
+    const std::string signs = data.path() + "/dest/";
+    EXPECT_TRUE(log.has("Falhou carregamento da textura: " + signs + "1/3.png: not a PNG or JPEG picture"));
+    // A slot with none of its own says which of the three phases are missing, and nothing of the optional signs.
+    chooseSign(2);
+    for (const char* phase : {"1", "2", "3"})
+        EXPECT_TRUE(log.has("Sign picture left out: " + signs + "2/" + phase + ".png: missing")) << phase;
+    EXPECT_EQ(log.count(signs + "2/"), 3);
 
     QenPrefs::SetString("mapa", "../imgsLetreiros/Litoral");
     chooseSign(-1);
@@ -91,6 +100,35 @@ TEST_F(SignsAndLiveries, AFolderLiveryIsReadAgainAndABadOneChangesNothingAndSays
         livery->AlteraSkinDoBusao();
         EXPECT_EQ(widthOn(livery->pecasPraMudarSkin[0]), 9) << file;
         EXPECT_TRUE(log.has(says)) << says;
+    }
+}
+
+// The older bus's exhibit shows the player's "pintura.jpg", which is theirs to add.
+TEST_F(SignsAndLiveries, TheExhibitsPictureIsOptionalAndABadOneSaysWhy) {
+    const std::string file = data.path() + "/skins/pintura.jpg";
+    const struct {
+        const char* holds; ///< Null for no file.
+        int width;         ///< Of the picture shown; 0 for the model's own.
+        std::string says;  ///< Empty where nothing is worth a line.
+    } rows[] = {
+        {nullptr, 0, ""},
+        {"picture", 3, ""},
+        {"not a picture", 0, "Falhou carregamento da textura: " + file + ": not a PNG or JPEG picture"},
+    };
+    for (const auto& [holds, width, says] : rows) {
+        Files::remove(file);
+        if (holds) data.write("skins/pintura.jpg", holds == std::string("picture") ? Picture(3, 2).encodePng() : holds);
+        const int linesBefore = log.count(file);
+        Object& exhibit = Object::create("exhibit");
+        const Ref<Renderer> body = addRenderer(exhibit, {}, makeMaterial(Shader::Lit));
+        exhibit.add<carregaSkinPC>().pecasPraMudarSkin = {body};
+        frames(1);
+        EXPECT_EQ(widthOn(body), width) << (holds ? holds : "none");
+        if (says.empty())
+            EXPECT_EQ(log.count(file), linesBefore) << (holds ? holds : "none");
+        else
+            EXPECT_TRUE(log.has(says)) << says;
+        exhibit.destroyNow();
     }
 }
 

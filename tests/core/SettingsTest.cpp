@@ -9,6 +9,8 @@
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
+#include <filesystem>
+
 namespace vantor {
 namespace {
 
@@ -44,6 +46,17 @@ TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndTheNewValues) {
 
     QenPrefs::SaveNow();
     EXPECT_EQ(onDisk(), "[p]\nmapa=Valverde\nCatracadosGeral=12\n\n");
+}
+
+TEST_F(SettingsTest, ASettingsFileTooLargeToReadSaysWhyAndIsLeftAsItIs) {
+    const std::string path = data.write("settings.txt", "[p]\nmapa=Valverde\n");
+    constexpr auto kTooLarge = Files::kMaxFileBytes + 1;
+    std::filesystem::resize_file(path, kTooLarge);
+    QenPrefs::SetInt("CatracadosGeral", 12);
+    QenPrefs::SaveNow();
+    EXPECT_TRUE(log.has("Não foi possível ler as opções em " + path + ": unreadable, or larger than 64 MB"));
+    EXPECT_EQ(std::filesystem::file_size(path), kTooLarge);
+    EXPECT_EQ(QenPrefs::GetInt("CatracadosGeral", 0), 12);
 }
 
 TEST_F(SettingsTest, LaterCopiesOfTheKeptObjectsGoQuietly) {

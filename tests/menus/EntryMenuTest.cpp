@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "core/GerenciaSaveGames.h"
 #include "menus/entry/QENCanvasStart.h"
 #include "platform/scene/Time.h"
 
@@ -87,10 +88,14 @@ TEST_F(EntryMenuTest, OnlyTheEntryMenuSpeaksSpanish) {
 TEST_F(EntryMenuTest, ABadSavegameStartsNoTrip) {
     data.write("savegames/2.txt", "[savegame]\nbus=zok\n");
     data.write("savegames/3.txt", "[savegame]\nmapa=carregaMapa\n");
+    data.write("savegames/4.txt/inside.txt", "[savegame]\nmapa=carregaMapa\n");
     press("CarregarSave");
     press("Slot1");
     press("Slot2");
-    EXPECT_TRUE(log.has("Savegame inexistente: "));
+    press("Slot4");
+    const std::string folder = GerenciaSaveGames::folder();
+    EXPECT_TRUE(log.has("Savegame inexistente: " + folder + "1.txt: missing"));
+    EXPECT_TRUE(log.has("Savegame inexistente: " + folder + "4.txt: a folder"));
     EXPECT_TRUE(log.has("Mapa inexistente no save: "));
     EXPECT_FALSE(QenPrefs::HasKey("loadSaveGame"));
     press("Slot3");

@@ -2,6 +2,7 @@
 #include "content/traffic/Zones.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Resources.h"
 #include "support/Ground.h"
 #include "traffic/junctions/Blockers.h"
 #include "traffic/liveries/LiveryFiles.h"
@@ -331,10 +332,54 @@ TEST_F(StreetTest, ThePlayersLiveriesSkipBadFilesAndStayInTheirFolder) {
     data.write("skinsAI/Town/0/zok/good.png", Picture(4, 4).encodePng());
     data.write("skinsAI/Town/0/zok/bad.jpg", "no picture");
     EXPECT_EQ(loadSectorLiveries(0, "zok").size(), 1u);
-    EXPECT_TRUE(log.has("Falhou carregar a skin "));
+    EXPECT_TRUE(
+        log.has("Falhou carregar a skin " + data.path() + "/skinsAI/Town/0/zok/bad.jpg: not a PNG or JPEG picture"));
 
     QenPrefs::SetString("mapa", "../skinsAI/Town");
     EXPECT_TRUE(loadSectorLiveries(0, "zok").empty());
+}
+
+// Traffic buses of the default model wear the player's livery; a picture of another bus's is usually not there.
+TEST_F(StreetTest, TrafficWearsThePlayersLiveryAsTheBusWouldAndSaysWhyABadPictureIsLeftOut) {
+    data.write("skins/zok/mine.png", Picture(6, 2).encodePng());
+    data.write("skins/zok/broken.png", "not a picture");
+    data.write("skins/zok/folder.png/inside.png", Picture(6, 2).encodePng());
+    const std::string folder = data.path() + "/skins/zok/";
+    const TexturePtr unsetBuiltIn = Resources::load<Texture>("onibus/zok/skins/default");
+    ASSERT_TRUE(unsetBuiltIn);
+    const struct {
+        bool builtIn;
+        const char* livery; ///< Null leaves the setting unset.
+        int width;          ///< Of the folder's picture worn; 0 for none.
+        std::string says;   ///< Empty where nothing is worth a line.
+    } rows[] = {
+        {true, nullptr, 0, ""},
+        {false, nullptr, 0, ""},
+        {false, "mine.png", 6, ""},
+        {false, "missing.png", 0, ""},
+        {false, "broken.png", 0, "Falhou carregamento da textura: " + folder + "broken.png: not a PNG or JPEG picture"},
+        {false, "folder.png", 0, "Livery picture left out: " + folder + "folder.png: a folder"},
+    };
+    for (const auto& [builtIn, livery, width, says] : rows) {
+        const std::string key = builtIn ? "skin" : "skinDaPasta";
+        QenPrefs::SetInt("usarSkinEmbutida", builtIn);
+        QenPrefs::DeleteKey(key);
+        if (livery) QenPrefs::SetString(key, livery);
+        const int linesBefore = log.count(folder);
+        openStreet(0);
+        const TexturePtr& worn = Traffic::skZOK_skinAI;
+        if (builtIn)
+            EXPECT_EQ(worn, unsetBuiltIn);
+        else
+            EXPECT_EQ(worn ? worn->width() : 0, width) << (livery ? livery : "unset");
+        if (says.empty())
+            EXPECT_EQ(log.count(folder), linesBefore) << (livery ? livery : "unset");
+        else
+            EXPECT_TRUE(log.has(says)) << says;
+        findComponent<Traffic>()->object().destroyNow();
+        QENCONTROL::transformCamera->destroyNow();
+        findComponent<QENAI_VehicleSlots>()->object().destroyNow();
+    }
 }
 
 } // namespace
