@@ -53,6 +53,8 @@ TEST_F(ChoiceScenesTest, AnImportedPictureBecomesTheLivery) {
     import("Galeria", 12);
     ASSERT_EQ(Scenes::mainName(), MenuScene::kFolderLivery);
     EXPECT_EQ(listed().front(), "z.jpg");
+    EXPECT_TRUE(
+        log.has("Falhou carregamento da textura: " + data.path() + "/skins/ID770/z.jpg: not a PNG or JPEG picture"));
     press("Confirmar");
     EXPECT_EQ(number("usarSkinEmbutida"), 0);
     EXPECT_EQ(widthOf("skins/ID770/" + text("skinDaPasta")), 12);
@@ -63,6 +65,9 @@ TEST_F(ChoiceScenesTest, APictureBeyondTheBoundIsNotImported) {
     open(MenuScene::kFolderLivery);
     import("Galeria", Picture::kMaxSide + 1);
     EXPECT_TRUE(Files::listFiles(data.path() + "/skins/ID770").empty());
+    EXPECT_TRUE(
+        log.has(fmt::format("Falhou carregamento da textura: {}/home/photo.jpg: {} x 4 pixels, more than {} a side",
+                            data.path(), Picture::kMaxSide + 1, Picture::kMaxSide)));
     import("Galeria", Picture::kMaxSide);
     EXPECT_EQ(Files::listFiles(data.path() + "/skins/ID770").size(), 1);
 }
