@@ -42,7 +42,7 @@ struct Lookup {
         path; ///< As far as it could be followed, with backslashes, case, "..", and links leading out worked out.
     std::string problem; ///< In words: "missing", "a folder", "outside ..."; empty for a regular file.
     explicit operator bool() const { return problem.empty(); }
-    /// Nothing at all is there: no file, nor anything else that would be the wrong kind.
+    /// Nothing of any kind is there.
     bool missing() const { return problem == kMissing; }
     static constexpr std::string_view kMissing = "missing";
 };
