@@ -44,6 +44,12 @@ const Piece kPieces[] = {
     {"shelter", [](Site& site) { addShelter(site); }},
     {"bench", [](Site& site) { addBench(site, 0); }},
     {"bin", [](Site& site) { addBin(site); }},
+    {"beach umbrella", [](Site& site) { addUmbrellaPole(site); }},
+    {"boat",
+     [](Site& site) {
+         // Broadside on, with its mast clear of the bus, which meets its hull alone.
+         addBoat(Site(site.scenery, site.spot.turnedRight().moved(0, 0, -2.5f)));
+     }},
     {"garden wall",
      [](Site& site) {
          buildWarehouse(site, {28.8f, 42});
