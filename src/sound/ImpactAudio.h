@@ -16,8 +16,8 @@ void playOneShot(Object& vehicle, const Ref<AudioSource>& audioClipTemplate, con
 void playImpact(Object& vehicle, const VehicleAudioSettings::Impacts& impacts,
                 const Ref<AudioSource>& audioClipTemplate, const BodyTouch& impact);
 
-/// The impact sounds of a bus on the modular vehicle model, from the contacts of its body; on the classic model the
-/// vehicle audio plays them.
+/// The impact sounds of a bus, from the contacts of its body, on a vehicle model with no impact callback: every one
+/// but the classic, whose vehicle audio plays them.
 class ImpactAudio : public Component {
 public:
     VehicleAudioSettings::Impacts impacts;

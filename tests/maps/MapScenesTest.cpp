@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "bus/QENControlesBus.h"
 #include "content/maps/description/MapDescription.h"
+#include "content/maps/scenes/Exhibits.h"
 #include "content/maps/scenes/TestScenes.h"
 #include "controls/gps/StartPoints.h"
 #include "controls/gps/rootListaDeLinhas.h"
@@ -129,6 +130,22 @@ TEST_F(MapScenes, TheGatesOfTheTestMapLeadToTheSmallScenesAndBack) {
     EXPECT_LT(findObject("Yard/Board")->position().y, 0.7f);
     engine.advance(6);
     EXPECT_EQ(Scenes::mainName(), "Tests for mods");
+}
+
+TEST(Exhibits, GoWithTheGameThatRegisteredThem) {
+    TempFolder data;
+    const auto plots = [] {
+        Object& yard = Object::create("Yard");
+        placeExhibits(yard);
+        return yard.childCount();
+    };
+    {
+        Game game(Edition::Road, {.dataFolder = data.path()});
+        EXPECT_GT(plots(), 0);
+    }
+    // Their builders load templates that went with the game.
+    Engine bare({.dataFolder = data.path()});
+    EXPECT_EQ(plots(), 0);
 }
 
 } // namespace

@@ -6,11 +6,16 @@
 #include "content/maps/scenery/Roads.h"
 #include "content/maps/scenery/Site.h"
 #include "content/maps/scenery/Stations.h"
+#include "content/mods/BaseBuses.h"
 #include "content/sounds/Clips.h"
+#include "core/VantorPaths.h"
+#include "mods/loader/CarregaModBusV1.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/files/Files.h"
 #include "support/BusTest.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vantor {
 namespace {
@@ -39,6 +44,12 @@ const Piece kPieces[] = {
     {"shelter", [](Site& site) { addShelter(site); }},
     {"bench", [](Site& site) { addBench(site, 0); }},
     {"bin", [](Site& site) { addBin(site); }},
+    {"beach umbrella", [](Site& site) { addUmbrellaPole(site); }},
+    {"boat",
+     [](Site& site) {
+         // Broadside on, with its mast clear of the bus, which meets its hull alone.
+         addBoat(Site(site.scenery, site.spot.turnedRight().moved(0, 0, -2.5f)));
+     }},
     {"garden wall",
      [](Site& site) {
          buildWarehouse(site, {28.8f, 42});
@@ -57,11 +68,6 @@ const Piece kPieces[] = {
      }},
 };
 
-class SolidScenery : public BusTest, public testing::WithParamInterface<Piece> {
-protected:
-    const MapPlanPtr plan = mapPlanOf(*std::ranges::find(mapDescriptions(), "empty-test", &MapDescription::id));
-};
-
 bool soundsAnImpact(Object& bus) {
     const AudioClipPtr hard = bankClip("vehicle/hard_impact");
     return std::ranges::any_of(bus.getAllInChildren<AudioSource>(), [&](const Ref<AudioSource>& source) {
@@ -69,34 +75,63 @@ bool soundsAnImpact(Object& bus) {
     });
 }
 
-/// Drives at it from standstill on full throttle, as the bus does through a tree that has nothing to stop it.
+class SolidSceneryTest : public BusTest {
+protected:
+    /// Builds the piece ahead of the bus that stands ready to go, and drives at it from standstill on full
+    /// throttle, as the bus does through a tree that has nothing to stop it.
+    void expectStopsTheBusWithAKnockThatCountsAsACollision(const Piece& piece) {
+        const float front = bus->object().get<BoxCollider>()->worldBounds().max.z - bus->object().position().z;
+        Object& root = Object::create("Tile");
+        buildWhole([&] {
+            Scenery scenery(*plan, false, {0, 0});
+            // Built on the map's land, and lowered onto the test's ground.
+            const float land = scenery.land.height({0, front + kAhead});
+            root.setPosition({0, -land, 0});
+            Site site(scenery, {{0, land, front + kAhead}, -kForward});
+            piece.build(site);
+            FinishedScenery(scenery).place(root);
+        });
+
+        bool heard = false;
+        float fastest = 0;
+        for (float time = 0; time < 20 && bus->object().position().z < 2 * kAhead; time += 0.05f) {
+            drive(1, 0, 0, 0.05f);
+            fastest = std::max(fastest, bus->speedkmh);
+            heard = heard || soundsAnImpact(bus->object());
+        }
+        EXPECT_GT(fastest, 30);
+        // Some stand back from their site by a few metres.
+        EXPECT_LT(bus->object().position().z + front, kAhead + front + 8) << "it drove through";
+        EXPECT_LT(bus->speedkmh, 5);
+        EXPECT_GE(bus->reclamacaoBatidaGenerica, 1);
+        EXPECT_TRUE(heard);
+    }
+
+    const MapPlanPtr plan = mapPlanOf(*std::ranges::find(mapDescriptions(), "empty-test", &MapDescription::id));
+};
+
+class SolidScenery : public SolidSceneryTest, public testing::WithParamInterface<Piece> {};
+
 TEST_P(SolidScenery, StopsTheBusWithAKnockThatCountsAsACollision) {
     loadReadyToGo("zok");
-    const float front = bus->object().get<BoxCollider>()->size().z / 2;
-    Object& root = Object::create("Tile");
-    buildWhole([&] {
-        Scenery scenery(*plan, false, {0, 0});
-        // Built on the map's land, and lowered onto the test's ground.
-        const float land = scenery.land.height({0, front + kAhead});
-        root.setPosition({0, -land, 0});
-        Site site(scenery, {{0, land, front + kAhead}, -kForward});
-        GetParam().build(site);
-        FinishedScenery(scenery).place(root);
-    });
+    expectStopsTheBusWithAKnockThatCountsAsACollision(GetParam());
+}
 
-    bool heard = false;
-    float fastest = 0;
-    for (float time = 0; time < 20 && bus->object().position().z < 2 * kAhead; time += 0.05f) {
-        drive(1, 0, 0, 0.05f);
-        fastest = std::max(fastest, bus->speedkmh);
-        heard = heard || soundsAnImpact(bus->object());
-    }
-    EXPECT_GT(fastest, 30);
-    // Some stand back from their site by a few metres.
-    EXPECT_LT(bus->object().position().z + front, kAhead + front + 8) << "it drove through";
-    EXPECT_LT(bus->speedkmh, 5);
-    EXPECT_GE(bus->reclamacaoBatidaGenerica, 1);
-    EXPECT_TRUE(heard);
+/// A mod's bus is built on a chassis of its own, which has to be heard hitting things as a built-in bus is.
+TEST_F(SolidSceneryTest, StopsAModsBusWithAKnockThatCountsAsACollision) {
+    registerBaseBuses();
+    VantorPaths::AssociaPastaMods();
+    std::filesystem::copy(Files::assetPath("../../samples/buses"), VantorPaths::pastaModsBuses,
+                          std::filesystem::copy_options::recursive);
+    Object& loader = Object::create("loader");
+    const Ref<Object> mod = loader.add<CarregaModBusV1>().LoadBusModV1("Circular.ini", "white.txt");
+    loader.destroyNow();
+    ASSERT_TRUE(mod);
+    bus = mod->get<QENControlesBus>();
+    drive(0, 0, 0, 5.3f);
+    if (bus->freioDeMaoAtivado) bus->ClicouFreioDeMao();
+    bus->ClicouMarchaD();
+    expectStopsTheBusWithAKnockThatCountsAsACollision(kPieces[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SolidScenery, testing::ValuesIn(kPieces), [](const auto& info) {

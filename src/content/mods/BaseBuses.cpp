@@ -13,6 +13,7 @@
 #include "content/buses/BusMirrors.h"
 #include "content/buses/model/Solids.h"
 #include "content/mods/BaseBusPlans.h"
+#include "content/sounds/BusSoundSet.h"
 #include "content/sounds/Clips.h"
 #include "controls/bridges/ModularInputQen.h"
 #include "mods/SetupModsQenBus.h"
@@ -113,6 +114,7 @@ void addRig(const BaseBus& bus) {
     bus.root.add<ModularStandardInput>().setEnabled(false);
     bus.root.add<ModularDeviceInput>().setEnabled(false);
     addOwnSounds(bus, rig);
+    addImpactSounds(bus.root);
 
     QENControlesBus& controller = bus.controller;
     controller.scriptCarroTipo = tipoControleCarro::Modular;

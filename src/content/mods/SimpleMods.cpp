@@ -2,6 +2,7 @@
 
 #include "bus/QENControlesBus.h"
 #include "content/maps/scenes/DrivingScene.h"
+#include "content/sounds/BusSoundSet.h"
 #include "content/sounds/Clips.h"
 #include "mods/obj/VeiculoSimples.h"
 #include "platform/audio/AudioSource.h"
@@ -25,6 +26,7 @@ void buildObjBusRig(Object& root) {
     engine.loop = engine.playOnEnable = true;
     engine.pitch = 0;
     root.add<VeiculoSimples>().pesoVeiculo = kMass;
+    addImpactSounds(root);
 
     Object& views = root.addChild("CamPos");
     views.addChild("Tras", {0, 2.2f, -3});

@@ -124,11 +124,13 @@ void fitBusSounds(QENControlesBus& bus, const BusSoundPlan& plan) {
     bus.scriptSomMotorManager = addBusEngineSound(bus.object(), plan);
     bus.usarSomMotorManager = true;
     if (const auto classic = bus.object().get<VehicleAudioQen>()) fitClassicRigSounds(*classic, plan);
-    if (const auto modular = bus.object().get<ImpactAudio>()) {
-        // Heard from the cameras outside as the classic rig's are.
-        modular->audioClipTemplate = addRigLoop(bus.object().addChild("Impact sounds"), "vehicle/bump");
-        fitImpactSounds(modular->impacts);
-    }
+}
+
+void addImpactSounds(Object& root) {
+    auto& audio = root.add<ImpactAudio>();
+    // Heard from the cameras outside as the classic rig's are.
+    audio.audioClipTemplate = addRigLoop(root.addChild("Impact sounds"), "vehicle/bump");
+    fitImpactSounds(audio.impacts);
 }
 
 void fitImpactSounds(VehicleAudioSettings::Impacts& impacts) {

@@ -18,9 +18,12 @@ struct BusSoundPlan {
     float rpmGaugeTop = 3200; ///< The bus scales its engine sound to its rev gauge.
 };
 
-/// Gives a built-in bus all its sound: its clips, its engine and, for the rigs that its object has by now, the sound
-/// of the classic rig and the impacts of the modular one.
+/// Gives a built-in bus all its sound: its clips, its engine and, when its object has the classic rig by now, that
+/// rig's sound.
 void fitBusSounds(QENControlesBus& bus, const BusSoundPlan& plan);
+/// The impact sounds of a bus off the classic rig, whose vehicle audio plays its own: every such bus that the player
+/// drives, built-in or a mod, needs them to be heard hitting things.
+void addImpactSounds(Object& root);
 
 // The pieces, for a bus that needs only some.
 void fitBusClips(BusController& bus, const BusSoundPlan& plan);

@@ -2,6 +2,7 @@
 
 #include "bus/QENControlesBus.h"
 #include "bus/rig/AlternaAutoManualRT.h"
+#include "content/sounds/BusSoundSet.h"
 #include "controls/bridges/ModularInputQen.h"
 #include "controls/bridges/QenAlteraModularManualPraAutomatico.h"
 #include "controls/bridges/QenClassicoAlteraForcaBusao.h"
@@ -16,7 +17,6 @@
 #include "platform/vehicle/modular/ModularTelemetry.h"
 #include "platform/vehicle/modular/ModularVehicle.h"
 #include "platform/vehicle/rig/RigBuilder.h"
-#include "sound/ImpactAudio.h"
 #include "sound/VehicleAudioQen.h"
 
 namespace vantor {
@@ -69,7 +69,7 @@ void addModularParts(Object& root, const BusDescription& bus, const ModularRig& 
     root.add<ModularDeviceInput>().setEnabled(false);
     root.add<ModularTelemetry>();
     root.add<ModularAudio>().engineOf = rig.driven;
-    root.add<ImpactAudio>();
+    addImpactSounds(root);
     auto& automatic = root.add<QenAlteraModularManualPraAutomatico>();
     automatic.fwdGearRatios = bus.drive.gears;
     automatic.gearDownRPM = 1250;

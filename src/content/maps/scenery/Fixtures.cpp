@@ -183,7 +183,8 @@ MeshPtr Fixtures::beachUmbrella(Rng& rng) {
     MeshBuilder mesh;
     mesh.uvArea = plainArea();
     mesh.color = Color::white();
-    mesh.cylinder({0, -0.4f, 0}, {0, 2.1f, 0}, 0.03f, 0.0225f, 4, false);
+    using namespace UmbrellaPole;
+    mesh.cylinder({0, kFoot, 0}, {0, kTop, 0}, kRadius, kRadius * 0.75f, 4, false);
     mesh.color = Color::hex(rng.pick(kHolidayColors));
     mesh.box({0.8f, 0.15f, -0.6f}, {0.7f, 0.12f, 1.7f}, fromEuler({-10, rng.range(-25.0f, 25.0f), 0}));
     mesh.uvArea = Atlas::areaOf(Atlas::Prop::Awning);

@@ -20,7 +20,11 @@ void addGuardRail(Scenery& scenery, const Path& line);
 void addFence(Scenery& scenery, const Path& line, Atlas::Plant picture, float height);
 /// On a beach.
 void addKiosk(Site site);
+/// What stops a bus of an umbrella that the map's pool stands there.
+void addUmbrellaPole(Site site);
 void addBin(Site site);
+/// Afloat.
+void addBoat(Site site);
 
 /// The feet of the poles that carry a street's lamps and wires, facing the road.
 std::vector<Spot> polesOf(const Scenery& scenery, Way way);

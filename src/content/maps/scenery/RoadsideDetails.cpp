@@ -30,19 +30,6 @@ void addWires(Scenery& scenery, Spot from, Spot to) {
     }
 }
 
-void addBoat(Site site) {
-    const auto rib = [](float z, float beam, float sheer) {
-        return MeshBuilder::Ring{
-            {-beam, sheer, z}, {beam, sheer, z}, {beam * 0.6f, -0.3f, z}, {-beam * 0.6f, -0.3f, z}};
-    };
-    const MeshBuilder::Ring ribs[] = {rib(-4.1f, 0.01f, 0.7f), rib(-4, 1.1f, 0.7f), rib(0, 1.4f, 0.7f),
-                                      rib(2.8f, 1, 0.95f), rib(4.8f, 0.02f, 1.35f)};
-    site.plain(Color::hex(site.rng.pick(kHolidayColors))).loft(ribs, true);
-    site.plain(Color::white()).box({0, 1.35f, -1.6f}, {1.6f, 1.4f, 2.2f});
-    site.plain(Color::hex(0x24384a)).box({0, 1.6f, -1.6f}, {1.64f, 0.4f, 1.8f});
-    site.post({0, 1, 1}, 3.4f, 0.05f, Color::white());
-}
-
 void addCow(Site site) {
     const Color hide = site.rng.chance(0.7f) ? Color::hex(0xece6da) : Color::hex(0x7a4e30);
     site.plain(hide).ellipsoid({0, 1.05f, 0}, {0.4f, 0.45f, 0.95f}, 6, 4);
@@ -70,8 +57,10 @@ void dressBeach(Scenery& scenery, Spot edge, bool inTown, std::vector<BeachUmbre
     // A row near the promenade, and a thinner one towards the water.
     for (const auto& [nearest, farthest, share] : {std::tuple(8.0f, 26.0f, 0.85f), std::tuple(28.0f, 42.0f, 0.45f)}) {
         if (const auto site = siteBeyond(scenery, edge, rng.range(nearest, farthest), onSand);
-            site && rng.chance(inTown ? share : share / 8))
+            site && rng.chance(inTown ? share : share / 8)) {
             umbrellas.push_back({site->spot.position - scenery.tile.centre(), site->spot.yawDegrees()});
+            addUmbrellaPole(*site);
+        }
     }
     if (const auto site = siteBeyond(scenery, edge, 9, onSand); site && inTown && rng.chance(0.07f)) addKiosk(*site);
     if (const auto site = siteBeyond(scenery, edge, rng.range(65.0f, 130.0f), afloat); site && rng.chance(0.07f))
@@ -126,6 +115,29 @@ void addKiosk(Site site) {
     // The counter, and the eaves of the thatch, which a tall bus meets first.
     site.stem({0, -0.6f, 0}, {0, 2.6f, 0}, 1.9f, 1.9f);
     site.stem({0, 2.4f, 0}, {0, 4.3f, 0}, 3.4f, 0.1f);
+}
+
+void addBoat(Site site) {
+    const auto rib = [](float z, float beam, float sheer) {
+        return MeshBuilder::Ring{
+            {-beam, sheer, z}, {beam, sheer, z}, {beam * 0.6f, -0.3f, z}, {-beam * 0.6f, -0.3f, z}};
+    };
+    const MeshBuilder::Ring ribs[] = {rib(-4.1f, 0.01f, 0.7f), rib(-4, 1.1f, 0.7f), rib(0, 1.4f, 0.7f),
+                                      rib(2.8f, 1, 0.95f), rib(4.8f, 0.02f, 1.35f)};
+    constexpr Vec3 kCabin{0, 1.35f, -1.6f};
+    constexpr Vec3 kCabinSize{1.6f, 1.4f, 2.2f};
+    site.plain(Color::hex(site.rng.pick(kHolidayColors))).loft(ribs, true);
+    site.plain(Color::white()).box(kCabin, kCabinSize);
+    site.solid().loft(ribs, true);
+    site.solid().box(kCabin, kCabinSize);
+    site.plain(Color::hex(0x24384a)).box({0, 1.6f, -1.6f}, {1.64f, 0.4f, 1.8f});
+    site.post({0, 1, 1}, 3.4f, 0.05f, Color::white());
+}
+
+void addUmbrellaPole(Site site) {
+    // The pool draws the umbrella only near the camera, which keeps near the bus, so its pole is always solid.
+    using namespace Fixtures::UmbrellaPole;
+    site.stem({0, kFoot, 0}, {0, kTop, 0}, kRadius, kRadius);
 }
 
 void addBin(Site site) {
