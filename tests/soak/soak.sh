@@ -35,6 +35,24 @@ meeting_traffic() {
     return $failed
 }
 
+# With collisions on, the bus touches no traffic and no parked car on its way to the end of these lines, whatever the
+# seed: on the highway, in the beach towns and at the junctions of the urban maps.
+touching_nothing() {
+    local failed=0 drive edition bus map line seed
+    for seed in 3 4 5 6 7 8; do
+        for drive in 'road PAR1200 Litoral "Uba x Pic"' 'road PAR1200 Litoral 5511_ida' 'urban vip4 Litoral 5506_ida' \
+            'urban t14 Valverde "101C-10 TP"' 'urban t14 "Polo Industrial" "1 TP"'; do
+            eval "set -- $drive"
+            edition=$1 bus=$2 map=$3 line=$4
+            printf 'set temColisao 1\ntrip %s "%s" "%s"\nkey C\ndrive end\nshow trafficknocks parkedknocks\n%s\n' \
+                "$bus" "$map" "$line" $'expect trafficknocks == 0\nexpect parkedknocks == 0' |
+                "$playtest" --edition "$edition" --seed "$seed" - 2>&1 | grep -v '^\[' | sed "s/^/$line, seed $seed: /"
+            [[ ${PIPESTATUS[1]} == 0 ]] || failed=1
+        done
+    done
+    return $failed
+}
+
 same_seed_same_run() {
     diff <(random_play 10 'PAR1200 Litoral 5511_ida' | "$playtest" --seed 7 -) \
         <(random_play 10 'PAR1200 Litoral 5511_ida' | "$playtest" --seed 7 -)
@@ -45,7 +63,7 @@ start() {
     bash -c "$2" >"$logs/$1.log" 2>&1 &
     runs[$1]=$!
 }
-export -f fifty_trips random_play meeting_traffic same_seed_same_run
+export -f fifty_trips random_play meeting_traffic touching_nothing same_seed_same_run
 export playtest sanitized here
 # The graphics driver and fontconfig keep memory to the end on purpose.
 export ASAN_OPTIONS=detect_leaks=0
@@ -54,6 +72,7 @@ start road-lines '"$playtest" "$here/litoral-lines.play"'
 start urban-lines '"$playtest" --edition urban "$here/urban-lines.play"'
 start traffic-pools '"$playtest" "$here/traffic-pools.play"'
 start meeting-traffic meeting_traffic
+start touching-nothing touching_nothing
 start fifty-trips 'fifty_trips | "$playtest" -'
 start random-road 'random_play 120 "PAR1200 Litoral 5504_ida" | "$playtest" --size 960x540 -'
 start random-urban 'random_play 120 "Mi2M Valverde \"101C-10 TP\"" | "$playtest" --size 960x540 --edition urban -'

@@ -1,4 +1,5 @@
 #include "StreetTest.h"
+#include "content/traffic/LaneNodes.h"
 #include "content/traffic/Zones.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Texture.h"
@@ -152,11 +153,53 @@ TEST_F(StreetTest, ATrailerFollowsOnEveryTrip) {
     }
 }
 
+/// How far out to either side of the middle of a lane a vehicle's body and trailers have come.
+class LaneSweep {
+public:
+    explicit LaneSweep(const std::vector<Vec3>& middle) {
+        for (std::size_t i = 1; i < middle.size(); ++i)
+            for (float share = 0; share < 1; share += 0.05f) fine_.push_back(lerp(middle[i - 1], middle[i], share));
+    }
+
+    void look(const NovoAI_SegueWaypoint& driver) {
+        std::vector<Ref<Object>> bodies = driver.trailers;
+        bodies.emplace_back(driver.object());
+        for (const Ref<Object>& body : bodies) {
+            const auto box = body->get<BoxCollider>();
+            for (const float sideways : {-0.5f, 0.5f}) {
+                for (const float ahead : {-0.5f, 0.5f}) {
+                    const float off =
+                        across(body->toWorldPoint(box->center() + box->size() * Vec3(sideways, 0, ahead)));
+                    left = std::max(left, -off);
+                    right = std::max(right, off);
+                }
+            }
+        }
+    }
+
+    float left = 0;
+    float right = 0;
+
+private:
+    /// How far to the right of the lane's middle.
+    float across(Vec3 point) const {
+        point.y = 0;
+        std::size_t nearest = 0;
+        for (std::size_t i = 1; i + 1 < fine_.size(); ++i)
+            if (distance(point, fine_[i]) < distance(point, fine_[nearest])) nearest = i;
+        const Vec3 along = normalized(fine_[nearest + 1] - fine_[nearest]);
+        return dot(point - fine_[nearest], Vec3(along.z, 0, -along.x));
+    }
+
+    std::vector<Vec3> fine_;
+};
+
+constexpr float kHalfLane = 1.75f;
+
 // Lanes of 3.5 m that bend through a right angle, as tightly as the main roads of the maps do. The tractor steers
 // out from the bend so that its trailer does not cut across the inside of it; on a tight bend to the left it keeps the
 // trailer off the centre line and goes out onto the shoulder itself.
 TEST_F(StreetTest, ATractorAndItsTrailerKeepWithinTheirLaneRoundABend) {
-    constexpr float kHalfLane = 1.75f;
     const struct {
         float side; ///< -1 to the left.
         float radius;
@@ -177,48 +220,76 @@ TEST_F(StreetTest, ATractorAndItsTrailerKeepWithinTheirLaneRoundABend) {
             lane.add<AutoNextWaypoints>();
             for (const Vec3& point : middle) lane.addChild({}, point).add<WaiPointQEN>();
         });
-        const auto fine = [&] {
-            std::vector<Vec3> points;
-            for (std::size_t i = 1; i < middle.size(); ++i)
-                for (float share = 0; share < 1; share += 0.05f)
-                    points.push_back(lerp(middle[i - 1], middle[i], share));
-            return points;
-        }();
-        // How far to the right of the lane's middle.
-        const auto across = [&](Vec3 point) {
-            point.y = 0;
-            std::size_t nearest = 0;
-            for (std::size_t i = 1; i + 1 < fine.size(); ++i)
-                if (distance(point, fine[i]) < distance(point, fine[nearest])) nearest = i;
-            const Vec3 along = normalized(fine[nearest + 1] - fine[nearest]);
-            return dot(point - fine[nearest], Vec3(along.z, 0, -along.x));
-        };
-
+        LaneSweep sweep(middle);
         const auto driver = spawnOn(lane, 4); // With its trailer on the lane behind it.
         QENCONTROL::transformCamera->setPosition(middle.front());
-        float left = 0;
-        float right = 0;
         while (driver->running() && driver->object().position().z < radius - 1) {
             frames(1);
-            for (const Ref<Object>& body : {Ref<Object>(driver->object()), driver->trailers[0]}) {
-                const auto box = body->get<BoxCollider>();
-                for (const float sideways : {-0.5f, 0.5f}) {
-                    for (const float ahead : {-0.5f, 0.5f}) {
-                        const float off =
-                            across(body->toWorldPoint(box->center() + box->size() * Vec3(sideways, 0, ahead)));
-                        left = std::max(left, -off);
-                        right = std::max(right, off);
-                    }
-                }
-            }
+            sweep.look(*driver);
         }
         EXPECT_GT(driver->object().position().z, radius - 1) << side << radius;
-        EXPECT_LT(left, mostLeft) << side << radius;
-        EXPECT_LT(right, mostRight) << side << radius;
+        EXPECT_LT(sweep.left, mostLeft) << side << radius;
+        EXPECT_LT(sweep.right, mostRight) << side << radius;
         driver->MataCarroAgora();
         x += 400;
     }
 }
+
+// A street's turns at a junction, laid out and noded as the maps do it. A long rigid body swings both its ends out
+// from a turn: to the right it goes in towards the corner so that no part of it crosses the centre line, paint
+// included, into the way of what waits to turn out of the street; to the left its ends go out onto the shoulder.
+class LongVehicle : public StreetTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LongVehicle, KeepsOffTheCentreLineThroughATurnAtAJunction) {
+    constexpr float kPaint = 0.1f;
+    constexpr float kKerb = kHalfLane + 2.3f; ///< Beyond the shoulder.
+    const struct {
+        float side;
+        float leg; ///< From the end of the lane in to the corner, and from there to the lane out.
+    } turns[] = {{1, 12.55f}, {-1, 16.05f}};
+    const std::string name = GetParam();
+    openStreet(2, name == "lorry" ? trafficCarTemplate(bodywork::RoadStyle::BoxLorry, 0xffffff)
+                                  : trafficBusTemplate(name));
+    float x = 0;
+    for (const auto& [side, leg] : turns) {
+        const Spot in{{x, 0, 0}, kForward};
+        const Spot out{{x + side * leg, 0, leg}, kRight * side};
+        std::vector<Vec3> before;
+        std::vector<Vec3> after;
+        for (float z = -80; z <= 0; z += 4) before.push_back({x, 0, z});
+        for (float along = 0; along <= 60; along += 4) after.push_back(out.at(0, 0, along));
+        TileFeatures features;
+        features.lanes = {{.path = Path(before), .speedKmh = 45, .next = {1}},
+                          {.path = Path::joining(in, out, 8),
+                           .turn = side > 0 ? Turn::Right : Turn::Left,
+                           .speedKmh = 22,
+                           .next = {2}},
+                          {.path = Path(after), .speedKmh = 45}};
+        Object& nodes = Object::create("Nodes");
+        buildWhole([&] { addLaneNodes(nodes, features); });
+        std::vector<Vec3> middle;
+        for (const Lane& lane : features.lanes)
+            for (const Vec3& point : lane.path.points())
+                if (middle.empty() || distance(middle.back(), point) > 0.01f) middle.push_back(point);
+
+        LaneSweep sweep(middle);
+        const auto driver = spawnOn(*nodes.child(0), 2);
+        QENCONTROL::transformCamera->setPosition(in.position);
+        constexpr float kTailClear = 30;
+        while (driver->running() && dot(driver->object().position() - out.position, out.forward) < kTailClear) {
+            frames(1);
+            sweep.look(*driver);
+        }
+        EXPECT_TRUE(driver->running()) << side;
+        EXPECT_LT(sweep.left, kHalfLane + kPaint) << side;
+        EXPECT_LT(sweep.right, kKerb - 0.4f) << side;
+        driver->MataCarroAgora();
+        x += 300;
+    }
+}
+
+// The city buses, the coach and the minibus of the traffic sets, and the lorry with a box.
+INSTANTIATE_TEST_SUITE_P(, LongVehicle, testing::Values("zok", "ID770", "t14", "Nsenior", "lorry"));
 
 TEST_F(StreetTest, ACarThatThePlayerHitsIsKnockedAwayAndShowsItsHazardLights) {
     QENCONTROL::temColisao = true;

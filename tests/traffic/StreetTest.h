@@ -16,11 +16,14 @@ namespace vantor {
 class StreetTest : public EngineTest {
 protected:
     void openStreet(int cars, bodywork::RoadStyle style = bodywork::RoadStyle::Hatchback) {
+        openStreet(cars, trafficCarTemplate(style, 0xffffff), parkedCarTemplate(style, 0xffffff));
+    }
+    void openStreet(int cars, const TemplatePtr& vehicle, const TemplatePtr& parked = {}) {
         QenPrefs::SetInt("maxCars", cars);
         QENCONTROL::transformCamera = Object::create("Camera");
         auto& slots = Object::create("Cars").add<QENAI_VehicleSlots>();
-        slots.prefabsCars = slots.prefabsSpecials = {trafficCarTemplate(style, 0xffffff)};
-        slots.prefabsParkedCars = {parkedCarTemplate(style, 0xffffff)};
+        slots.prefabsCars = slots.prefabsSpecials = {vehicle};
+        if (parked) slots.prefabsParkedCars = {parked};
         buildWhole(addTrafficSystem);
         frames(1);
     }

@@ -58,8 +58,12 @@ private:
     void onDestroy() override;
     void leaveRoute() override { MataCarroAgora(); }
     void onNodeReached(VehicleNode& node) override;
-    /// Beside the node, out from the bend, so that the trailers do not cut across the inside of it.
+    /// Beside the node on a bend, so that all of the vehicle keeps within its lane.
     Vec3 aimPoint() override;
+    /// To the right of the node: out from the bend, so that the trailers do not cut across the inside of it.
+    float shiftForTrailers(float bend);
+    /// To the right of the node: in towards the bend, which a long body's nose and tail swing out from.
+    float shiftForBody(float bend, Vec3 at, const Ref<Object>& next);
     void addFrontSensor();
     void followRoute();
     void playEngine();
@@ -92,7 +96,12 @@ private:
     float trailerReach_ = 0; ///< From its middle to the farthest trailer's axles.
     Ref<Object> wideFor_;    ///< The node that `wideOffset_` was worked out for.
     Vec3 wideOffset_{};
-    float lastBend_ = 0; ///< The curvature at the node before, which the trailers are still going round.
+    float lastBend_ = 0;  ///< The curvature at the node before, which the trailers are still going round.
+    float bodyReach_ = 0; ///< From its middle to the farther end of a long rigid body; 0 for a short one.
+    float halfWidth_ = 0;
+    std::vector<std::pair<Vec3, float>> recentBends_; ///< The nodes aimed for, and the curvature there.
+    float lastShift_ = 0;
+    Vec3 lastShiftAt_{};
     bool tahColidindoComOutro = false;
     float temporizadorColisorSobreposto = 0;
     float sinceOverlap_ = 0;
