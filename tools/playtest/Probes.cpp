@@ -100,6 +100,7 @@ std::vector<Reading> takeReadings() {
     read("crashes", bus->reclamacaoBatidaCarros + bus->reclamacaoBatidaGenerica + bus->reclamacaoAtropelamentos);
     const Knocks& knocks = Knocks::on(bus->object());
     read("trafficknocks", knocks.traffic);
+    read("standingknocks", knocks.trafficAtRest);
     read("parkedknocks", knocks.parked);
     // The traffic vehicle that stands nearest behind the bus, as its own nose sees the bus.
     constexpr float kQueueSight = 30;
