@@ -3,10 +3,14 @@
 #include "platform/files/Text.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <fmt/format.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vantor::Files {
@@ -99,6 +103,29 @@ std::string kindProblem(const std::string& path) {
     return fs::exists(status) ? "not a regular file" : std::string(Lookup::kMissing);
 }
 
+/// $HOME, or else the home of the user's account: a game started with a bare environment still finds its data.
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir)
+        return found->pw_dir;
+    return ".";
+}
+
+WriteResult failure(int code) { return {std::strerror(code), code}; }
+
+bool readAll(int file, std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const auto got = ::read(file, bytes.data() + done, bytes.size() - done);
+        if (got == 0 || (got < 0 && errno != EINTR)) return false;
+        if (got > 0) done += std::size_t(got);
+    }
+    return true;
+}
+
 bool writeAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const auto written = ::write(file, bytes.data(), bytes.size());
@@ -120,9 +147,9 @@ void setDataFolder(std::string folder) {
 
 std::string defaultDataFolder(std::string_view application) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    const fs::path parent = dataHome && *dataHome ? fs::path(dataHome) : fs::path(home ? home : ".") / ".local/share";
-    return parent / application;
+    const fs::path parent = dataHome && *dataHome ? fs::path(dataHome) : fs::path(homeFolder()) / ".local/share";
+    std::error_code error;
+    return fs::absolute(parent / application, error).lexically_normal();
 }
 
 std::string assetPath(std::string_view relative) {
@@ -152,25 +179,38 @@ bool remove(const std::string& path) {
 }
 
 std::optional<std::string> read(const std::string& path, std::size_t maxBytes) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error || size > maxBytes) return {};
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::streamsize(size))) return {};
+    // The size is that of the file opened: another program may replace the file by name meanwhile.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {};
+    struct stat status {};
+    std::optional<std::string> bytes;
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && std::size_t(status.st_size) <= maxBytes) {
+        bytes.emplace(std::size_t(status.st_size), '\0');
+        if (!readAll(file, *bytes)) bytes.reset();
+    }
+    ::close(file);
     return bytes;
 }
 
 WriteResult write(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".tmp";
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (file < 0) return {std::strerror(errno)};
+    // A link (a dotfiles manager's) stays a link, and what it leads to gets the new bytes.
+    std::error_code error;
+    const bool link = fs::is_symlink(fs::symlink_status(path, error));
+    const std::string target = link ? fs::weakly_canonical(path, error).string() : path;
+    if (link && error) return {error.message(), error.value()};
 
-    int failure = writeAll(file, bytes) && ::fsync(file) == 0 ? 0 : errno;
-    if (::close(file) != 0 && failure == 0) failure = errno;
-    if (failure == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
-    if (failure == 0) return {};
+    // A name of its own, so that two writes of one file, from two games on one folder too, never share a temporary.
+    static std::atomic<unsigned> writes = 0;
+    const std::string temporary = fmt::format("{}.{}-{}.tmp", target, ::getpid(), writes++);
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (file < 0) return failure(errno);
+
+    int problem = writeAll(file, bytes) && ::fsync(file) == 0 ? 0 : errno;
+    if (::close(file) != 0 && problem == 0) problem = errno;
+    if (problem == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) problem = errno;
+    if (problem == 0) return {};
     ::unlink(temporary.c_str());
-    return {std::strerror(failure)};
+    return failure(problem);
 }
 
 Lookup lookUp(const std::string& base, std::string_view name) {

@@ -31,9 +31,11 @@ std::optional<std::string> read(const std::string& path, std::size_t maxBytes = 
 
 struct WriteResult {
     std::string error; ///< Why it failed; empty on success.
+    int code = 0;      ///< The system's number for that reason, if it gave one.
     explicit operator bool() const { return error.empty(); }
 };
-/// Replaces the file in one step, so that it holds either the old bytes or the new. Its folder must exist.
+/// Replaces the file in one step, so that it holds either the old bytes or the new, also while other programs write it.
+/// Its folder must exist. A link is kept, and the file that it leads to is replaced.
 [[nodiscard]] WriteResult write(const std::string& path, std::string_view bytes);
 
 /// Where a name that came from outside leads, and why that is no file to read when it is none.

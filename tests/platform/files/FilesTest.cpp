@@ -2,8 +2,10 @@
 #include "platform/files/Picture.h"
 #include "support/EngineTest.h"
 
+#include <atomic>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
 #include <tuple>
 
 namespace vantor {
@@ -38,6 +40,41 @@ TEST(OutsideNames, ResolveOnlyToRegularFilesWithinTheBase) {
     }
     EXPECT_EQ(Files::confine(base, "new/file"), base + "/new/file");
     EXPECT_FALSE(Files::confine(base, "new/../../file"));
+}
+
+TEST(Writing, WritersThatMeetNeverFailNorMixAndALinkKeepsLeadingToTheNewBytes) {
+    const TempFolder folder;
+    const std::string path = folder.write("settings.txt", std::string(4096, 'a'));
+    constexpr int kWrites = 300;
+    std::atomic<int> failures = 0;
+    std::atomic<bool> writing = true;
+    const auto writer = [&](char fill) {
+        for (int n = 0; n < kWrites; ++n)
+            if (!Files::write(path, std::string(4096 + n, fill))) ++failures;
+    };
+    int mixed = 0;
+    std::thread reader([&] {
+        while (writing) {
+            const std::string bytes = Files::read(path).value_or("gone");
+            if (bytes.find_first_not_of(bytes.front()) != std::string::npos || bytes.size() < 4096) ++mixed;
+        }
+    });
+    {
+        std::jthread first(writer, 'b');
+        std::jthread second(writer, 'c');
+    }
+    writing = false;
+    reader.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(Files::listFiles(folder.path()), std::vector<std::string>{"settings.txt"});
+
+    const std::string kept = folder.write("dotfiles/vantor.txt", "old");
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(kept, path);
+    EXPECT_TRUE(Files::write(path, "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(Files::read(kept), "new");
 }
 
 TEST(Pictures, SurviveEncodingAndAnAbsurdOrBrokenOneIsRefused) {
