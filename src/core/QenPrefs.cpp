@@ -2,8 +2,14 @@
 
 #include "core/KeptInstance.h"
 #include "core/UnusableFile.h"
+#include "core/WriteFailure.h"
+#include "menus/translation/SceneTranslation.h"
 #include "platform/files/IniFile.h"
 #include "platform/files/Log.h"
+#include "platform/scene/TaskQueue.h"
+#include "platform/ui/MessageBox.h"
+
+#include <utility>
 
 namespace vantor {
 namespace {
@@ -20,8 +26,20 @@ IniFile& store() {
     return file;
 }
 
+/// Shown once until a write succeeds again: the game goes on with the values in memory.
+bool failureShown = false;
+
 void reportFailedWrite(const Files::WriteResult& result) {
     Log::error("Não foi possível salvar as opções em {}: {}", arqOp, result.error);
+}
+
+/// A write that the player asked for, such as a language change, says so on screen when it fails.
+void showFailedWrite(const Files::WriteResult& result) {
+    if (std::exchange(failureShown, true)) return;
+    // Later: the scene that asked may be on its way out.
+    TaskQueue::post([text = fmt::format(fmt::runtime(inLanguage("Não foi possível salvar as opções em {}:\n{}",
+                                                                "The settings could not be saved in {}:\n{}")),
+                                        arqOp, whyNotWritten(result))] { MessageBox::show(text); });
 }
 
 } // namespace
@@ -44,19 +62,26 @@ void QenPrefs::InicializaSistema() {
     }
 }
 
-void QenPrefs::FinalizaSistema() {
-    if (!hasInitialized) return;
+void QenPrefs::FinalizaSistema() { close(); }
+
+Files::WriteResult QenPrefs::close() {
+    if (!hasInitialized) return {};
     Log::info("PP FinalizaSistema");
-    if (const auto closed = file.close()) {
+    const Files::WriteResult closed = file.close();
+    if (closed) {
         hasInitialized = false;
     } else {
         reportFailedWrite(closed);
     }
+    return closed;
 }
 
 void QenPrefs::SaveNow() {
     store();
-    FinalizaSistema();
+    if (const Files::WriteResult closed = close(); !closed)
+        showFailedWrite(closed);
+    else
+        failureShown = false;
     InicializaSistema();
 }
 

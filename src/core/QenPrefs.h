@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/Files.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -28,13 +29,14 @@ public:
 
     /// Writes nothing: the values reach the disk at the next SaveNow, or when the game ends.
     static void Save() {}
-    /// A failure is logged and the values stay in memory for the next attempt.
+    /// A failure is logged and shown, and the values stay in memory for the next attempt.
     static void SaveNow();
 
     static void InicializaSistema();
     static void FinalizaSistema();
 
 private:
+    static Files::WriteResult close();
     void onCreate() override;
     void onDestroy() override;
 

@@ -6,6 +6,7 @@
 #include "platform/files/Files.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/MessageBox.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
@@ -33,19 +34,32 @@ TEST_F(SettingsTest, OnlySaveNowWrites) {
     EXPECT_EQ(QenPrefs::GetString("skin", ""), "azul");
 }
 
-TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndTheNewValues) {
-    data.write("settings.txt", "[p]\nmapa=Valverde\n");
+TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndTheNewValuesAndSaysWhyOnce) {
+    data.write("settings.txt", "[p]\nmapa=Valverde\nidioma=pt-BR\n");
     QenPrefs::SetInt("CatracadosGeral", 12);
     {
         const FullDisk full;
         QenPrefs::SaveNow();
+        QenPrefs::SaveNow();
     }
     EXPECT_TRUE(log.has("Não foi possível salvar"));
-    EXPECT_EQ(onDisk(), "[p]\nmapa=Valverde\n");
+    EXPECT_EQ(onDisk(), "[p]\nmapa=Valverde\nidioma=pt-BR\n");
     EXPECT_EQ(QenPrefs::GetInt("CatracadosGeral", 0), 12);
+    frames(2);
+    ASSERT_EQ(findComponents<MessageBox>().size(), 1u);
+    EXPECT_EQ(findComponent<MessageBox>()->text(), "Não foi possível salvar as opções em " + data.path() +
+                                                       "/settings.txt:\no arquivo ficaria grande demais");
 
     QenPrefs::SaveNow();
-    EXPECT_EQ(onDisk(), "[p]\nmapa=Valverde\nCatracadosGeral=12\n\n");
+    EXPECT_EQ(onDisk(), "[p]\nmapa=Valverde\nidioma=pt-BR\nCatracadosGeral=12\n\n");
+    // After a write that worked, the next failure is shown again.
+    QenPrefs::SetInt("CatracadosGeral", 13);
+    {
+        const FullDisk full;
+        QenPrefs::SaveNow();
+    }
+    frames(2);
+    EXPECT_EQ(findComponents<MessageBox>().size(), 2u);
 }
 
 TEST_F(SettingsTest, ASettingsFileTooLargeToReadSaysWhyAndIsLeftAsItIs) {
