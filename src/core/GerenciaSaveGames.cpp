@@ -1,7 +1,9 @@
 #include "core/GerenciaSaveGames.h"
 
 #include "core/QenPrefs.h"
+#include "core/SavedBusPose.h"
 #include "core/UnusableFile.h"
+#include "core/WriteFailure.h"
 #include "menus/choices/TripCatalog.h"
 #include "menus/translation/SceneTranslation.h"
 #include "mods/CarregaBusNoInicio.h"
@@ -24,6 +26,8 @@ constexpr std::string_view kSection = GerenciaSaveGames::strSec;
 constexpr std::string_view kNone = "zzz";
 /// The bus is dropped from a little above where it stood, so that it never starts inside the road.
 constexpr float kDropHeight = 0.5f;
+/// More than the largest map has: a longer list is no trip that the game saved.
+constexpr int kMostSavedTiles = 256;
 
 /// As long as a physics step, but it also passes while the game is paused.
 Wait oneStep() { return realSeconds(Time::physicsStep()); }
@@ -99,10 +103,18 @@ std::string readName(const IniFile& file, std::string_view key, std::string_view
     return staysInItsFolder(name) ? name : std::string(fallback);
 }
 
-Vec3 readVector(const IniFile& file, const std::string& key) {
-    return {file.readFloat(kSection, key + "X", 0), file.readFloat(kSection, key + "Y", 0),
-            file.readFloat(kSection, key + "Z", 0)};
-}
+/// What kept a restore from bringing the trip back as it was saved.
+struct Shortfall {
+    std::vector<std::string> missingTiles;
+    // Of the bus's place and rotation, as they stand in the file.
+    std::vector<std::string> notNumbers;
+    std::vector<std::string> tipping;
+    bool placeUnknown = false; ///< A position key held no number.
+    bool noGround = false;
+    bool startsAnew() const { return placeUnknown || noGround; }
+    bool righted() const { return !notNumbers.empty() || !tipping.empty(); }
+    bool any() const { return !missingTiles.empty() || righted() || noGround; }
+};
 
 void restoreChoices(const IniFile& file) {
     const auto restoreSetting = [&](std::string_view key, std::string_view fallback) {
@@ -127,9 +139,13 @@ void restoreChoices(const IniFile& file) {
     restoreSetting("entrypoint", "DEFAULT");
 }
 
-void markBusPlace(const IniFile& file) {
+void markBusPlace(const IniFile& file, Shortfall& shortfall) {
+    const SavedBusPose pose = readBusPose(file, kSection);
+    shortfall.notNumbers = pose.notNumbers;
+    shortfall.tipping = pose.tipping;
+    shortfall.placeUnknown = !pose.placeKnown;
     Object& place = Object::create("posTemp");
-    place.setPose(readVector(file, "posBus") + kUp * kDropHeight, fromEuler(readVector(file, "rotBus")));
+    place.setPose(pose.position + kUp * kDropHeight, pose.rotation);
     GerenciaSaveGames::transformEntryPointDinamico = place;
     CarregaBusNoInicio::entryPointPraPosicionar = place;
 }
@@ -154,24 +170,51 @@ void setRestoring(bool restoring) {
     QenPrefs::SetInt("loadSaveGame", restoring);
 }
 
-/// In the log and on the screen. `startsAnew`: the trip begins at its line's start instead.
-void reportRestoredInPart(const std::string& path, const std::vector<std::string>& missing, bool startsAnew) {
-    std::string tiles;
-    for (const std::string& tile : missing) tiles += (tiles.empty() ? "" : ", ") + tile;
-    Log::warning("The savegame {} could not be restored in full: {}{}", path,
-                 missing.empty() ? "there is no ground where the bus stood" : "tile " + tiles + " is missing",
-                 startsAnew ? "; the trip starts at the start of its line" : "");
-    std::string text =
-        missing.empty()
-            ? inLanguage("Não foi possível restaurar o savegame por inteiro: não há chão onde o ônibus estava.",
-                         "The savegame could not be restored in full: there is no ground where the bus stood.")
-            : fmt::format(
-                  fmt::runtime(inLanguage("Não foi possível restaurar o savegame por inteiro: falta o trecho {} "
-                                          "do mapa.",
-                                          "The savegame could not be restored in full: the map has no part {}.")),
-                  tiles);
-    if (startsAnew)
+std::string joined(const std::vector<std::string>& texts, std::string_view separator = ", ") {
+    std::string all;
+    for (const std::string& text : texts) all += (all.empty() ? "" : std::string(separator)) + text;
+    return all;
+}
+
+/// In the log and on the screen.
+void reportRestoredInPart(const std::string& path, const Shortfall& shortfall) {
+    std::vector<std::string> logged;
+    std::vector<std::string> shown;
+    const auto say = [&](std::string log, const char* portuguese, const char* english, const std::string& what) {
+        logged.push_back(std::move(log));
+        shown.push_back(fmt::format(fmt::runtime(inLanguage(portuguese, english)), what));
+    };
+    if (!shortfall.missingTiles.empty()) {
+        const std::string tiles = joined(shortfall.missingTiles);
+        say("tile " + tiles + " is missing", "falta o trecho {} do mapa", "the map has no part {}", tiles);
+    }
+    if (!shortfall.notNumbers.empty()) {
+        const std::string keys = joined(shortfall.notNumbers);
+        if (shortfall.notNumbers.size() == 1)
+            say(keys + " is not a number", "{} não é um número", "{} is not a number", keys);
+        else
+            say(keys + " are not numbers", "{} não são números", "{} are not numbers", keys);
+    }
+    if (!shortfall.tipping.empty()) {
+        const std::string keys = joined(shortfall.tipping);
+        say(keys + " would not stand the bus on its wheels", "com {} o ônibus não ficaria sobre as rodas",
+            "{} would not stand the bus on its wheels", keys);
+    }
+    // A missing tile says already why the ground is gone.
+    if (shortfall.noGround && shortfall.missingTiles.empty())
+        say("there is no ground where the bus stood", "não há chão onde o ônibus estava",
+            "there is no ground where the bus stood", "");
+
+    const bool anew = shortfall.startsAnew();
+    Log::warning("The savegame {} could not be restored in full: {}{}", path, joined(logged, "; "),
+                 anew ? "; the trip starts at the start of its line" : "");
+    std::string text = inLanguage("Não foi possível restaurar o savegame por inteiro: ",
+                                  "The savegame could not be restored in full: ") +
+                       joined(shown, "; ") + ".";
+    if (anew)
         text += inLanguage("\nA viagem começa no início da linha.", "\nThe trip starts at the start of its line.");
+    else if (shortfall.righted())
+        text += inLanguage("\nO ônibus começa de pé onde estava.", "\nThe bus starts on its wheels where it stood.");
     MessageBox::show(text);
 }
 
@@ -188,6 +231,22 @@ Routine startAnew() {
 } // namespace
 
 std::string GerenciaSaveGames::folder() { return Files::dataFolder() + "/savegames/"; }
+
+GerenciaSaveGames::Slot GerenciaSaveGames::inspect(int slot) {
+    const std::string path = slotPath(slot);
+    if (Files::lookUp(path).missing()) return {.empty = true};
+    IniFile file;
+    if (!Files::isFile(path) || !file.open(path))
+        return {.problem = inLanguage("o arquivo não pode ser lido", "its file cannot be read")};
+    const std::string map = file.readString(kSection, "mapa", "");
+    if (map.empty()) return {.problem = inLanguage("o arquivo não é um savegame", "its file is no savegame")};
+    if (!canPlayMap(map))
+        return {.map = map,
+                .problem = fmt::format(fmt::runtime(inLanguage("o mapa \"{}\" não existe neste jogo",
+                                                               "there is no map \"{}\" in this game")),
+                                       map)};
+    return {.map = map};
+}
 
 bool GerenciaSaveGames::openSaved(IniFile& file, const std::string& path) {
     if (Files::isFile(path) && file.open(path)) return true;
@@ -212,7 +271,8 @@ Routine GerenciaSaveGames::SaveSaveGame(std::string nomeDoSave, bool mostrarConf
     } else {
         Log::error("Deu ruim ao salvar o savegame: {}", arqPraSalvar);
         Log::warning("{}", written.error);
-        if (mostrarConfirmacao) MessageBox::show("Deu ruim ao salvar o savegame:\n" + arqPraSalvar);
+        if (mostrarConfirmacao)
+            MessageBox::show("Deu ruim ao salvar o savegame:\n" + arqPraSalvar + "\n" + whyNotWritten(written));
     }
 }
 
@@ -234,23 +294,45 @@ Routine GerenciaSaveGames::LoadSaveGame() {
         Log::warning("{}: {} unreadable line(s); what they held takes its default", arqSavegame, unreadable);
     setRestoring(true);
     restoreChoices(file);
-    markBusPlace(file);
+    Shortfall shortfall;
+    markBusPlace(file, shortfall);
 
-    std::vector<std::string> missing;
+    int repeats = 0;
     for (int contador = 1;; ++contador) {
         const std::string entradaDoIni = fmt::format("tile{}", contador);
         const std::string cenaDoMomento = readName(file, entradaDoIni, kNone);
         Log::info("Vai tentar carregar {}: - {}", entradaDoIni, cenaDoMomento);
-        if (cenaDoMomento == kNone) break;
-        Routine restoring = restoreTile(cenaDoMomento, readVector(file, entradaDoIni + "_pos"), missing);
+        if (cenaDoMomento == kNone) {
+            Log::info("Fim da lista de tiles do savegame, ou eh mapa nao continuo");
+            break;
+        }
+        if (contador > kMostSavedTiles) {
+            Log::warning("{} lists more tiles than any map has; those from {} on are left out", arqSavegame,
+                         entradaDoIni);
+            break;
+        }
+        // Each tile is loaded once, however often the file names it.
+        std::vector<std::string>& missing = shortfall.missingTiles;
+        if (GerenciaTiles::ChecaSeJaTaCarregada(cenaDoMomento) || std::ranges::count(missing, cenaDoMomento)) {
+            ++repeats;
+            continue;
+        }
+        std::vector<std::string> refused;
+        const Vec3 place = readSavedVector(file, kSection, entradaDoIni + "_pos", refused);
+        if (!refused.empty()) {
+            Log::error("{}: {} is no place for tile {}", arqSavegame, refused.front(), cenaDoMomento);
+            missing.push_back(cenaDoMomento);
+            continue;
+        }
+        Routine restoring = restoreTile(cenaDoMomento, place, missing);
         co_await restoring;
     }
-    Log::info("Fim da lista de tiles do savegame, ou eh mapa nao continuo");
+    if (repeats > 0) Log::warning("{}: {} tile line(s) name a tile that is already there", arqSavegame, repeats);
     // A tile that a map has lost, or renamed, would leave the bus to fall through the world.
     const Ref<Object> busPlace = GerenciaSaveGames::transformEntryPointDinamico;
-    const bool startsAnew = !busPlace || !hasGroundBelow(busPlace->position());
-    if (!missing.empty() || startsAnew) reportRestoredInPart(arqSavegame, missing, startsAnew);
-    if (startsAnew) {
+    shortfall.noGround = !shortfall.placeUnknown && (!busPlace || !hasGroundBelow(busPlace->position()));
+    if (shortfall.any()) reportRestoredInPart(arqSavegame, shortfall);
+    if (shortfall.startsAnew()) {
         co_await startAnew();
         co_return;
     }

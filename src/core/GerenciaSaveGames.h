@@ -21,6 +21,15 @@ public:
     static Routine LoadSaveGame();
 
     static std::string folder(); ///< Ends with "/".
+    static std::string slotPath(int slot) { return folder() + std::to_string(slot) + ".txt"; }
+
+    /// What a slot holds, as its button and a click on it tell the player.
+    struct Slot {
+        bool empty = false;
+        std::string map;     ///< Whatever the file names, when it is a savegame.
+        std::string problem; ///< In the player's language, when the slot holds no trip that can start.
+    };
+    static Slot inspect(int slot);
     /// Reads a savegame into `file`. False for one that is not there or cannot be read, after a line that says why.
     static bool openSaved(IniFile& file, const std::string& path);
 };

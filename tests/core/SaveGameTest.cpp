@@ -128,6 +128,7 @@ TEST_F(SaveGameTest, AModBusAndATileThatUnloadsDuringTheSave) {
 }
 
 TEST_F(SaveGameTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
+    QenPrefs::SetString("idioma", "pt-BR");
     data.write("savegames/1.txt", "the old trip");
     save();
     EXPECT_TRUE(boxSays("Este recurso funciona só no mapa Valverde!"));
@@ -137,7 +138,8 @@ TEST_F(SaveGameTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
         const FullDisk full;
         save();
     }
-    EXPECT_TRUE(boxSays("Deu ruim ao salvar o savegame:"));
+    EXPECT_EQ(findComponents<MessageBox>().back()->text(),
+              "Deu ruim ao salvar o savegame:\n" + data.path() + "/savegames/1.txt\no arquivo ficaria grande demais");
     findTagged("Player")->destroyNow();
     save();
     EXPECT_EQ(log.count("Deu ruim ao salvar o savegame: "), 2);
@@ -145,14 +147,74 @@ TEST_F(SaveGameTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
 }
 
 TEST_F(SaveGameTest, BadTilesNamesAndNumbersAreSkipped) {
-    data.write("savegames/1.txt", "[savegame]\nmapa=Serra\nbus=../../etc\nskin=/etc/passwd\nposBusX=1e99\nposBusZ=NaN\n"
-                                  "tile1=gone\ntile2=bare\ntile3=1x0\ntile5=0x0\n");
+    data.write("savegames/1.txt", "[savegame]\nmapa=Serra\nbus=../../etc\nskin=/etc/passwd\n"
+                                  "tile1=gone\ntile2=bare\ntile3=gone\ntile4=1x0\ntile6=0x0\n");
     restore("1.txt");
     EXPECT_EQ(log.count("Nao achou o obj dela!"), 2);
     EXPECT_EQ(GerenciaTiles::listaDeCenas, std::vector<std::string>{"1x0"});
     EXPECT_EQ(QenPrefs::GetString("bus", ""), "zok");
     EXPECT_EQ(QenPrefs::GetString("skin", ""), "default");
     EXPECT_EQ(findObject("posTemp")->position(), Vec3(0, 0.5f, 0));
+}
+
+TEST_F(SaveGameTest, AnEditedOrDamagedPlaceNeverStrandsTheBusAndTheBoxSaysWhy) {
+    QenPrefs::SetString("idioma", "pt-BR");
+    QenPrefs::SetString("tileQueTemOEntryPoint", "1x0");
+    std::string manyTiles;
+    for (int n = 2; n <= 300; ++n) manyTiles += fmt::format("tile{}=1x0\n", n);
+    const std::string restoredUpright = "\nO ônibus começa de pé onde estava.";
+    const std::string startsAnew = "\nA viagem começa no início da linha.";
+    const struct Case {
+        std::string lines;
+        std::string reason; ///< After "...por inteiro: ", with the line that follows it; empty for a whole restore.
+        float heading = 90; ///< Negative for any.
+    } cases[] = {
+        {"rotBusZ=180", "com rotBusZ=180 o ônibus não ficaria sobre as rodas." + restoredUpright},
+        {"rotBusX=-60", "com rotBusX=-60 o ônibus não ficaria sobre as rodas." + restoredUpright},
+        {"rotBusZ=95", "com rotBusZ=95 o ônibus não ficaria sobre as rodas." + restoredUpright},
+        {"rotBusX=25\nrotBusZ=25", "com rotBusX=25, rotBusZ=25 o ônibus não ficaria sobre as rodas." + restoredUpright},
+        {"rotBusX=1e30\nrotBusZ=1e30",
+         "com rotBusX=1e30, rotBusZ=1e30 o ônibus não ficaria sobre as rodas." + restoredUpright, -1},
+        {"rotBusX=-10\nrotBusZ=355", ""},
+        {"rotBusY=nan", "rotBusY=nan não é um número." + restoredUpright, 0},
+        {"rotBusX=inf\nrotBusZ=180",
+         "rotBusX=inf não é um número; com rotBusZ=180 o ônibus não ficaria sobre as rodas." + restoredUpright},
+        {"posBusX=nan", "posBusX=nan não é um número." + startsAnew},
+        {"posBusY=inf\nposBusZ=1e99", "posBusY=inf, posBusZ=1e99 não são números." + startsAnew},
+        {"posBusY=-5000", "não há chão onde o ônibus estava." + startsAnew},
+        {manyTiles, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.lines.substr(0, 40));
+        data.write("savegames/1.txt", "[savegame]\nmapa=Serra\nentrypoint=Centro\n" + each.lines +
+                                          "\nposBusX=10\nposBusY=2\nposBusZ=-3\nrotBusY=90\ntile1=1x0\n");
+        restore("1.txt");
+        const bool anew = each.reason.ends_with(startsAnew);
+        // A tile is loaded once, however often the file names it; a trip that starts anew has its line's start tile.
+        EXPECT_EQ(findObjects(anew ? "0x0" : "1x0").size(), 1u);
+        EXPECT_EQ(GerenciaTiles::listaDeCenas, std::vector<std::string>{anew ? "0x0" : "1x0"});
+        if (each.reason.empty()) {
+            EXPECT_TRUE(findComponents<MessageBox>().empty());
+            EXPECT_TRUE(GerenciaTiles::loadSaveGame);
+            continue;
+        }
+        EXPECT_EQ(findComponents<MessageBox>().back()->text(),
+                  "Não foi possível restaurar o savegame por inteiro: " + each.reason);
+        EXPECT_TRUE(log.has("could not be restored in full: "));
+        const Ref<Object> place = CarregaBusNoInicio::entryPointPraPosicionar;
+        if (anew) {
+            EXPECT_FALSE(place);
+            EXPECT_FALSE(GerenciaTiles::loadSaveGame);
+            continue;
+        }
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->position(), Vec3(10, 2.5f, -3));
+        EXPECT_LT(angleBetween(place->rotation() * kUp, kUp), 0.01f);
+        if (each.heading >= 0) {
+            EXPECT_LT(angleBetween(place->rotation(), fromEuler({0, each.heading, 0})), 0.01f);
+        }
+    }
+    EXPECT_TRUE(log.has("lists more tiles than any map has; those from tile257 on are left out"));
 }
 
 TEST_F(SaveGameTest, ATileThatIsGoneIsReportedAndTheTripStartsAnewWhereTheBusWouldFall) {

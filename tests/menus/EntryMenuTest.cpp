@@ -1,7 +1,9 @@
 #include "MenuTest.h"
 #include "core/GerenciaSaveGames.h"
 #include "menus/entry/QENCanvasStart.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/MessageBox.h"
 
 namespace vantor {
 
@@ -85,23 +87,48 @@ TEST_F(EntryMenuTest, OnlyTheEntryMenuSpeaksSpanish) {
     EXPECT_EQ(Scenes::mainName(), MenuScene::kBus);
 }
 
-TEST_F(EntryMenuTest, ABadSavegameStartsNoTrip) {
+TEST_F(EntryMenuTest, ABadSavegameStartsNoTripAndItsSlotAndBoxSayWhy) {
     data.write("savegames/2.txt", "[savegame]\nbus=zok\n");
     data.write("savegames/3.txt", "[savegame]\nmapa=carregaMapa\n");
     data.write("savegames/4.txt/inside.txt", "[savegame]\nmapa=carregaMapa\n");
+    data.write("savegames/5.txt", std::string("\x9f\xe1\0\x03[sav\xffmapa=", 14) + std::string(4000, '\x81'));
+    data.write("savegames/6.txt", "[savegame]\nmapa=../../../etc\n");
+    const struct {
+        const char* caption;
+        const char* box; ///< None for an empty slot.
+    } slots[] = {
+        {"1 · Empty", nullptr},
+        {"2 · Unreadable", "Savegame 2: its file is no savegame."},
+        {"3 · carregaMapa", "Savegame 3: there is no map \"carregaMapa\" in this game."},
+        {"4 · Unreadable", "Savegame 4: its file cannot be read."},
+        {"5 · Unreadable", "Savegame 5: its file is no savegame."},
+        {"6 · ../../../etc", "Savegame 6: there is no map \"../../../etc\" in this game."},
+    };
     press("CarregarSave");
-    press("Slot1");
-    press("Slot2");
-    press("Slot4");
+    for (int slot = 1; slot <= 6; ++slot) {
+        const auto& [caption, box] = slots[slot - 1];
+        const std::string button = "Slot" + std::to_string(slot);
+        EXPECT_EQ(canvas().findDescendant(button)->get<Button>()->label->text, caption);
+        press(button);
+        EXPECT_EQ(MessageBox::anyOpen(), box != nullptr) << button;
+        if (!box) continue;
+        EXPECT_EQ(findComponent<MessageBox>()->text(), box);
+        press("OK");
+    }
     const std::string folder = GerenciaSaveGames::folder();
     EXPECT_TRUE(log.has("Savegame inexistente: " + folder + "1.txt: missing"));
     EXPECT_TRUE(log.has("Savegame inexistente: " + folder + "4.txt: a folder"));
-    EXPECT_TRUE(log.has("Mapa inexistente no save: "));
+    EXPECT_TRUE(log.has("Mapa inexistente no save: " + folder + "2.txt"));
+    EXPECT_TRUE(log.has("Mapa inexistente no save: " + folder + "6.txt: ../../../etc"));
     EXPECT_FALSE(QenPrefs::HasKey("loadSaveGame"));
-    press("Slot3");
+    EXPECT_EQ(Scenes::mainName(), MenuScene::kSavegames);
+
+    // A map that the settings name, edited by hand or left by the other edition, goes back to the menu with a box.
+    QenPrefs::SetString("mapa", "Atlantida");
+    open(MenuScene::kLoading);
     frames(3);
-    EXPECT_EQ(text("arqSaveGame"), "3.txt");
     EXPECT_EQ(Scenes::mainName(), MenuScene::kEntry);
+    EXPECT_EQ(findComponent<MessageBox>()->text(), "There is no map \"Atlantida\" in this game.");
 }
 
 } // namespace vantor

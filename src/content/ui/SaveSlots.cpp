@@ -3,7 +3,6 @@
 #include "content/ui/Kit.h"
 #include "core/GerenciaSaveGames.h"
 #include "menus/translation/SceneTranslation.h"
-#include "platform/files/IniFile.h"
 
 namespace vantor {
 namespace {
@@ -20,22 +19,18 @@ private:
 
     Routine refresh() {
         while (true) {
-            show(savedMap());
+            show(GerenciaSaveGames::inspect(slot));
             co_await realSeconds(kRefreshSeconds);
         }
     }
 
-    std::string savedMap() const {
-        IniFile savegame;
-        savegame.open(GerenciaSaveGames::folder() + std::to_string(slot) + ".txt");
-        return savegame.readString(GerenciaSaveGames::strSec, "mapa", "");
-    }
-
-    void show(const std::string& map) const {
+    void show(const GerenciaSaveGames::Slot& saved) const {
         const Button& button = *object().get<Button>();
-        const char* vacant = SceneTranslation::wantsEnglish() ? "Empty" : "Vazio";
-        button.label->text = std::to_string(slot) + " · " + (map.empty() ? vacant : map);
-        button.icon->color = map.empty() ? Theme::kMutedText : Theme::kAccent;
+        const std::string caption = saved.empty          ? inLanguage("Vazio", "Empty")
+                                    : !saved.map.empty() ? saved.map
+                                                         : inLanguage("Ilegível", "Unreadable");
+        button.label->text = std::to_string(slot) + " · " + caption;
+        button.icon->color = saved.map.empty() ? Theme::kMutedText : Theme::kAccent;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/VantorPaths.h"
 #include "platform/files/Files.h"
 #include "platform/files/Json.h"
+#include "platform/scene/Scenes.h"
 
 #include <algorithm>
 
@@ -88,5 +89,7 @@ std::string startTileOf(const std::string& map, const std::string& line) {
 bool isKnownMap(const std::string& name) {
     return name == kMapModScene || std::ranges::count(kRoadMaps, name) > 0 || std::ranges::count(kUrbanMaps, name) > 0;
 }
+
+bool canPlayMap(const std::string& name) { return isKnownMap(name) && Scenes::exists(name); }
 
 } // namespace vantor

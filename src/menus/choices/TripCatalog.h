@@ -22,6 +22,8 @@ std::vector<std::string> offeredMaps();
 std::vector<OfferedLine> offeredLines(const std::string& map);
 /// Of either edition, since both share the savegames.
 bool isKnownMap(const std::string& name);
+/// A map of either edition that this one has; a savegame's name may be any text.
+bool canPlayMap(const std::string& name);
 /// The tile that holds a line's start, in either edition; the centre tile for a line that is not listed.
 std::string startTileOf(const std::string& map, const std::string& line);
 

@@ -1,8 +1,9 @@
 #include "menus/loading/carregaMapa.h"
 
 #include "core/QenPrefs.h"
-#include "menus/MenuScene.h"
+#include "core/VantorConstantes.h"
 #include "menus/choices/TripCatalog.h"
+#include "menus/translation/SceneTranslation.h"
 #include "platform/files/Log.h"
 #include "platform/scene/Scenes.h"
 
@@ -11,12 +12,13 @@ namespace vantor {
 void carregaMapa::onStart() {
     // A savegame can put any name here, also that of a scene which is no map.
     const std::string map = QenPrefs::GetString("mapa", "MOBILE1_cidade");
-    if (isKnownMap(map) && Scenes::exists(map)) {
+    if (canPlayMap(map)) {
         Scenes::load(map);
         return;
     }
     Log::error("Mapa inexistente: {}", map);
-    MenuScene::goHome();
+    VantorConstantes::endTrip(fmt::format(
+        fmt::runtime(inLanguage("O mapa \"{}\" não existe neste jogo.", "There is no map \"{}\" in this game.")), map));
 }
 
 } // namespace vantor
