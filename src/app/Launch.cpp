@@ -8,11 +8,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fmt/core.h>
+#include <new>
+#include <system_error>
+#include <unistd.h>
 
 namespace vantor {
 namespace {
 
 constexpr int kUsageError = 2;
+/// A quit destroys the scenes and writes the settings in well under this.
+constexpr unsigned kQuitGraceSeconds = 5;
+
+/// Ends the process as the signal itself would have.
+void endNow(int) {
+    std::signal(SIGTERM, SIG_DFL);
+    std::raise(SIGTERM);
+}
+
+/// The game quits as from its own button; but one that is stuck, or asked a second time, ends at once.
+void askToQuit(int) {
+    if (Engine::quitRequested()) endNow(SIGTERM);
+    Engine::requestQuit();
+    alarm(kQuitGraceSeconds);
+}
 
 void printHelp(std::string_view program) {
     fmt::print("Vantor Bus, a bus-driving simulator.\n\n"
@@ -54,9 +72,17 @@ int launch(Edition edition, int argc, char** argv) {
         }
     }
 
-    for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Engine::requestQuit(); });
+    for (int signal : {SIGINT, SIGTERM}) std::signal(signal, askToQuit);
+    std::signal(SIGALRM, endNow);
     try {
         Game(edition, std::move(options)).engine().run();
+    } catch (const std::bad_alloc&) {
+        fmt::print(stderr, "{}: there is not enough memory to run the game\n", program);
+        return 1;
+    } catch (const std::system_error& error) {
+        // Mostly a thread that the system would not start.
+        fmt::print(stderr, "{}: the system refused what the game needs to run: {}\n", program, error.what());
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", program, error.what());
         return 1;

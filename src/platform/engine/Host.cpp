@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <malloc.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -108,6 +109,18 @@ void tuneAllocator() {
     // resident. That also leaves the heap trim below less to walk: it holds the heap's lock while it does.
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
     mallopt(M_TRIM_THRESHOLD, 16 << 20);
+    // Every thread would reserve a stack as large as the main thread's limit, 8 MB on most desktops: with the
+    // rasteriser's threads that is some 250 MB of address space that is never touched, and under a limit on address
+    // space it is what runs out first. None of the threads, ours or the libraries', recurses deeply.
+    constexpr std::size_t kThreadStackBytes = 2u << 20;
+    pthread_attr_t threads;
+    if (pthread_getattr_default_np(&threads) == 0) {
+        std::size_t stack = 0;
+        if (pthread_attr_getstacksize(&threads, &stack) == 0 && stack > kThreadStackBytes &&
+            pthread_attr_setstacksize(&threads, kThreadStackBytes) == 0)
+            pthread_setattr_default_np(&threads);
+        pthread_attr_destroy(&threads);
+    }
 }
 
 void releaseFreeMemory() {

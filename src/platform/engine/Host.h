@@ -25,7 +25,8 @@ float heapMb();
 /// Hands the heap's free pages back to the system, on another thread, once the heap has grown enough to be worth it.
 /// Cheap enough for every frame.
 void releaseFreeMemory();
-void tuneAllocator(); ///< Before any thread starts.
+/// The heap, and the address space that each thread reserves. Before any thread starts.
+void tuneAllocator();
 float residentMb();
 float peakResidentMb();
 
