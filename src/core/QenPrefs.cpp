@@ -9,8 +9,6 @@
 #include "platform/scene/TaskQueue.h"
 #include "platform/ui/MessageBox.h"
 
-#include <utility>
-
 namespace vantor {
 namespace {
 
@@ -26,20 +24,19 @@ IniFile& store() {
     return file;
 }
 
-/// Shown once until a write succeeds again: the game goes on with the values in memory.
-bool failureShown = false;
-
 void reportFailedWrite(const Files::WriteResult& result) {
     Log::error("Não foi possível salvar as opções em {}: {}", arqOp, result.error);
 }
 
-/// A write that the player asked for, such as a language change, says so on screen when it fails.
+/// A write that the player asked for, such as a language change, says so on screen when it fails; one box at a time.
 void showFailedWrite(const Files::WriteResult& result) {
-    if (std::exchange(failureShown, true)) return;
+    static Ref<MessageBox> showing;
     // Later: the scene that asked may be on its way out.
     TaskQueue::post([text = fmt::format(fmt::runtime(inLanguage("Não foi possível salvar as opções em {}:\n{}",
                                                                 "The settings could not be saved in {}:\n{}")),
-                                        arqOp, whyNotWritten(result))] { MessageBox::show(text); });
+                                        arqOp, whyNotWritten(result))] {
+        if (!showing) showing = MessageBox::show(text);
+    });
 }
 
 } // namespace
@@ -78,10 +75,7 @@ Files::WriteResult QenPrefs::close() {
 
 void QenPrefs::SaveNow() {
     store();
-    if (const Files::WriteResult closed = close(); !closed)
-        showFailedWrite(closed);
-    else
-        failureShown = false;
+    if (const Files::WriteResult closed = close(); !closed) showFailedWrite(closed);
     InicializaSistema();
 }
 

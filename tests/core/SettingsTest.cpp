@@ -34,14 +34,15 @@ TEST_F(SettingsTest, OnlySaveNowWrites) {
     EXPECT_EQ(QenPrefs::GetString("skin", ""), "azul");
 }
 
-TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndTheNewValuesAndSaysWhyOnce) {
+TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndTheNewValuesAndSaysWhyInOneBoxAtATime) {
     data.write("settings.txt", "[p]\nmapa=Valverde\nidioma=pt-BR\n");
     QenPrefs::SetInt("CatracadosGeral", 12);
-    {
+    const auto failToSave = [] {
         const FullDisk full;
         QenPrefs::SaveNow();
-        QenPrefs::SaveNow();
-    }
+    };
+    failToSave();
+    failToSave();
     EXPECT_TRUE(log.has("Não foi possível salvar"));
     EXPECT_EQ(onDisk(), "[p]\nmapa=Valverde\nidioma=pt-BR\n");
     EXPECT_EQ(QenPrefs::GetInt("CatracadosGeral", 0), 12);
@@ -49,17 +50,14 @@ TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndTheNewValuesAndSaysWhyOnce) {
     ASSERT_EQ(findComponents<MessageBox>().size(), 1u);
     EXPECT_EQ(findComponent<MessageBox>()->text(), "Não foi possível salvar as opções em " + data.path() +
                                                        "/settings.txt:\no arquivo ficaria grande demais");
+    findComponent<MessageBox>()->close();
+    frames(2);
+    failToSave();
+    frames(2);
+    EXPECT_EQ(findComponents<MessageBox>().size(), 1u);
 
     QenPrefs::SaveNow();
     EXPECT_EQ(onDisk(), "[p]\nmapa=Valverde\nidioma=pt-BR\nCatracadosGeral=12\n\n");
-    // After a write that worked, the next failure is shown again.
-    QenPrefs::SetInt("CatracadosGeral", 13);
-    {
-        const FullDisk full;
-        QenPrefs::SaveNow();
-    }
-    frames(2);
-    EXPECT_EQ(findComponents<MessageBox>().size(), 2u);
 }
 
 TEST_F(SettingsTest, ASettingsFileTooLargeToReadSaysWhyAndIsLeftAsItIs) {

@@ -4,9 +4,11 @@
 
 #include <atomic>
 #include <filesystem>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <thread>
 #include <tuple>
+#include <unistd.h>
 
 namespace vantor {
 namespace {
@@ -75,6 +77,23 @@ TEST(Writing, WritersThatMeetNeverFailNorMixAndALinkKeepsLeadingToTheNewBytes) {
     EXPECT_TRUE(Files::write(path, "new"));
     EXPECT_TRUE(std::filesystem::is_symlink(path));
     EXPECT_EQ(Files::read(kept), "new");
+}
+
+TEST(DataFolder, WithNoHomeInTheEnvironmentIsInTheAccountsHome) {
+    const std::string home = getpwuid(getuid())->pw_dir;
+    const auto restore = [](const char* name, const char* value) {
+        if (value) setenv(name, value, 1);
+    };
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string oldData = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Files::defaultDataFolder("vantorbus"), home + "/.local/share/vantorbus");
+    setenv("XDG_DATA_HOME", "/srv/data", 1);
+    EXPECT_EQ(Files::defaultDataFolder("vantorbus"), "/srv/data/vantorbus");
+    unsetenv("XDG_DATA_HOME");
+    restore("HOME", oldHome.empty() ? nullptr : oldHome.c_str());
+    restore("XDG_DATA_HOME", oldData.empty() ? nullptr : oldData.c_str());
 }
 
 TEST(Pictures, SurviveEncodingAndAnAbsurdOrBrokenOneIsRefused) {
