@@ -327,7 +327,7 @@ Routine GerenciaSaveGames::LoadSaveGame() {
         Routine restoring = restoreTile(cenaDoMomento, place, missing);
         co_await restoring;
     }
-    if (repeats > 0) Log::warning("{}: {} tile line(s) name a tile that is already there", arqSavegame, repeats);
+    if (repeats > 0) Log::warning("{}: {} tile line(s) repeat a tile named before", arqSavegame, repeats);
     // A tile that a map has lost, or renamed, would leave the bus to fall through the world.
     const Ref<Object> busPlace = GerenciaSaveGames::transformEntryPointDinamico;
     shortfall.noGround = !shortfall.placeUnknown && (!busPlace || !hasGroundBelow(busPlace->position()));
