@@ -28,8 +28,8 @@ Ref<Object> CarregaModBusV1::LoadBusModV1(const std::string& idDoBus, const std:
     ScopeGuard discardIfFailed([this] { baseDoBus1->destroyNow(); });
 
     addAeroSurfaces(main);
-    bus_->maxSpeedToComplain = main["extras"].number("maxSpeedToComplain", 70);
-    bus_->minSpeedToComplain = main["extras"].number("minSpeedToComplain", 20);
+    bus_->maxSpeedToComplain = main["extras"].number("maxSpeedToComplain", 70, span::kSpeed);
+    bus_->minSpeedToComplain = main["extras"].number("minSpeedToComplain", 20, span::kSpeed);
     loadSkins(arqSkinDaPasta);
     if (!loadModels(settingsFile(main, "models1"), main["mod"].text("name"))) return {};
     placeFittings(main);

@@ -82,6 +82,13 @@ private:
     Object& addSoundObject(std::string name, const ModSection& section, bool atEngine) const;
     void loadEventSounds(const ModIni& file);
     Ref<AudioSource> CriaAudioSource(const ModSection& section, bool isLoop, bool mayBeAtEngine = false) const;
+
+public:
+    static constexpr float kFullVolumeDistance = 1; ///< The default of `minDist`, in metres.
+    /// A sound fades from where it stops playing at full volume, so that distance comes first.
+    static void keepFadeBeyondFullVolume(float& minDist, float maxDist, const ModSection& keys);
+
+private:
     void loadRandomBrakeClips(const ModSection& section);
 
     // MeshTags.cpp and Cockpit.cpp

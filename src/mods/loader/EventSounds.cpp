@@ -90,7 +90,7 @@ void CarregaModBusV1::loadEventSounds(const ModIni& file) {
     loadRandomBrakeClips(file["brakePedal"]);
     for (const char* name : {"articulationOnFloor1", "articulationOnFloor2"}) {
         if (const auto source = CriaAudioSource(file[name], true))
-            addScrape(*source, *bus_, file[name].number("dist_ground_scratch", 0.15f));
+            addScrape(*source, *bus_, file[name].number("dist_ground_scratch", 0.15f, {0, 5, "m"}));
     }
 }
 
@@ -100,11 +100,12 @@ Ref<AudioSource> CarregaModBusV1::CriaAudioSource(const ModSection& section, boo
     auto& source = addSoundObject("", section, mayBeAtEngine && section.flag("usePosEngine", true)).add<AudioSource>();
     source.clip = clip;
     source.loop = isLoop;
-    source.volume = section.number("volume", 1);
-    source.pitch = section.number("pitch", 1);
-    source.minDistance = section.number("minDist", 1);
-    source.maxDistance = section.number("maxDist", 100);
-    source.spatialBlend = section.number("spatialBlend", 0.5f);
+    source.volume = section.number("volume", 1, span::kVolume);
+    source.pitch = section.number("pitch", 1, span::kPitch);
+    source.minDistance = section.number("minDist", kFullVolumeDistance, span::kDistance);
+    source.maxDistance = section.number("maxDist", 100, span::kDistance);
+    keepFadeBeyondFullVolume(source.minDistance, source.maxDistance, section);
+    source.spatialBlend = section.number("spatialBlend", 0.5f, span::kShare);
     return source;
 }
 

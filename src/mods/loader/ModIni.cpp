@@ -5,15 +5,40 @@
 
 namespace vantor {
 
-std::string ModSection::text(std::string_view key, std::string_view fallback) const {
-    return file_->readString(name_, key, fallback);
+bool ModSection::exists() const { return file_->file_.hasSection(name_); }
+
+bool ModSection::has(std::string_view key) const { return file_->file_.hasKey(name_, key); }
+
+std::optional<std::string> ModSection::value(std::string_view key) const {
+    if (!has(key)) return {};
+    return file_->file_.readString(name_, key, "");
 }
 
-Vec3 ModSection::triple(const std::string& prefix, Vec3 fallback) const {
-    constexpr float kLargest = 1000;
-    const Vec3 read{number(prefix + "X", fallback.x), number(prefix + "Y", fallback.y),
-                    number(prefix + "Z", fallback.z)};
-    return glm::clamp(read, -kLargest, kLargest);
+std::string ModSection::text(std::string_view key, std::string_view fallback) const {
+    return file_->file_.readString(name_, key, fallback);
+}
+
+float ModSection::number(std::string_view key, float fallback, Span span) const {
+    return file_->numbers_.number(name_, key, value(key), fallback, span);
+}
+
+int ModSection::integer(std::string_view key, int fallback, Span span) const {
+    return file_->numbers_.integer(name_, key, value(key), fallback, span);
+}
+
+void ModSection::replaced(std::string_view key, std::string_view why, std::string_view outcome) const {
+    file_->numbers_.replaced(name_, key, value(key).value_or(""), why, outcome);
+}
+
+bool ModSection::flag(std::string_view key, bool fallback) const { return file_->file_.readBool(name_, key, fallback); }
+
+bool ModSection::isOne(std::string_view key, bool fallback) const {
+    return file_->file_.readInt(name_, key, fallback) == 1;
+}
+
+Vec3 ModSection::triple(const std::string& prefix, Vec3 fallback, Span span) const {
+    return {number(prefix + "X", fallback.x, span), number(prefix + "Y", fallback.y, span),
+            number(prefix + "Z", fallback.z, span)};
 }
 
 std::optional<std::string> ModSection::path(const std::string& folder, std::string_view key) const {
@@ -22,10 +47,11 @@ std::optional<std::string> ModSection::path(const std::string& folder, std::stri
 }
 
 ModIni::ModIni(const std::optional<std::string>& path, std::string_view lead, Log::Level level)
-    : path_(path.value_or("")) {
+    : path_(path.value_or("")), numbers_(path_) {
     if (!path) return;
     const auto found = findModFile(*path, lead, level);
     opened_ = found && file_.open(*found);
+    if (found) numbers_ = NumberSource(*found);
     if (found && !opened_)
         logUnusableFile(level, lead, *found,
                         fmt::format("unreadable, or larger than {} MB", Files::kMaxFileBytes >> 20));

@@ -60,7 +60,7 @@ bool CarregaModBusV1::loadModels(const ModIni& file, const std::string& modName)
         model->setParentKeepingLocalPose(bus_->meshRootPrasCamadas);
         model->setName(modName);
         model->setLayerOfTree(baseDoBus1->layer());
-        model->setLocalPosition(list.triple(key + "_pos"));
+        model->setLocalPosition(list.triple(key + "_pos", {}, span::kPosition));
         AjeitaShadersMateriais(*model);
         AjeitaSkin(*model);
     }
