@@ -26,6 +26,9 @@ std::string noise(std::size_t size) {
     return bytes;
 }
 
+/// A whole 3DS file, with an empty editor block and no object.
+const std::string kNoObject("\x4d\x4d\x0c\0\0\0\x3d\x3d\x06\0\0\0", 12);
+
 enum class Outcome { Drives, Menu };
 
 struct BrokenFile {
@@ -40,19 +43,21 @@ struct BrokenFile {
 
 const BrokenFile kBrokenFiles[] = {
     {"ModelMissing", [](auto& mod) { mod.set("models.txt", "model1", "models/none.3ds"); }, "{mod}/models/none.3ds",
-     "missing", Outcome::Drives},
+     "missing", Outcome::Menu},
     {"ModelFolder", [](auto& mod) { mod.set("models.txt", "model1", "models"); }, "{mod}/models", "a folder",
-     Outcome::Drives},
+     Outcome::Menu},
     {"ModelOutside", [](auto& mod) { mod.set("models.txt", "model1", "../../secret.3ds"); }, "{data}/secret.3ds",
-     "outside", Outcome::Drives},
+     "outside", Outcome::Menu},
     {"ModelAbsolute", [](auto& mod) { mod.set("models.txt", "model1", mod.dataFolder() + "/secret.3ds"); },
-     "{mod}{data}/secret.3ds", "missing", Outcome::Drives},
+     "{mod}{data}/secret.3ds", "missing", Outcome::Menu},
     {"ModelLinkLeadingOut",
      [](auto& mod) {
          mod.link("models/link.3ds", mod.dataFolder() + "/secret.3ds");
          mod.set("models.txt", "model1", "models/link.3ds");
      },
-     "{data}/secret.3ds", "a link leading outside", Outcome::Drives},
+     "{data}/secret.3ds", "a link leading outside", Outcome::Menu},
+    {"MarkersMissing", [](auto& mod) { mod.set("models.txt", "model2", "models/none.3ds"); }, "{mod}/models/none.3ds",
+     "missing", Outcome::Drives},
     {"ModelEmpty", [](auto& mod) { mod.write("models/body.3ds", ""); }, "{mod}/models/body.3ds", "the file is empty",
      Outcome::Menu},
     {"ModelCutToItsHeader", [](auto& mod) { mod.cut("models/body.3ds", 16); }, "{mod}/models/body.3ds",
@@ -66,7 +71,7 @@ const BrokenFile kBrokenFiles[] = {
     {"ModelRandomBytes", [](auto& mod) { mod.write("models/body.3ds", noise(5000)); }, "{mod}/models/body.3ds",
      "not a 3DS file", Outcome::Menu},
     {"ModelsFileMissing", [](auto& mod) { mod.set("../Circular.ini", "models1", "none.txt"); }, "{mod}/none.txt",
-     "missing", Outcome::Drives},
+     "missing", Outcome::Menu},
     {"TextureASound", [](auto& mod) { mod.write("textures/paint.png", sound()); }, "{mod}/textures/paint.png",
      "not a PNG or JPEG picture", Outcome::Drives},
     {"TextureCut", [](auto& mod) { mod.cut("textures/trim.png", 4000); }, "{mod}/textures/trim.png", "the decoder says",
@@ -85,6 +90,81 @@ const BrokenFile kBrokenFiles[] = {
      "missing", Outcome::Menu},
     {"MainFileNoTemplate", [](auto& mod) { mod.set("../Circular.ini", "template", "4X2"); },
      "{data}/buses/Circular.ini", "\"4X2\" is not one of the templates", Outcome::Menu},
+    // Files that leave nothing of the bus to see.
+    {"MainFileEmpty", [](auto& mod) { mod.write("../Circular.ini", ""); }, "{data}/buses/Circular.ini", "empty",
+     Outcome::Menu},
+    {"MainFileRandomBytes", [](auto& mod) { mod.write("../Circular.ini", noise(64 << 10)); },
+     "{data}/buses/Circular.ini", "not a settings file: no line of the form key=value", Outcome::Menu},
+    {"ModelsFileRandomBytes", [](auto& mod) { mod.write("models.txt", noise(5000)); }, "{mod}/models.txt",
+     "not a settings file: no line of the form key=value", Outcome::Menu},
+    {"ModelWithNoObject", [](auto& mod) { mod.write("models/body.3ds", kNoObject); }, "{mod}/models/body.3ds",
+     "holds no object", Outcome::Menu},
+    {"BothModelsWithNoObject",
+     [](auto& mod) {
+         mod.write("models/body.3ds", kNoObject);
+         mod.write("models/markers.3ds", kNoObject);
+     },
+     "{mod}/models/body.3ds", "holds no object", Outcome::Menu},
+    // Numbers that no bus can have: the key's default serves, and the bus drives.
+    {"MassZero", [](auto& mod) { mod.set("../Circular.ini", "mass1", "0"); }, "{data}/buses/Circular.ini",
+     "[data] mass1=0: not a number from 100 to 200000 kg; 14500 serves instead", Outcome::Drives},
+    {"MassNegative", [](auto& mod) { mod.set("../Circular.ini", "mass1", "-14500"); }, "{data}/buses/Circular.ini",
+     "[data] mass1=-14500: not a number from", Outcome::Drives},
+    {"MassTiny", [](auto& mod) { mod.set("../Circular.ini", "mass1", "1e-30"); }, "{data}/buses/Circular.ini",
+     "[data] mass1=1e-30: not a number from", Outcome::Drives},
+    {"MassOfAGram", [](auto& mod) { mod.set("../Circular.ini", "mass1", "0.001"); }, "{data}/buses/Circular.ini",
+     "[data] mass1=0.001: not a number from", Outcome::Drives},
+    {"MassHuge", [](auto& mod) { mod.set("../Circular.ini", "mass1", "1e30"); }, "{data}/buses/Circular.ini",
+     "[data] mass1=1e30: not a number from", Outcome::Drives},
+    {"MassNotANumber", [](auto& mod) { mod.set("../Circular.ini", "mass1", "heavy"); }, "{data}/buses/Circular.ini",
+     "[data] mass1=heavy: not a number from", Outcome::Drives},
+    {"CentreOfMassHigh", [](auto& mod) { mod.set("../Circular.ini", "posY", "1e30", "posCenterOfMass1"); },
+     "{data}/buses/Circular.ini", "[posCenterOfMass1] posY=1e30: not a number from -20 to 20 m; 0 serves instead",
+     Outcome::Drives},
+    {"BoxLong", [](auto& mod) { mod.set("../Circular.ini", "sizeZ", "1e30", "collision1"); },
+     "{data}/buses/Circular.ini", "[collision1] sizeZ=1e30: not a number from 0 to 60 m", Outcome::Drives},
+    {"DragHuge", [](auto& mod) { mod.set("../Circular.ini", "drag", "1e30", "aeroSurface1_1"); },
+     "{data}/buses/Circular.ini", "[aeroSurface1_1] drag=1e30: not a number from 0 to 20 N per (m/s)²; 0.1 serves",
+     Outcome::Drives},
+    {"DragNegative", [](auto& mod) { mod.set("../Circular.ini", "drag", "-1000", "aeroSurface1_1"); },
+     "{data}/buses/Circular.ini", "[aeroSurface1_1] drag=-1000: not a number from", Outcome::Drives},
+    {"WheelHuge", [](auto& mod) { mod.set("wheels.txt", "radius", "1e9", "leftwheel1"); }, "{mod}/wheels.txt",
+     "[leftwheel1] radius=1e9: not a number from 0.1 to 2.5 m; 0.5 serves instead", Outcome::Drives},
+    {"WheelsTiny",
+     [](auto& mod) {
+         for (const char* wheel : {"leftwheel1", "rightwheel1", "leftwheel2", "rightwheel2"})
+             mod.set("wheels.txt", "radius", "0.01", wheel);
+     },
+     "{mod}/wheels.txt", "[rightwheel2] radius=0.01: not a number from 0.1 to 2.5 m", Outcome::Drives},
+    {"FirstGearZero", [](auto& mod) { mod.set("engine_auto.txt", "fwd_ratio_1", "0"); }, "{mod}/engine_auto.txt",
+     "[automatic_gearbox] fwd_ratio_1=0: not a number from 0.05 to 100; 1 serves instead", Outcome::Drives},
+    {"FirstGearHuge", [](auto& mod) { mod.set("engine_auto.txt", "fwd_ratio_1", "1e30"); }, "{mod}/engine_auto.txt",
+     "[automatic_gearbox] fwd_ratio_1=1e30: not a number from", Outcome::Drives},
+    {"NoGears", [](auto& mod) { mod.set("engine_auto.txt", "num_forward_ratios", "0"); }, "{mod}/engine_auto.txt",
+     "[automatic_gearbox] num_forward_ratios=0: not a whole number from 1 to 64; 4 serves instead", Outcome::Drives},
+    {"GearsNegative", [](auto& mod) { mod.set("engine_auto.txt", "num_forward_ratios", "-1"); },
+     "{mod}/engine_auto.txt", "[automatic_gearbox] num_forward_ratios=-1: not a whole number", Outcome::Drives},
+    {"GearsWithoutRatios", [](auto& mod) { mod.set("engine_auto.txt", "num_forward_ratios", "8"); },
+     "{mod}/engine_auto.txt", "[automatic_gearbox] num_forward_ratios=8: there is no fwd_ratio_7; that gear takes 1",
+     Outcome::Drives},
+    {"DifferentialZero", [](auto& mod) { mod.set("engine_auto.txt", "gearRatio", "0"); }, "{mod}/engine_auto.txt",
+     "[differential] gearRatio=0: not a number from 0.1 to 50; 4.5 serves instead", Outcome::Drives},
+    {"IdleBeyondAnyEngine", [](auto& mod) { mod.set("engine_auto.txt", "idle_rpm", "90000"); }, "{mod}/engine_auto.txt",
+     "[engine] idle_rpm=90000: not a number from 100 to 50000 rpm; 800 serves instead", Outcome::Drives},
+    {"IdleAtTheTopRevs", [](auto& mod) { mod.set("engine_auto.txt", "idle_rpm", "3150"); }, "{mod}/engine_auto.txt",
+     "[engine] idle_rpm=3150: not below max_rpm=3150; 800 serves instead", Outcome::Drives},
+    {"ShiftDownOverShiftUp", [](auto& mod) { mod.set("engine_auto.txt", "gear_down_rpm", "2600"); },
+     "{mod}/engine_auto.txt", "[automatic_gearbox] gear_down_rpm=2600: not below gear_up_rpm=2500; 1200 serves",
+     Outcome::Drives},
+    {"DoorTimeZero", [](auto& mod) { mod.set("doors/rightdoor1.txt", "anim_time_1", "0"); },
+     "{mod}/doors/rightdoor1.txt", "[rightdoor1] anim_time_1=0: not a number from 0.01 to 100; 0.8 serves",
+     Outcome::Drives},
+    {"BlinkNegative", [](auto& mod) { mod.set("lights.txt", "blinking_speed", "-1"); }, "{mod}/lights.txt",
+     "[lights_settings] blinking_speed=-1: not a number from 0.05 to 10 s; 0.8 serves instead", Outcome::Drives},
+    {"HornVolumeNaN", [](auto& mod) { mod.set("sounds.txt", "volume", "NaN", "horn"); }, "{mod}/sounds.txt",
+     "[horn] volume=NaN: not a number from 0 to 10; 1 serves instead", Outcome::Drives},
+    {"FadeBeforeFullVolume", [](auto& mod) { mod.set("sounds.txt", "minDist", "900", "sound1"); }, "{mod}/sounds.txt",
+     "[sound1] minDist=900: beyond maxDist=500; 1 serves instead", Outcome::Drives},
 };
 
 void PrintTo(const BrokenFile& row, std::ostream* out) { *out << row.name; }

@@ -13,6 +13,7 @@ namespace vantor {
 class ModularVehicle;
 class QENCadaPortaBus;
 class QENControlesBus;
+class Renderer;
 
 /// Builds a bus from a mod's files: it makes one of the base buses, then dresses and tunes it. One component serves
 /// one load. The formats are in docs/modding.md, and each group of steps is in the file that is named beside it.
@@ -47,6 +48,8 @@ private:
     ModIni settingsFile(const ModIni& main, std::string_view key) const;
     bool createBaseBus(const ModIni& main, const std::string& idDoBus);
     void storeScriptPath(const std::string& path);
+    /// Whether any object of the models is still drawn once markers and the like are hidden.
+    bool showsABody() const;
     /// By a mod's numbering: 1 is the main body, 2 and 3 the rear sections. Empty when the bus has no such part.
     Ref<Object> bodyPart(int number) const;
 
@@ -112,6 +115,8 @@ private:
     void loadSeats(const ModIni& file);
 
     Failure failure_;
+    Failure nothingToDraw_; ///< Why no model gave an object to draw, if none does.
+    std::vector<Ref<Renderer>> modelParts_;
     std::string folder_; ///< Each of the three ends with "/".
     std::string skinsFolder_;
     std::string filestexturesFolder;

@@ -4,6 +4,7 @@
 #include "bus/QENControlesBus.h"
 #include "core/QENCONTROL.h"
 #include "mods/loader/CarregaModBusV1.h"
+#include "platform/files/IniSyntax.h"
 #include "platform/files/Log.h"
 #include "platform/vehicle/modular/ModularVehicle.h"
 
@@ -46,7 +47,10 @@ void readEngine(EngineSettings& engine, const ModSection& keys) {
 void readRatios(GearboxSettings& gearbox, const ModSection& keys, int defaultCount, float defaultReverse) {
     constexpr float kRatio = 1;
     constexpr int kMostGears = 64;
-    int count = keys.integer("num_forward_ratios", defaultCount, {1, span::kLargestWhole, ""});
+    // A count over the most that a gearbox may have is cut to it, with its own line.
+    const auto given = ini::lenientNumber(keys.text("num_forward_ratios", ""));
+    const double top = given > kMostGears ? std::min(*given, span::kLargestWhole) : kMostGears;
+    int count = keys.integer("num_forward_ratios", defaultCount, {1, top, ""});
     if (count > kMostGears) {
         keys.replaced("num_forward_ratios", fmt::format("more than the {} gears that a gearbox may have", kMostGears),
                       fmt::format("it gets {}", kMostGears));

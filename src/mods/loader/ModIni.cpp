@@ -1,7 +1,11 @@
 #include "mods/loader/ModIni.h"
 
 #include "core/UnusableFile.h"
+#include "core/VantorPaths.h"
+#include "platform/files/IniSyntax.h"
+
 #include "platform/files/Log.h"
+#include <algorithm>
 
 namespace vantor {
 
@@ -46,15 +50,34 @@ std::optional<std::string> ModSection::path(const std::string& folder, std::stri
     return folder + text(key);
 }
 
+namespace {
+
+/// Why a file that was read holds no settings at all, if it holds none.
+std::string whyNoSettings(const std::string& path) {
+    const std::string text = ini::decode(Files::read(path).value_or(""));
+    const auto lines = ini::lines(text);
+    const auto isBlank = [](std::string_view line) { return line.empty() || ini::isComment(line); };
+    if (std::ranges::all_of(lines, isBlank)) return "empty";
+    return "not a settings file: no line of the form key=value under a [section] line";
+}
+
+} // namespace
+
 ModIni::ModIni(const std::optional<std::string>& path, std::string_view lead, Log::Level level)
     : path_(path.value_or("")), numbers_(path_) {
     if (!path) return;
-    const auto found = findModFile(*path, lead, level);
-    opened_ = found && file_.open(*found);
-    if (found) numbers_ = NumberSource(*found);
-    if (found && !opened_)
-        logUnusableFile(level, lead, *found,
-                        fmt::format("unreadable, or larger than {} MB", Files::kMaxFileBytes >> 20));
+    const Files::Lookup found = VantorPaths::lookUp(*path);
+    path_ = found.path;
+    numbers_ = NumberSource(path_);
+    if (!found) {
+        problem_ = found.problem;
+    } else if (!file_.open(path_)) {
+        problem_ = fmt::format("unreadable, or larger than {} MB", Files::kMaxFileBytes >> 20);
+    } else if (!file_.hasAnySection()) {
+        problem_ = whyNoSettings(path_);
+    }
+    opened_ = problem_.empty();
+    if (!opened_) logUnusableFile(level, lead, path_, problem_);
 }
 
 std::vector<ModSection> ModIni::numbered(std::string_view prefix) const {

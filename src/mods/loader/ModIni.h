@@ -63,6 +63,10 @@ public:
     explicit ModIni(const std::optional<std::string>& path, std::string_view lead = kLeftOut,
                     Log::Level level = Log::Level::Warning);
     explicit operator bool() const { return opened_; }
+    /// Why a file that was named cannot be used; empty when it can, or when none was named.
+    const std::string& problem() const { return problem_; }
+    /// The file as it was found, or else as it was named.
+    const std::string& path() const { return path_; }
 
     ModSection operator[](std::string section) const { return {*this, std::move(section)}; }
     /// The sections `prefix` + 1, 2 ... up to the first gap.
@@ -74,6 +78,7 @@ private:
     IniFile file_;
     std::string path_;
     NumberSource numbers_;
+    std::string problem_;
     bool opened_ = false;
 };
 
