@@ -5,6 +5,7 @@
 #include "core/QENIni.h"
 #include "core/UnusableFile.h"
 #include "core/VantorPaths.h"
+#include "menus/translation/SceneTranslation.h"
 #include "mods/ModNumbers.h"
 #include "mods/obj/VeiculoSimples.h"
 #include "platform/files/Files.h"
@@ -15,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/vehicle/WheelCollider.h"
 
 namespace vantor {
@@ -38,14 +40,16 @@ constexpr const char* kInteriorKeys[] = {
 class ObjBusSettings {
 public:
     ObjBusSettings() = default;
-    explicit ObjBusSettings(const std::string& path) {
+    explicit ObjBusSettings(const std::string& path) : path_(path) {
         if (const auto file = findModFile(path, "Settings file left out: ")) {
+            path_ = *file;
             ini_ = QENIni(*file);
             numbers_ = NumberSource(*file);
         }
     }
 
     std::string text(std::string_view key) const { return ini_.Get(key); }
+    const std::string& path() const { return path_; }
 
     float number(std::string_view key, float fallback, Span span) const {
         std::optional<std::string> value;
@@ -62,6 +66,7 @@ public:
     }
 
 private:
+    std::string path_;
     QENIni ini_;
     NumberSource numbers_{""};
 };
@@ -85,7 +90,14 @@ public:
 
     void run() {
         applyPhysics();
-        for (const char* key : {"modelBase", "modelBase2", "modelBase3", "modelBase4", "modelBase5"}) addPart(key);
+        bool seen = false;
+        for (const char* key : {"modelBase", "modelBase2", "modelBase3", "modelBase4", "modelBase5"}) {
+            const auto part = addPart(key);
+            seen = seen || (part && !part->getAllInChildren<Renderer>().empty());
+        }
+        if (!seen)
+            throw std::runtime_error(
+                fmt::format("{}: it names no body to draw: no modelBase to modelBase5 gives an object", parts_.path()));
         for (int slot = 0; slot < VeiculoSimples::kWheels; ++slot) addWheel(slot);
         addWindowsAndDoors();
         addLamps();
@@ -201,6 +213,11 @@ Routine CarregaBusao::CarregaBusaoAgora(std::string pathDoBusMod, std::string pa
         } catch (const std::runtime_error& error) {
             Log::error("Cannot load the bus: {}", error.what());
             bus->destroyNow();
+            std::string reason = error.what();
+            if (reason.starts_with(VantorPaths::pastaMods + "/")) reason.erase(0, VantorPaths::pastaMods.size() + 1);
+            MessageBox::show(fmt::format(
+                "{}\n\n{}{}", inLanguage("Não foi possível carregar o mod:", "The mod could not be loaded:"), reason,
+                inLanguage("\n\nO ônibus continua o mesmo.", "\n\nThe bus stays as it was.")));
         }
     });
     if (bus) handOverTo(*bus);
