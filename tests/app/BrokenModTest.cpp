@@ -34,8 +34,8 @@ enum class Outcome { Drives, Menu };
 struct BrokenFile {
     const char* name;
     std::function<void(const SampleMod&)> breakIt;
-    /// In a warning or an error, before the reason: the path as it was resolved. "{data}" stands for the
-    /// data folder and "{mod}" for the mod's folder.
+    /// In a warning or an error, before the reason: the path as the mod names it. Here and in the reason, "{data}"
+    /// stands for the data folder and "{mod}" for the mod's folder.
     std::string path;
     std::string reason;
     Outcome outcome;
@@ -55,7 +55,19 @@ const BrokenFile kBrokenFiles[] = {
          mod.link("models/link.3ds", mod.dataFolder() + "/secret.3ds");
          mod.set("models.txt", "model1", "models/link.3ds");
      },
-     "{data}/secret.3ds", "a link leading outside", Outcome::Menu},
+     "{mod}/models/link.3ds", "a link to {data}/secret.3ds, outside {data}/buses", Outcome::Menu},
+    {"ModelLinkToZeroes",
+     [](auto& mod) {
+         fs::remove(mod.path("models/markers.3ds"));
+         mod.link("models/markers.3ds", "/dev/zero");
+     },
+     "{mod}/models/markers.3ds", "a link to /dev/zero, outside {data}/buses", Outcome::Drives},
+    {"ModelLoopOfLinks",
+     [](auto& mod) {
+         fs::remove(mod.path("models/markers.3ds"));
+         mod.link("models/markers.3ds", mod.path("models/markers.3ds"));
+     },
+     "{mod}/models/markers.3ds", "a loop of links", Outcome::Drives},
     {"MarkersMissing", [](auto& mod) { mod.set("models.txt", "model2", "models/none.3ds"); }, "{mod}/models/none.3ds",
      "missing", Outcome::Drives},
     {"ModelEmpty", [](auto& mod) { mod.write("models/body.3ds", ""); }, "{mod}/models/body.3ds", "the file is empty",
@@ -90,6 +102,10 @@ const BrokenFile kBrokenFiles[] = {
      "missing", Outcome::Menu},
     {"MainFileNoTemplate", [](auto& mod) { mod.set("../Circular.ini", "template", "4X2"); },
      "{data}/buses/Circular.ini", "\"4X2\" is not one of the templates", Outcome::Menu},
+    {"BrakeSoundsFromOutside", [](auto& mod) { mod.set("sounds.txt", "random_file_dir", "../../../../etc"); },
+     "{mod}/../../../../etc", "outside {data}/buses", Outcome::Drives},
+    {"TextureOfManyObjects", [](auto& mod) { mod.write("textures/trim.png", noise(5000)); }, "{mod}/textures/trim.png",
+     "not a PNG or JPEG picture", Outcome::Drives},
     // Files that leave nothing of the bus to see.
     {"MainFileEmpty", [](auto& mod) { mod.write("../Circular.ini", ""); }, "{data}/buses/Circular.ini", "empty",
      Outcome::Menu},
@@ -177,12 +193,17 @@ TEST_P(BrokenMod, SaysWhichFileAndWhyAndThePlayerDrivesOrIsBackAtTheMenu) {
     startTrip();
 
     const std::string modFolder = mod.path("").substr(0, mod.path("").size() - 1);
-    const std::string path = replaceAll(replaceAll(row.path, "{mod}", modFolder), "{data}", mod.dataFolder());
-    EXPECT_TRUE(complains(path, row.reason)) << path << ": " << row.reason;
+    const auto filled = [&](const std::string& text) {
+        return replaceAll(replaceAll(text, "{mod}", modFolder), "{data}", mod.dataFolder());
+    };
+    const std::string path = filled(row.path);
+    const std::string reason = filled(row.reason);
+    EXPECT_TRUE(complains(path, reason)) << path << ": " << reason;
+    EXPECT_EQ(repeatedComplaint(), "");
     EXPECT_EQ(Faults::count(), 0);
     if (row.outcome == Outcome::Menu) {
         EXPECT_TRUE(atMenu());
-        EXPECT_TRUE(contains(notice(), "Circular.ini") && contains(notice(), row.reason)) << notice();
+        EXPECT_TRUE(contains(notice(), "Circular.ini") && contains(notice(), reason)) << notice();
     } else {
         ASSERT_TRUE(tripIsReady());
         EXPECT_TRUE(drivesOff());

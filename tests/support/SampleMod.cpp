@@ -92,6 +92,12 @@ bool ModTrip::complainsOf(const std::string& part) const {
     return std::ranges::any_of(complaints_, [&](const std::string& line) { return contains(line, part); });
 }
 
+std::string ModTrip::repeatedComplaint() const {
+    for (auto line = complaints_.begin(); line != complaints_.end(); ++line)
+        if (std::find(std::next(line), complaints_.end(), *line) != complaints_.end()) return *line;
+    return {};
+}
+
 bool ModTrip::says(const std::string& part) const {
     return std::ranges::any_of(said_, [&](const std::string& line) { return contains(line, part); });
 }

@@ -54,6 +54,8 @@ protected:
     bool complains(const std::string& path, const std::string& reason) const;
     /// Whether a warning or an error holds `part`.
     bool complainsOf(const std::string& part) const;
+    /// A warning or an error that the log gives more than once, if any: each file that cannot be used gets one line.
+    std::string repeatedComplaint() const;
     /// Whether a line at info level holds `part`.
     bool says(const std::string& part) const;
     /// The message over the screen, if any.

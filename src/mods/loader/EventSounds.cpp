@@ -113,9 +113,12 @@ void CarregaModBusV1::loadRandomBrakeClips(const ModSection& section) {
     if (!section.isOne("use_random_file", false)) return;
     const std::string path = folder_ + section.text("random_file_dir");
     const std::string& base = VantorPaths::pastaModsBuses;
-    const auto folder = Files::resolveFolder(base.substr(0, base.size() - 1), path.substr(base.size()));
+    const Files::Lookup found = Files::lookUp(base.substr(0, base.size() - 1), path.substr(base.size()));
+    const auto folder = found.problem == "a folder" ? std::optional(found.path) : std::nullopt;
     if (!folder) {
-        logUnusableFile(Log::Level::Warning, "Brake sounds to draw from: ", path, "no such folder in the mod's");
+        // Named as the mod names it; where it leads is in the reason.
+        const std::string why = found ? "a file, not a folder" : found.missing() ? "no such folder" : found.problem;
+        logUnusableFile(Log::Level::Warning, "Brake sounds to draw from: ", path, why);
         return;
     }
     for (const char* kind : {".wav", ".mp3", ".ogg"}) {
