@@ -106,6 +106,13 @@ const BrokenFile kBrokenFiles[] = {
      "{mod}/../../../../etc", "outside {data}/buses", Outcome::Drives},
     {"TextureOfManyObjects", [](auto& mod) { mod.write("textures/trim.png", noise(5000)); }, "{mod}/textures/trim.png",
      "not a PNG or JPEG picture", Outcome::Drives},
+    {"ModelsListOfThousands",
+     [](auto& mod) {
+         std::string list = "[part1_3ds]\nmodel1=models/body.3ds\nmodel2=models/markers.3ds\n";
+         for (int number = 3; number <= 5000; ++number) list += fmt::format("model{0}=models/none{0}.3ds\n", number);
+         mod.write("models.txt", list);
+     },
+     "{mod}/models.txt", "the list \"model\" of [part1_3ds] is cut at 1000 models", Outcome::Drives},
     // Files that leave nothing of the bus to see.
     {"MainFileEmpty", [](auto& mod) { mod.write("../Circular.ini", ""); }, "{data}/buses/Circular.ini", "empty",
      Outcome::Menu},
