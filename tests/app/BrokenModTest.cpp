@@ -114,6 +114,9 @@ const BrokenFile kBrokenFiles[] = {
      },
      "{mod}/models.txt", "the list \"model\" of [part1_3ds] is cut at 1000 models", Outcome::Drives},
     // Files that leave nothing of the bus to see.
+    {"MainFileWithoutModels",
+     [](auto& mod) { mod.write("../Circular.ini", replaceAll(mod.file("../Circular.ini"), "\nmodels1=", "\n;")); },
+     "{data}/buses/Circular.ini", "it names no models file", Outcome::Menu},
     {"MainFileEmpty", [](auto& mod) { mod.write("../Circular.ini", ""); }, "{data}/buses/Circular.ini", "empty",
      Outcome::Menu},
     {"MainFileRandomBytes", [](auto& mod) { mod.write("../Circular.ini", noise(64 << 10)); },

@@ -31,6 +31,7 @@ Ref<Object> CarregaModBusV1::LoadBusModV1(const std::string& idDoBus, const std:
     bus_->maxSpeedToComplain = main["extras"].number("maxSpeedToComplain", 70, span::kSpeed);
     bus_->minSpeedToComplain = main["extras"].number("minSpeedToComplain", 20, span::kSpeed);
     loadSkins(arqSkinDaPasta);
+    nothingToDraw_ = {main.path(), "it names no models file: there is no models1 in [config]"};
     if (!loadModels(settingsFile(main, "models1"), main["mod"].text("name"))) return {};
     placeFittings(main);
     placeBodies(main);

@@ -32,6 +32,10 @@ public:
     Ref<Object> LoadBusModV1(const std::string& idDoBus, const std::string& arqSkinDaPasta);
     const Failure& failure() const { return failure_; }
 
+    static constexpr float kFullVolumeDistance = 1; ///< The default of a sound's `minDist`, in metres.
+    /// A sound fades from where it stops playing at full volume, so that distance comes first.
+    static void keepFadeBeyondFullVolume(float& minDist, float maxDist, const ModSection& keys);
+
 private:
     using Objects = std::vector<Ref<Object>>;
     static constexpr int kDoorSlots = 6; ///< Right 1 to 3, then left.
@@ -85,13 +89,6 @@ private:
     Object& addSoundObject(std::string name, const ModSection& section, bool atEngine) const;
     void loadEventSounds(const ModIni& file);
     Ref<AudioSource> CriaAudioSource(const ModSection& section, bool isLoop, bool mayBeAtEngine = false) const;
-
-public:
-    static constexpr float kFullVolumeDistance = 1; ///< The default of `minDist`, in metres.
-    /// A sound fades from where it stops playing at full volume, so that distance comes first.
-    static void keepFadeBeyondFullVolume(float& minDist, float maxDist, const ModSection& keys);
-
-private:
     void loadRandomBrakeClips(const ModSection& section);
 
     // MeshTags.cpp and Cockpit.cpp

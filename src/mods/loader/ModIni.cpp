@@ -3,8 +3,8 @@
 #include "core/UnusableFile.h"
 #include "core/VantorPaths.h"
 #include "platform/files/IniSyntax.h"
-
 #include "platform/files/Log.h"
+
 #include <algorithm>
 
 namespace vantor {

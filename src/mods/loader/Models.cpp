@@ -40,7 +40,7 @@ void makeReflective(Renderer& renderer) {
 bool CarregaModBusV1::loadModels(const ModIni& file, const std::string& modName) {
     readPivots(file);
     if (!file) {
-        nothingToDraw_ = {file.path(), file.problem()};
+        if (!file.problem().empty()) nothingToDraw_ = {file.path(), file.problem()};
         return true;
     }
     _3DSReader::TexturePath = filestexturesFolder;
