@@ -1,10 +1,16 @@
-// The sample mod with one of its files broken in one way: the log says which file and why, and the player either
-// drives with the rest or is back at the entry menu with a message that says the same.
+// The sample mods with one of their files broken in one way: the log says which file and why, and the player either
+// drives with the rest or is back at the entry menu (or, with the OBJ bus, in the bus that was running) with a message
+// that says the same.
 #include "bus/QENControlesBus.h"
+#include "controls/cameras/MouseOrbitCamera.h"
+#include "core/QENCONTROL.h"
 #include "mods/CarregaBusNoInicio.h"
+#include "mods/obj/VeiculoSimples.h"
 #include "platform/files/Files.h"
 #include "platform/files/Text.h"
+#include "platform/input/Input.h"
 #include "platform/math/Random.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/Find.h"
 #include "platform/ui/MessageBox.h"
 #include "playtest/Trip.h"
@@ -221,6 +227,60 @@ TEST_P(BrokenMod, SaysWhichFileAndWhyAndThePlayerDrivesOrIsBackAtTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenMod, testing::ValuesIn(kBrokenFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The OBJ bus, loaded by its button, with one of its files broken in one way.
+struct BrokenObjBusFile {
+    const char* name;
+    std::function<void(const SampleMod&)> breakIt;
+    std::string file; ///< In the OBJ bus's folder.
+    std::string reason;
+    bool builds; ///< Else the bus that was running stays, and a box says why.
+};
+
+const BrokenObjBusFile kBrokenObjBusFiles[] = {
+    {"WheelRadiusZero", [](auto& mod) { mod.setObjBus("_physics.ini", "axle1_wheelRadius", "0"); }, "_physics.ini",
+     "axle1_wheelRadius=0: not a number from 0.1 to 2.5 m; 0.52 serves instead", true},
+    {"SpringNegative", [](auto& mod) { mod.setObjBus("_physics.ini", "axle1_spring", "-1e30"); }, "_physics.ini",
+     "axle1_spring=-1e30: not a number from 100 to 100000000 N/m; 35000 serves instead", true},
+    {"BoxWide", [](auto& mod) { mod.setObjBus("_physics.ini", "boxCollider_sizeX", "1e30"); }, "_physics.ini",
+     "boxCollider_sizeX=1e30: not a number from 0 to 60 m; 1 serves instead", true},
+    {"ModelsRandomBytes", [](auto& mod) { mod.writeObjBus("_models.ini", noise(64 << 10)); }, "_models.ini",
+     "it names no body to draw", false},
+};
+
+void PrintTo(const BrokenObjBusFile& row, std::ostream* out) { *out << row.name; }
+
+class BrokenObjBus : public ModTrip, public testing::WithParamInterface<BrokenObjBusFile> {
+protected:
+    static Ref<Object> followed() { return findComponent<MouseOrbitCamera>()->Target; }
+};
+
+TEST_P(BrokenObjBus, SaysWhichFileAndWhyAndTheBusDrivesOrTheOneRunningStays) {
+    constexpr int kFramesASecond = 60;
+    const BrokenObjBusFile& row = GetParam();
+    row.breakIt(mod);
+    startTrip("Mi2M", "Tests for mods");
+    ASSERT_TRUE(tripIsReady());
+    findComponent<QENCONTROL>()->CarregaModNumero("1");
+    frames(2 * kFramesASecond);
+
+    EXPECT_TRUE(complains(mod.objBusPath(row.file), row.reason)) << row.file << ": " << row.reason;
+    EXPECT_EQ(repeatedComplaint(), "");
+    const bool built = followed() && followed()->get<VeiculoSimples>();
+    EXPECT_EQ(built, row.builds);
+    if (!built) {
+        EXPECT_TRUE(contains(notice(), row.reason)) << notice();
+    }
+    if (row.builds) {
+        Input::Feed::key(Key::Up, true);
+        frames(4 * kFramesASecond);
+        EXPECT_GT(length(followed()->get<RigidBody>()->velocity()) * 3.6f, 15);
+    }
+    EXPECT_EQ(Faults::count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenObjBus, testing::ValuesIn(kBrokenObjBusFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ModTrip, AReloadThatFailsKeepsTheRunningBusAndOneThatWorksReplacesIt) {
