@@ -154,15 +154,23 @@ TEST_F(Widgets, EscapeClosesTheTopmostOpenThingAloneAndOnlyThenReachesTheScene) 
         findObject("Painel")->setActive(false);
     });
     Dropdown& list = Ui::addDropdown(window.body, "List", {"a", "b"});
-    Ui::addTextField(window.body, "Field");
+    TextField& field = Ui::addTextField(window.body, "Field");
+    Ui::addTextField(canvas, "Loose", Place::at(Anchor::kBottomLeft, {}, {200, 40}));
     const auto escapeGoesOn = [&] {
         type(Key::Escape);
         return Input::released(Key::Escape) || Input::released("Pause");
     };
 
+    // A field gives up the keyboard, and the same Escape goes on as it would without one.
     click("Field");
+    Input::Feed::text("45");
+    frames(1);
     EXPECT_FALSE(escapeGoesOn());
     EXPECT_FALSE(TextField::focused());
+    EXPECT_EQ(heard, "panel ");
+    EXPECT_EQ(field.text(), "45");
+    heard.clear();
+    window.panel.setActive(true);
     // The list opens over everything, a box that comes later too.
     click("List");
     MessageBox::show("Salvar?", {{"Sim", [&] { heard += "yes "; }}});
@@ -176,6 +184,9 @@ TEST_F(Widgets, EscapeClosesTheTopmostOpenThingAloneAndOnlyThenReachesTheScene) 
     EXPECT_EQ(heard, "panel ");
     EXPECT_TRUE(escapeGoesOn());
     EXPECT_EQ(heard, "panel ");
+    click("Loose");
+    EXPECT_TRUE(escapeGoesOn());
+    EXPECT_FALSE(TextField::focused());
 
     LogConsole::show();
     click("0");
