@@ -81,6 +81,27 @@ TEST_F(Widgets, ALongListScrollsByDraggingWithoutChoosing) {
     EXPECT_FALSE(list.isOpen());
 }
 
+TEST_F(Widgets, AListInAWindowStaysInItAndAPlaceholderStandsForNoChoice) {
+    const Ui::Window window = Ui::addWindow(canvas, "Painel", "Painel", 400, [] {});
+    std::vector<std::string> options{"..."};
+    for (int i = 1; i < 30; ++i) options.push_back("Line " + std::to_string(i));
+    Dropdown& list = Ui::addDropdown(window.body, "List", options);
+    list.placeholder = "Choose a route";
+    list.clearOptions();
+    list.addOptions(options);
+    EXPECT_EQ(list.caption->text, "Choose a route");
+    click("List");
+    ASSERT_TRUE(list.isOpen());
+    EXPECT_FALSE(Ui::locate("..."));
+    const Rect room = window.panel.get<UiRect>()->screenRect();
+    const Rect shown = findObject("DropdownList/List")->get<UiRect>()->screenRect();
+    EXPECT_GE(shown.min.y, room.min.y);
+    EXPECT_LE(shown.max.y, room.max.y);
+    click("Line 1");
+    EXPECT_EQ(list.index(), 1);
+    EXPECT_EQ(list.caption->text, "Line 1");
+}
+
 TEST_F(Widgets, AFieldEditsByLetterAndKeepsTheKeyThatEndsIt) {
     TextField& field = Ui::addTextField(column, "Field");
     click("Field");
