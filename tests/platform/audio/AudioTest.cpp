@@ -103,6 +103,12 @@ TEST_F(AudioTest, ARecordingStartsWithTheSoundAsItIsAndChunksJoinUp) {
     const float oneStep = 2 * kPi * 220 / Audio::kSampleRate * kAmplitude;
     EXPECT_LT(joined.largestStep(), 1.5f * oneStep) << "no gap where one chunk meets the next";
     hum.stop();
+
+    // A sound that begins with the recording is heard whole too.
+    Object::create("Knock").add<AudioSource>().playOneShot(sineClip(1000, 0.1f, kAmplitude));
+    const Sound knock = listen(0.2f);
+    EXPECT_GT(knock.part(0, 0.05f).level(1000), 0.1f);
+    EXPECT_NEAR(knock.part(0, 0.05f).level(1000), knock.part(0.05f, 0.1f).level(1000), 0.01f);
 }
 
 TEST_F(AudioTest, LowPassCutsAtItsFrequency) {
