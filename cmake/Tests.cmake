@@ -40,9 +40,11 @@ foreach(script ${scripts})
 endforeach()
 
 # On a display of its own, since it takes the keyboard's focus.
+add_library(stuck-frame MODULE tests/app/StuckFrame.cpp)
+target_link_libraries(stuck-frame PRIVATE ${CMAKE_DL_LIBS})
 add_test(NAME app.window
   COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x720x24 -noreset"
-    ${CMAKE_SOURCE_DIR}/tests/app/window.sh $<TARGET_FILE:vantorbus>)
+    ${CMAKE_SOURCE_DIR}/tests/app/window.sh $<TARGET_FILE:vantorbus> $<TARGET_FILE:stuck-frame>)
 set_tests_properties(app.window PROPERTIES TIMEOUT 300)
 
 # The fuzzer's targets also replay, as ordinary tests, the inputs that once broke them.

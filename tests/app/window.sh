@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real executable in a real window: it takes a click and a key from outside, and quits cleanly on SIGTERM and
-# when its window is taken away.
+# The real executable in a real window: it takes a click and a key from outside, quits cleanly on SIGTERM and when
+# its window is taken away, and ends on SIGTERM even when it is stuck in a frame.
 set -euo pipefail
 game=$1
 data=$(mktemp -d)
@@ -51,3 +51,21 @@ xdotool windowclose "$window"
 wait $pid
 grep -q 'window was closed from outside' "$data/log"
 grep -q '^bus=' "$data/settings.txt"
+
+# A game stuck in its frame still ends on SIGTERM, a few seconds later, as the signal would end it. A game that was
+# not stuck would quit cleanly, with status 0.
+printf '[p]\nmostrarAvisoDeCompatibilidade=0\n' >"$data/settings.txt"
+STUCK_FRAME_AFTER="$data/stuck" LD_PRELOAD="$2" ASAN_OPTIONS=verify_asan_link_order=0 "$game" --data "$data" 2>"$data/log" &
+pid=$!
+timeout 60 xdotool search --sync --onlyvisible --name '^Vantor Bus$' >/dev/null
+touch "$data/stuck"
+sleep 1
+kill -TERM $pid
+status=0
+timeout 30 tail --pid=$pid -f /dev/null || {
+    echo "still running 30 s after SIGTERM" >&2
+    kill -KILL $pid
+    exit 1
+}
+wait $pid || status=$?
+[ "$status" -eq 143 ] || { echo "ended with $status" >&2; exit 1; }
