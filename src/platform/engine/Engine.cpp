@@ -17,6 +17,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace vantor {
@@ -81,13 +84,24 @@ Engine::~Engine() {
 
 void Engine::run() {
     auto nextFrame = WallClock::now();
-    while (!quitRequested()) {
-        step(true);
-        if (Time::frameCap() <= 0 || activeOptions.virtualClock) continue;
-        showDrawnFrame();
-        // Counted from the last deadline, not from now, so that the rate holds exactly.
-        nextFrame = std::max(nextFrame + std::chrono::nanoseconds(1'000'000'000 / Time::frameCap()), WallClock::now());
-        std::this_thread::sleep_until(nextFrame);
+    try {
+        while (!quitRequested()) {
+            step(true);
+            if (Time::frameCap() <= 0 || activeOptions.virtualClock) continue;
+            showDrawnFrame();
+            // Counted from the last deadline, not from now, so that the rate holds exactly.
+            nextFrame =
+                std::max(nextFrame + std::chrono::nanoseconds(1'000'000'000 / Time::frameCap()), WallClock::now());
+            std::this_thread::sleep_until(nextFrame);
+        }
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::system_error&) {
+        throw;
+    } catch (const std::exception& error) {
+        // A library's error may keep its text in the library, which is unloaded with the engine before the caller
+        // reads it: the renderer's plugin, for one, when the driver runs out of memory.
+        throw std::runtime_error(error.what());
     }
 }
 

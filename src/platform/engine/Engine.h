@@ -44,7 +44,8 @@ public:
     explicit Engine(EngineOptions options);
     ~Engine();
 
-    /// Runs frames until something asks to quit.
+    /// Runs frames until something asks to quit. An error that ends it, but for a lack of memory or threads, comes out
+    /// as a std::runtime_error that outlives the libraries.
     void run();
     void step(bool draw = false);
     /// Runs undrawn frames for that many seconds of unscaled time.
