@@ -272,7 +272,8 @@ Routine GerenciaSaveGames::SaveSaveGame(std::string nomeDoSave, bool mostrarConf
         Log::error("Deu ruim ao salvar o savegame: {}", arqPraSalvar);
         Log::warning("{}", written.error);
         if (mostrarConfirmacao)
-            MessageBox::show("Deu ruim ao salvar o savegame:\n" + arqPraSalvar + "\n" + whyNotWritten(written));
+            MessageBox::show(inLanguage("Deu ruim ao salvar o savegame:\n", "The game could not be saved:\n") +
+                             arqPraSalvar + "\n" + whyNotWritten(written));
     }
 }
 

@@ -134,15 +134,19 @@ TEST_F(SaveGameTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
     EXPECT_TRUE(boxSays("Este recurso funciona só no mapa Valverde!"));
 
     startTrip();
-    {
+    const auto saveOnAFullDisk = [&] {
         const FullDisk full;
         save();
-    }
-    EXPECT_EQ(findComponents<MessageBox>().back()->text(),
+        return findComponents<MessageBox>().back()->text();
+    };
+    EXPECT_EQ(saveOnAFullDisk(),
               "Deu ruim ao salvar o savegame:\n" + data.path() + "/savegames/1.txt\no arquivo ficaria grande demais");
+    QenPrefs::SetString("idioma", "en-US");
+    EXPECT_EQ(saveOnAFullDisk(),
+              "The game could not be saved:\n" + data.path() + "/savegames/1.txt\nthe file would be too large");
     findTagged("Player")->destroyNow();
     save();
-    EXPECT_EQ(log.count("Deu ruim ao salvar o savegame: "), 2);
+    EXPECT_EQ(log.count("Deu ruim ao salvar o savegame: "), 3);
     EXPECT_EQ(onDisk(), "the old trip");
 }
 
@@ -198,8 +202,9 @@ TEST_F(SaveGameTest, AnEditedOrDamagedPlaceNeverStrandsTheBusAndTheBoxSaysWhy) {
             EXPECT_TRUE(GerenciaTiles::loadSaveGame);
             continue;
         }
-        EXPECT_EQ(findComponents<MessageBox>().back()->text(),
-                  "Não foi possível restaurar o savegame por inteiro: " + each.reason);
+        const auto boxes = findComponents<MessageBox>();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.front()->text(), "Não foi possível restaurar o savegame por inteiro: " + each.reason);
         EXPECT_TRUE(log.has("could not be restored in full: "));
         const Ref<Object> place = CarregaBusNoInicio::entryPointPraPosicionar;
         if (anew) {
