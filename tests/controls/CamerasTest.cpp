@@ -54,6 +54,32 @@ TEST_F(Cameras, TheOrbitMovesEvenlyWhenFramesAndPhysicsStepsDoNotLineUp) {
     }
 }
 
+/// Frames as uneven as a wall clock's, some with no physics step and some with two, while the bus turns hard: the
+/// camera looks down the bus's length from behind it in every frame, as the bus is drawn then.
+TEST_F(Cameras, TheOrbitTurnsWithTheBusInAHardTurnOnUnevenFrames) {
+    startTrip();
+    selectDrive();
+    hold(Key::Up);
+    engine.advance(5);
+    hold(Key::Right);
+    const auto heading = [](const Object& object) {
+        const Vec3 forward = object.rotation() * kForward;
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    };
+    float turned = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        Time::setFrameCap(std::array{17, 45, 25, 60, 20, 144}[frame % 6]);
+        const float before = heading(busObject());
+        frames(1);
+        turned += deltaAngle(before, heading(busObject()));
+        EXPECT_NEAR(deltaAngle(heading(busObject()), heading(camera())), 0, 0.1f);
+        const Vec3 front = camera().toLocalPoint(busObject().toWorldPoint({0, 1, 5}));
+        const Vec3 rear = camera().toLocalPoint(busObject().toWorldPoint({0, 1, -5}));
+        EXPECT_NEAR(front.x, rear.x, 0.02f) << "seen askew";
+    }
+    EXPECT_GT(turned, 30) << "a gentle turn";
+}
+
 TEST_F(Cameras, TheJoystickRaisesTheOrbitNoHigherThanItsLimit) {
     startTrip();
     const Vec2 pad = whereIs("Joystick");

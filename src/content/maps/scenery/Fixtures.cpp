@@ -132,11 +132,15 @@ void Fixtures::loudspeakers(Object& object) {
 }
 
 void Fixtures::clock(Object& object) {
+    constexpr Vec3 kHousingCentre{0, 0, -0.12f};
+    constexpr Vec3 kHousingSize{1.9f, 0.75f, 0.2f};
     MeshBuilder housing;
     housing.color = Color::grey(0.12f);
     housing.uvArea = plainArea();
-    housing.box({0, 0, -0.12f}, {1.9f, 0.75f, 0.2f});
+    housing.box(kHousingCentre, kHousingSize);
     addRenderer(object, housing.finish(), sceneryMaterial(Layer::Props));
+    // Solid, so that the chase camera stops short of it.
+    addBox(object, kHousingSize, kHousingCentre);
     Object& face = object.addChild("Face", {}, {0, 180, 0});
     face.setTag(QENCONTROL::kStreetClockTag);
     face.add<DotMatrix>([](DotMatrix& display) { display.size = {1.7f, 0.55f}; });

@@ -33,12 +33,14 @@ void Landmarks::sign(Site& site, const Landmark& landmark) {
 }
 
 void Landmarks::gantry(Site& site, const Landmark& landmark) {
-    site.sign(landmark.description.text, addCantilever(site, landmark) + kUp * 1.1f, {6.1f, 2.3f});
+    site.solidSign(landmark.description.text, addCantilever(site, landmark) + kUp * 1.1f, {6.1f, 2.3f});
 }
 
 void Landmarks::messageSign(Site& site, const Landmark& landmark) {
     const Vec3 centre = addCantilever(site, landmark) + kUp;
-    site.plain(Color::grey(0.1f)).box(centre, {6.1f, 1.9f, 0.4f});
+    const Vec3 size(6.1f, 1.9f, 0.4f);
+    site.plain(Color::grey(0.1f)).box(centre, size);
+    site.solid().box(centre, size);
     site.scenery.addFixture(
         "MessageSign", site.spot.moved(centre.x, centre.y, 0.26f),
         [text = landmark.description.text](Object& object) { Fixtures::messageSign(object, text); });
@@ -75,7 +77,10 @@ void Landmarks::footbridge(Site& site, const Landmark& landmark) {
     const Color paint = Color::hex(0x2f8f9a);
     const float span = 2 * site.scenery.network.section(landmark.way).outerEdge() + 4;
     const float middle = span / 2 - 2;
-    site.made(Prop::Concrete).box({middle, kHeadroom + 0.2f, 0}, {span + 2, 0.4f, 2.6f});
+    const Vec3 deck(middle, kHeadroom + 0.2f, 0);
+    const Vec3 deckSize(span + 2, 0.4f, 2.6f);
+    site.made(Prop::Concrete).box(deck, deckSize);
+    site.solid().box(deck, deckSize);
     site.shadow({middle, -0.1f, 0}, {span * 1.3f, 6}, 0.4f);
     const int panels = roundToInt(span / 2.5f);
     for (const float z : {-1.25f, 1.25f}) {

@@ -95,6 +95,12 @@ void Site::sign(const std::string& text, Vec3 centre, Vec2 size) {
     board(Layer::Signs, Atlas::kSigns.areaOf(int(std::ranges::find(texts, text) - texts.begin())), centre, size);
 }
 
+void Site::solidSign(const std::string& text, Vec3 centre, Vec2 size) {
+    constexpr float kBoard = 0.1f;
+    sign(text, centre, size);
+    solid().box(centre - kForward * (kBoard / 2), {size.x, size.y, kBoard});
+}
+
 void Site::pave(Layer layer, Vec3 centre, Vec2 size, Color color) {
     const Vec2 half = size / 2.0f;
     const std::array<Vec3, 4> corners{centre + Vec3(-half.x, 0, -half.y), centre + Vec3(-half.x, 0, half.y),

@@ -40,6 +40,9 @@ public:
     void board(Layer layer, const Rect& area, Vec3 centre, Vec2 size);
     /// One of the map's painted signs.
     void sign(const std::string& text, Vec3 centre, Vec2 size);
+    /// One on a solid board, which the chase camera stops short of rather than look through it. For a sign out of the
+    /// reach of buses, which it would stop too.
+    void solidSign(const std::string& text, Vec3 centre, Vec2 size);
     /// A level rectangle of a repeating surface that the bus can drive on.
     void pave(Layer layer, Vec3 centre, Vec2 size, Color color = {});
     /// A soft dark patch on the ground.

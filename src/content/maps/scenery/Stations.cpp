@@ -15,15 +15,22 @@ constexpr Color kTransitBlue = Color::hex(0x1f5fa8);
 constexpr Color kSafetyYellow = Color::hex(0xf2bf30);
 constexpr Color kTubeLight = Color::hex(0xe8f0ff);
 
-/// A wide flat roof with a coloured edge and lamps under it.
+/// A wide flat roof with a coloured edge and lamps under it. It is solid, from its ceiling up, so that the chase camera
+/// stays under it or above it; no bus is tall enough to reach it.
 void addCanopy(Site& site, Vec3 centre, Vec2 size, Color edge) {
-    site.plain(edge).box(centre + kUp * 0.45f, {size.x, 0.8f, size.y});
+    constexpr float kCeiling = 0.12f;
+    constexpr float kEdge = 0.8f;
+    constexpr float kEdgeRise = 0.45f; ///< From the ceiling's middle to the edge's.
+    site.plain(edge).box(centre + kUp * kEdgeRise, {size.x, kEdge, size.y});
+    const float bottom = -kCeiling / 2;
+    const float top = kEdgeRise + kEdge / 2;
+    site.solid().box(centre + kUp * ((bottom + top) / 2), {size.x, top - bottom, size.y});
     const int panels = roundToInt(size.x / 7);
     for (int i = 0; i < panels; ++i) {
         const Vec3 panel = centre + kRight * size.x * ((i + 0.5f) / panels - 0.5f);
         MeshBuilder& ceiling = site.made(Prop::Sheeting, Color::grey(0.8f));
         const std::uint32_t first = ceiling.vertexCount();
-        ceiling.box(panel, {size.x / panels - 0.3f, 0.12f, size.y - 0.5f});
+        ceiling.box(panel, {size.x / panels - 0.3f, kCeiling, size.y - 0.5f});
         // Lit as if it faced up, for the light that the ground throws back at it.
         ceiling.edit(first, [](Vertex& vertex) { vertex.normal = kUp; });
         if (i % 2 == 0) site.lamp(panel - kUp * 0.3f, 11, kTubeLight * 0.8f, 0);
@@ -51,10 +58,10 @@ void addTerminal(Site& site, const Station& station) {
             Masonry::storey(site, shops, 0, {x < 0 ? Facade::Shops1 : Facade::Shops3, Facade::Plaster, 4.1f, 0}, walls),
             walls);
     }
-    site.sign(station.name, {0, kCanopyHeight + 2.5f, 6}, {8.8f, 3.3f});
+    site.solidSign(station.name, {0, kCanopyHeight + 2.5f, 6}, {8.8f, 3.3f});
     for (const float x : {-24.0f, 18.0f, 55.9f}) {
         Site hung(site.scenery, site.spot.moved(x, 0, 2.9f).turnedLeft());
-        hung.sign(station.name, {0, kCanopyHeight - 0.9f, 0}, {3.4f, 1.28f});
+        hung.solidSign(station.name, {0, kCanopyHeight - 0.9f, 0}, {3.4f, 1.28f});
     }
     site.scenery.addFixture("Loudspeakers", site.spot.moved(0, 4, 0), Fixtures::loudspeakers);
     site.scenery.addFixture("Clock", site.spot.moved(42, 4.4f, 3).turnedLeft(), Fixtures::clock);
@@ -70,7 +77,7 @@ void addGarage(Site& site, const Station& station) {
         Masonry::shedRoof(site, shed, top, Color::hex(0x6f94bd));
         site.lamp({x + 10, 5.6f, -21.4f}, 18, kTubeLight, 0);
     }
-    site.sign(station.name, {0, 7.6f, -21.6f}, {7.2f, 2.7f});
+    site.solidSign(station.name, {0, 7.6f, -21.6f}, {7.2f, 2.7f});
     const Masonry::Block office{4 * Masonry::kBay, 9, -6, -46};
     Masonry::flatRoof(site, office, Masonry::storey(site, office, 0, {Facade::HouseFront, Facade::HouseWindows}, walls),
                       kTransitBlue);
