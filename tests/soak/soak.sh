@@ -56,19 +56,23 @@ touching_nothing() {
 }
 
 # The careful driver stops every 400 m or so, at junctions and stops, and backs up for five seconds at full throttle
-# before driving on: no moving traffic touches the bus, whatever the seed. What the bus backs into is shown.
+# before driving on: no moving traffic touches the bus, whatever the seed, with collisions on or off (then traffic
+# goes through the bus, and what the bus has backed into must not drive on inside it). What the bus backs into is shown.
 backing_up() {
-    local failed=0 seed at
-    for seed in 3 4 5 6 7 8; do
-        {
-            printf '%s\n' 'set temColisao 1' 'trip t14 Valverde "101C-10 TP"' 'key C'
-            for at in 300 700 1100 1500 1900 2300 2700 3100; do
-                printf '%s\n' "drive until distance > $at" 'down Down' 'until speedkmh < 0.5' 'up Down' 'key R' 'down Up' \
-                    'wait 5' 'up Up' 'down Down' 'until speedkmh < 0.5' 'up Down' 'key M' 'drive 15'
-            done
-            printf '%s\n' 'show trafficknocks standingknocks parkedknocks' 'expect trafficknocks == 0'
-        } | "$playtest" --edition urban --seed "$seed" - 2>&1 | grep -v '^\[' | sed "s/^/seed $seed: /"
-        [[ ${PIPESTATUS[1]} == 0 ]] || failed=1
+    local failed=0 seed at collisions
+    for collisions in 1 0; do
+        for seed in 3 4 5 6 7 8; do
+            {
+                printf '%s\n' "set temColisao $collisions" 'trip t14 Valverde "101C-10 TP"' 'key C'
+                for at in 300 700 1100 1500 1900 2300 2700 3100; do
+                    printf '%s\n' "drive until distance > $at" 'down Down' 'until speedkmh < 0.5' 'up Down' 'key R' \
+                        'down Up' 'wait 5' 'up Up' 'down Down' 'until speedkmh < 0.5' 'up Down' 'key M' 'drive 15'
+                done
+                printf '%s\n' 'show trafficknocks standingknocks parkedknocks' 'expect trafficknocks == 0'
+            } | "$playtest" --edition urban --seed "$seed" - 2>&1 | grep -v '^\[' |
+                sed "s/^/collisions $collisions, seed $seed: /"
+            [[ ${PIPESTATUS[1]} == 0 ]] || failed=1
+        done
     done
     return $failed
 }

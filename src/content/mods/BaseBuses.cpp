@@ -52,6 +52,7 @@ void addSections(BaseBus& bus) {
     bus.bodies = {bus.root};
     const auto addRear = [&](const char* name, Ref<Object>& body, Ref<Object>& meshes) {
         body = bus.root.addChild(name);
+        body->setTag("Player2"); // Traffic tells the bus by the tag of the section that it sees.
         meshes = body->addChild("meshes");
         bus.bodies.push_back(body);
     };

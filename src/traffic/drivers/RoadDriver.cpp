@@ -64,6 +64,7 @@ void RoadDriver::onEnable() {
     forgetRoute();
     mustStop = mustSlowDown = doExtraCheckAtFront = false;
     hasCrashed = ligarPiscaPqBateu = tahColidindoComOutro = acabouDeTocarSomFreio = false;
+    sincePlayerOverlap_ = kNeverOverlapped;
     ativaLuzFreio = ativaLuzSetaD = ativaLuzSetaE = false;
     wideFor_ = {};
     lastBend_ = 0;
@@ -113,7 +114,7 @@ void RoadDriver::onFrame() {
     playEngine();
     senseInFrame();
     if (hasCrashed) return;
-    if (noseIsTouching()) currentSpeed = 0;
+    if (noseIsTouching() || isInPlayerBus()) currentSpeed = 0;
     MakeMovement(currentSpeed);
 }
 

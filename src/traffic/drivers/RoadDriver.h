@@ -70,6 +70,8 @@ private:
     Routine TocaSomFreio();
 
     bool noseIsTouching() const;
+    /// Whether it overlaps the player's bus: its rays start inside the bus then, and see past it.
+    bool isInPlayerBus() const;
     /// The cosine of the angle between its heading and the way to that object.
     float aheadness(const Object& other) const;
     /// Whether the ray to that side halted the car.
@@ -105,6 +107,8 @@ private:
     bool tahColidindoComOutro = false;
     float temporizadorColisorSobreposto = 0;
     float sinceOverlap_ = 0;
+    static constexpr float kNeverOverlapped = 1000;
+    float sincePlayerOverlap_ = kNeverOverlapped;
 };
 
 } // namespace vantor

@@ -10,6 +10,7 @@ namespace {
 constexpr float kOverlapForgottenAfter = 3;
 constexpr float kLongestOverlap = 30;
 constexpr float kKnockKilograms = 700;
+constexpr float kPlayerOverlapHeld = 0.5f; ///< Seconds: it stands this long after the last sign of the bus.
 
 void makeSolid(Object& vehicle, bool solid) {
     for (const auto& box : vehicle.getAllInChildren<BoxCollider>(Include::Inactive)) box->setTrigger(!solid);
@@ -64,6 +65,7 @@ void RoadDriver::onContactStay(const Contact& contact) {
 }
 
 void RoadDriver::onTriggerStay(Collider& other) {
+    if (isPlayerVehicle(other.object())) sincePlayerOverlap_ = 0;
     if (!isTrafficVehicle(other.object())) return;
     if (aplicarColisao)
         noteOverlap(other);
@@ -80,7 +82,10 @@ void RoadDriver::noteOverlap(Collider& other) {
         MataCarroAgora();
 }
 
+bool RoadDriver::isInPlayerBus() const { return sincePlayerOverlap_ < kPlayerOverlapHeld; }
+
 void RoadDriver::timeOverlap() {
+    sincePlayerOverlap_ += Time::delta();
     sinceOverlap_ += Time::delta();
     if (sinceOverlap_ > kOverlapForgottenAfter) tahColidindoComOutro = false;
     temporizadorColisorSobreposto = tahColidindoComOutro ? temporizadorColisorSobreposto + Time::delta() : 0;

@@ -37,7 +37,7 @@ void RoadDriver::RodaFisicaRaycasts() {
         scriptCarroDaFrente = {};
         ResetaSpeed();
     }
-    if (noseIsTouching()) mustStop = mustSlowDown = true;
+    if (noseIsTouching() || isInPlayerBus()) mustStop = mustSlowDown = true;
     // A corner ray halts the car before the middle one would (behind a standing bus, at about 11 m): whichever
     // rule brings it to a halt, the lamps say so.
     setBrakeLamp(nearObstacle || mustStop || haltedByCorner);

@@ -48,7 +48,9 @@ BusChassis addBusModels(Object& root, const BusKit& kit) {
     addSection(chassis, root, 0);
     if (kit.bus().sectionCount() == 1) return chassis;
 
-    addSection(chassis, root.addChild("rear section"), 1);
+    Object& rear = root.addChild("rear section");
+    rear.setTag("Player2"); // Traffic tells the bus by the tag of the section that it sees.
+    addSection(chassis, rear, 1);
     Object& joint = root.addChild("bellows", {0, 0, kit.bus().z(kit.bus().body.jointAt)});
     Bellows& bellows = joint.add<Bellows>();
     bellows.rearSection = chassis.bodies[1];
