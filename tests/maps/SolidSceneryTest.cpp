@@ -27,6 +27,8 @@ constexpr float kAhead = 45; ///< From the bus, standing, to what it drives into
 struct Piece {
     const char* name;
     std::function<void(Site&)> build;
+    /// What stops the bus stands out in front of the site by at least this much; some stand back by a few metres.
+    float standsOff = -8;
 };
 
 const Piece kPieces[] = {
@@ -44,7 +46,7 @@ const Piece kPieces[] = {
     {"shelter", [](Site& site) { addShelter(site); }},
     {"bench", [](Site& site) { addBench(site, 0); }},
     {"bin", [](Site& site) { addBin(site); }},
-    {"beach umbrella", [](Site& site) { addUmbrellaPole(site); }},
+    {"beach umbrella", [](Site& site) { addUmbrella(site); }, 1.2f},
     {"boat",
      [](Site& site) {
          // Broadside on, with its mast clear of the bus, which meets its hull alone.
@@ -100,8 +102,7 @@ protected:
             heard = heard || soundsAnImpact(bus->object());
         }
         EXPECT_GT(fastest, 30);
-        // Some stand back from their site by a few metres.
-        EXPECT_LT(bus->object().position().z + front, kAhead + front + 8) << "it drove through";
+        EXPECT_LT(bus->object().position().z, kAhead - piece.standsOff + 0.3f) << "it drove through, or into the cab";
         EXPECT_LT(bus->speedkmh, 5);
         EXPECT_GE(bus->reclamacaoBatidaGenerica, 1);
         EXPECT_TRUE(heard);

@@ -81,6 +81,8 @@ void addAwning(Site& site, float width, float x) {
     const Color color = Color::hex(site.rng.pick(kAwnings));
     site.made(Atlas::Prop::Awning, color).quad(left + out, left, right, right + out);
     site.made(Atlas::Prop::Awning, color * 0.6f).quad(right + out, right, left, left + out);
+    // At the height of a windscreen, well before the wall.
+    site.solid().quad(left + out, left, right, right + out);
 }
 
 float addShopFloor(Site& site, const Block& block, Color color) {

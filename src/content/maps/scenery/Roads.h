@@ -21,7 +21,7 @@ void addFence(Scenery& scenery, const Path& line, Atlas::Plant picture, float he
 /// On a beach.
 void addKiosk(Site site);
 /// What stops a bus of an umbrella that the map's pool stands there.
-void addUmbrellaPole(Site site);
+void addUmbrella(Site site);
 void addBin(Site site);
 /// Afloat.
 void addBoat(Site site);
