@@ -131,8 +131,10 @@ void buildTower(Site& site, Vec2 plot) {
     site.made(Atlas::Prop::Concrete, color).box(block.centre(top + 2), {5, 3, 5});
     // Piers in a second colour break up the front.
     const Color accent = Color::hex(site.rng.pick(kHousePaints)) * 0.8f;
-    for (const float side : {-0.5f, 0.5f})
+    for (const float side : {-0.5f, 0.5f}) {
         site.plain(accent).box({side * block.width, top / 2 + 0.4f, block.front}, {1, top + 0.8f, 0.8f});
+        site.obstacle({side * block.width, 1.5f, block.front}, {1, 4, 0.8f}); // They stand out from the wall.
+    }
     addGardenWall(site, plot, 8, color);
     addYardTree(site, {plot.x * 0.3f, 0, -3});
     addYardTree(site, {-plot.x * 0.3f, 0, -3});
