@@ -14,6 +14,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/files/Files.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "support/BusTest.h"
 
 #include <algorithm>
@@ -217,10 +218,14 @@ protected:
             drive.piece->build(site);
             FinishedScenery(scenery).place(root);
         });
-        // Aimed at the middle of the piece, from far enough off to reach the speed.
+        // Aimed at the middle of what it meets first, at the height of a bumper, from far enough off to reach the
+        // speed.
+        constexpr float kBumper = 0.6f;
+        const auto met = Physics::raycast({{0, kBumper, kAhead - 2}, kForward}, 20);
+        ASSERT_TRUE(met) << "nothing to drive into";
         const Vec3 way = fromEuler({0, drive.degrees, 0}) * kForward;
         const float runUp = 6 + drive.kmh;
-        const Vec3 start = Vec3(0, 0, kAhead) - way * (runUp + reach);
+        const Vec3 start = atHeight(planOf(met->point), 0) - way * (runUp + reach);
         bus->object().setPose(start, lookRotation(drive.backwards ? -way : way));
         if (drive.backwards) bus->ClicouMarchaR();
         const int knocks = bus->reclamacaoBatidaGenerica;
