@@ -83,6 +83,7 @@ start random-sanitized 'random_play ${SANITIZED_MINUTES:-120} "visstaHI Litoral 
 start same-seed same_seed_same_run
 # Into every kind of low obstacle at 5 to 30 km/h, square and at angles, forward and back: the bus always gets clear.
 start drives-off 'DRIVE_TABLE_IN_FULL=1 "$maps_test" --gtest_filter="DrivesOff*"'
+start low-obstacles '"$playtest" "$here/low-obstacles.play"'
 
 status=0
 for name in "${!runs[@]}"; do
