@@ -144,7 +144,8 @@ void QenMobileControls::ClicouPausaDespausa() {
         AtivaDesativaDropdownControles();
     } else if (QenCanvasPC::consoleAtivo) {
         QenCanvasPC::consoleAtivo = false;
-    } else {
+    } else if (taPausado || !isShown(telaAguarde)) {
+        // Behind the wait screen a pause would hold the load back, with its menu out of sight.
         taPausado = !taPausado;
         AtivaPausa(taPausado);
     }

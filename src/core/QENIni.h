@@ -31,6 +31,7 @@ public:
     void Clear();
 
     void Set(std::string_view key, std::string_view value, std::string_view comment = {});
+    bool Has(std::string_view key) const { return mKeysMap.find(key) != nullptr; }
     std::string Get(std::string_view key, std::string_view fallback = {}) const;
     int Get(std::string_view key, int fallback) const;
     /// "." is the decimal point; so is a lone ",".

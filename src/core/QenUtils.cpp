@@ -23,21 +23,23 @@ TexturePtr decodeTexture(const std::string& path, std::string& problem) {
 
 } // namespace
 
+// A file that cannot be used is kept as null, so that its line comes once however many parts name it.
+
 AudioClipPtr QenUtils::CarregaSom(const std::string& path) {
+    if (const auto cached = DicCacheMods::dicSom.find(path); cached != DicCacheMods::dicSom.end()) {
+        if (cached->second) Log::info("Som reutilizado: {}", path);
+        return cached->second;
+    }
+    AudioClipPtr& clip = DicCacheMods::dicSom[path];
     const auto file = findModFile(path, "Som inexistente: ", Log::Level::Error);
     if (!file) return nullptr;
     Log::info("Vai carregar som: {}", path);
-    if (const auto cached = DicCacheMods::dicSom.find(path); cached != DicCacheMods::dicSom.end()) {
-        Log::info("Som reutilizado: {}", path);
-        return cached->second;
-    }
     std::string problem;
-    AudioClipPtr clip = AudioClip::load(*file, &problem);
+    clip = AudioClip::load(*file, &problem);
     if (!clip) {
         logUnusableFile(Log::Level::Error, "Falhou carregamento do som: ", *file, problem);
         return nullptr;
     }
-    DicCacheMods::dicSom[path] = clip;
     // A file cut short plays what is left of it, and says so.
     if (problem.empty()) {
         Log::info("Som carregado: {}", path);
@@ -48,22 +50,24 @@ AudioClipPtr QenUtils::CarregaSom(const std::string& path) {
 }
 
 TexturePtr QenUtils::CarregaTextura(const std::string& path) {
+    if (const auto cached = DicCacheMods::dicTex.find(path); cached != DicCacheMods::dicTex.end()) {
+        if (cached->second) Log::info("Imagem reutilizada: {}", path);
+        return cached->second;
+    }
+    TexturePtr& texture = DicCacheMods::dicTex[path];
     const auto file = findModFile(path, "Imagem inexistente: ", Log::Level::Error);
     if (!file) return nullptr;
     Log::info("Vai carregar textura: {}", path);
     Log::info("Memória de textura antes: {} MB", qtdeMBTexturasExternas);
     std::string problem;
-    if (DicCacheMods::dicTex.contains(path)) {
-        Log::info("Imagem reutilizada: {}", path);
-    } else if (TexturePtr texture = decodeTexture(*file, problem)) {
-        DicCacheMods::dicTex[path] = std::move(texture);
-        Log::info("Imagem carregada: {}", path);
-    } else {
+    texture = decodeTexture(*file, problem);
+    if (!texture) {
         logUnusableFile(Log::Level::Error, "Falhou carregamento da textura: ", *file, problem);
         return nullptr;
     }
+    Log::info("Imagem carregada: {}", path);
     Log::info("Memória de textura agora: {} MB", qtdeMBTexturasExternas);
-    return DicCacheMods::dicTex[path];
+    return texture;
 }
 
 Vec3 QenUtils::lowPassFilter(Vec3 target, Vec3& buffer, float factor, bool init) {

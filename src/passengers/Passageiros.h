@@ -97,6 +97,8 @@ private:
     void TrocaDeLadoPraDescer();
     void ProcessaSaida();
     Ref<Object> findExitPoint() const;
+    /// Whether the bus has a door on the side of the stop: nobody gets off onto the road on the other.
+    bool hasDoorOnStopSide() const { return !vaiDescerNaEsquerda || esseBusuTemPortaEsquerda; }
     void joinExitPath(Object& point);
     void AndaPraSair();
     bool busIsSlowEnough() const;

@@ -3,6 +3,7 @@
 #include "controls/cameras/extra/QENCameraTrocaVeiculo.h"
 #include "controls/displays/FPSDisplayNovo.h"
 #include "core/QENCONTROL.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Time.h"
@@ -60,6 +61,27 @@ TEST_F(Cameras, TheJoystickRaisesTheOrbitNoHigherThanItsLimit) {
     touch(0, pad + Vec2(0, 500));
     engine.advance(2);
     EXPECT_NEAR(camera().position().y - busObject().position().y, 10, 0.01f);
+}
+
+/// A wall behind the bus, low enough to look over and too high for that.
+TEST_F(Cameras, TheOrbitSeesTheBusFromOutsideWhatStandsBehindIt) {
+    startTrip();
+    for (const float height : {4.0f, 30.0f}) {
+        SCOPED_TRACE(height);
+        Object& wall = Object::create("Wall");
+        wall.setPose(busObject().toWorldPoint({0, height / 2, -6}), busObject().rotation());
+        wall.add<BoxCollider>().setSize({20, height, 0.5f});
+        frames(2);
+        const Vec3 sight = busObject().position() + kUp * 2.0f;
+        const Vec3 toCamera = camera().position() - sight;
+        const auto hit = Physics::raycast({sight, normalized(toCamera)}, length(toCamera), Physics::kDefaultRayLayers,
+                                          Physics::Triggers::Ignore);
+        EXPECT_FALSE(hit && &hit->collider->object() == &wall) << "behind the wall";
+        EXPECT_TRUE(std::ranges::none_of(Physics::overlapSphere(camera().position(), 0.2f),
+                                         [&](const Ref<Collider>& found) { return &found->object() == &wall; }))
+            << "inside the wall";
+        wall.destroyNow();
+    }
 }
 
 TEST_F(Cameras, PlacingTheBusAddsNoDistance) {

@@ -35,6 +35,24 @@ TEST_F(ControlCanvas, PauseFirstClosesWhatIsOpenAndNeverOutlivesTheTrip) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+TEST_F(ControlCanvas, NoPauseKeyHoldsTheLoadBack) {
+    for (const bool byPad : {false, true}) {
+        loadTrip();
+        while (!shown("canvasAguardeCarregarBusao")) frames(1);
+        if (byPad) {
+            Input::Feed::action("Pause", true);
+            frames(1);
+            Input::Feed::action("Pause", false);
+            frames(1);
+        } else {
+            type(Key::Escape);
+        }
+        EXPECT_EQ(Time::scale(), 1) << byPad;
+        engine.advance(5);
+        EXPECT_FALSE(shown("canvasAguardeCarregarBusao")) << byPad;
+    }
+}
+
 TEST_F(ControlCanvas, EverySliderHoldsItsDefaultAndStoresItsChange) {
     QenPrefs::SetFloat("volume", 0.4f);
     startTrip();

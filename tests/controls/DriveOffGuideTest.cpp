@@ -65,5 +65,19 @@ TEST_F(DriveOffCard, ADarkBusAsksForEachStepUntilTheDriverHasDoneIt) {
     EXPECT_TRUE(steps().starts_with("Power on; Engine running; ")) << steps();
 }
 
+TEST_F(DriveOffCard, GivesWayToAWindow) {
+    startTrip();
+    ASSERT_TRUE(shown("ComoPartir"));
+    type(Key::F2);
+    frames(1);
+    EXPECT_FALSE(shown("ComoPartir"));
+    type(Key::Escape);
+    frames(1);
+    EXPECT_TRUE(shown("ComoPartir"));
+    type(Key::F1);
+    frames(1);
+    EXPECT_FALSE(shown("ComoPartir"));
+}
+
 } // namespace
 } // namespace vantor

@@ -75,6 +75,24 @@ TEST_F(EntryMenuTest, APresetLeavesTheKeysThatItDoesNotName) {
     EXPECT_FLOAT_EQ(QenPrefs::GetFloat("terrDetailDens", 0), 0.4f);
 }
 
+TEST_F(EntryMenuTest, TheLitPresetIsTheOneThatTheSettingsHold) {
+    const auto lit = [&] {
+        frames(1);
+        std::string names;
+        for (const char* name : {"UltraLeves", "MotoG1Leve", "Boa", "MotoG1"})
+            if (widget<Button>(name).label->color == Theme::kOnAccent) names += name;
+        return names;
+    };
+    press("Menu");
+    EXPECT_EQ(lit(), "MotoG1") << "the first run's";
+    press("Boa");
+    EXPECT_EQ(lit(), "Boa");
+    QenPrefs::SetInt("distanciaVisivel", 321);
+    EXPECT_EQ(lit(), "");
+    press("MotoG1Leve");
+    EXPECT_EQ(lit(), "MotoG1Leve");
+}
+
 TEST_F(EntryMenuTest, OnlyTheEntryMenuSpeaksSpanish) {
     press("es-ES");
     press("Nuevo Juego...");

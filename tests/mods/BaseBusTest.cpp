@@ -91,7 +91,10 @@ protected:
 
 TEST_P(BaseBuses, SettlesSteersAndDrives) {
     const BaseBusPlan& plan = *std::ranges::find(baseBusPlans(), GetParam().value, &BaseBusPlan::value);
-    const std::string bare = fmt::format("[config]\nbaseDir=m\nwheels1=wheels.txt\n[data]\ntemplate={}\n", plan.value);
+    write("m/models.txt", "[part1_3ds]\nmodel1=body.3ds\n");
+    writeModel("m/body.3ds", {"body"});
+    const std::string bare =
+        fmt::format("[config]\nbaseDir=m\nmodels1=models.txt\nwheels1=wheels.txt\n[data]\ntemplate={}\n", plan.value);
     const auto tryWith = [&](const char* what, const std::string& mainFile) {
         SCOPED_TRACE(what);
         write("m.ini", mainFile);

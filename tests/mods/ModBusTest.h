@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/buses/model/Solids.h"
 #include "content/mods/BaseBuses.h"
 #include "core/VantorPaths.h"
 #include "mods/loader/CarregaModBusV1.h"
@@ -19,6 +20,16 @@ protected:
 
     static void write(const std::string& name, std::string_view bytes) {
         samples::writeFile(VantorPaths::pastaModsBuses + name, bytes);
+    }
+
+    /// A small cube for each name, a metre apart along z from 1, as the 3DS file `name`.
+    static void writeModel(const std::string& name, std::initializer_list<const char*> objects) {
+        std::vector<samples::Object3ds> blocks;
+        for (const char* object : objects) {
+            const Vec3 centre{0, 1, blocks.size() + 1};
+            blocks.push_back({object, coachwork::solids::block(centre - 0.1f, centre + 0.1f).toMesh(), ""});
+        }
+        write(name, samples::encode3ds(blocks));
     }
 
     /// Replaces the bus. False when the mod gives none.

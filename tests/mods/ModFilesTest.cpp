@@ -5,7 +5,6 @@
 #include "bus/doors/QENCadaPortaBus.h"
 #include "bus/doors/lugarNoBusao.h"
 #include "bus/signs/TrocaItinerario.h"
-#include "content/buses/model/Solids.h"
 #include "core/QENCONTROL.h"
 #include "core/QenPrefs.h"
 #include "passengers/PathBus.h"
@@ -22,7 +21,10 @@ namespace {
 
 class ModFiles : public ModBusTest {
 protected:
-    ModFiles() { write("m/models.txt", "[part1_3ds]\nmodel1=body.3ds\n"); }
+    ModFiles() {
+        write("m/models.txt", "[part1_3ds]\nmodel1=body.3ds\n");
+        writeModel({"body"});
+    }
 
     bool loadWith(const std::string& moreSections = "", const std::string& name = "m.ini") {
         write(name, "[config]\nbaseDir=m\nmodels1=models.txt\nlights1=lights.txt\nengine1auto=auto.txt\n"
@@ -31,15 +33,7 @@ protected:
         return loadMod(name, "skin.txt");
     }
 
-    /// A small cube for each name, a metre apart along z from 1.
-    static void writeModel(std::initializer_list<const char*> names) {
-        std::vector<samples::Object3ds> objects;
-        for (const char* name : names) {
-            const Vec3 centre{0, 1, objects.size() + 1};
-            objects.push_back({name, coachwork::solids::block(centre - 0.1f, centre + 0.1f).toMesh(), ""});
-        }
-        write("m/body.3ds", samples::encode3ds(objects));
-    }
+    static void writeModel(std::initializer_list<const char*> names) { ModBusTest::writeModel("m/body.3ds", names); }
 
     static void writeSound(const std::string& name) {
         samples::copyBaked("sounds/bus/beep.wav", VantorPaths::pastaModsBuses + name);
@@ -89,9 +83,10 @@ TEST_F(ModFiles, NothingOutsideTheBusFolderIsRead) {
     EXPECT_FALSE(bus->usarMultiSomFreoPisada);
     EXPECT_TRUE(bus->ASsomDeRe);
 
+    // With no body of its own to show, such a bus is not built at all.
     write("m.ini", "[config]\nbaseDir=../private\nmodels1=models.txt\n");
-    ASSERT_TRUE(loadMod("m.ini"));
-    EXPECT_EQ(bus->maxGrausGiroVolante, 720);
+    EXPECT_FALSE(loadMod("m.ini"));
+    EXPECT_TRUE(log.has("Nothing of the bus can be seen: " + data.path() + "/private/models.txt: outside"));
 }
 
 TEST_F(ModFiles, TheMainFileSetsMassesAndOptionalParts) {

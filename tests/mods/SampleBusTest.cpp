@@ -43,7 +43,7 @@ protected:
 TEST_P(SampleBuses, LoadsWholeAndEverythingMoves) {
     install();
     ASSERT_TRUE(loadSample());
-    EXPECT_FALSE(log.has("inexistente") || log.has("Falhou"));
+    EXPECT_FALSE(log.has("inexistente") || log.has("Falhou") || log.has(NumberSource::kLead));
     EXPECT_EQ(bus->multiSomFreioPisada.size(), 3u);
     for (const BusLampName& row : kBusLampNames) {
         const auto& materials = ((*bus).*row.lamp).material;

@@ -139,6 +139,19 @@ TEST_F(RideTest, TheTurnstileIsFreedWhenItsHolderIsSwitchedOff) {
     EXPECT_TRUE(allPlaced(2));
 }
 
+/// A median stop's platform is on the left: a bus with no doors there lets nobody off onto the road on its right.
+TEST_F(RideTest, NobodyGetsOffOnTheSideAwayFromTheStop) {
+    boardOne("zok");
+    ASSERT_EQ(bus->qtdePortasEsquerdas, 0);
+    bus->proximoPontoEhEsquerda = true;
+    for (const auto& rider : riders()) rider->VaiDescerNoFinalAgora();
+    engine.advance(30);
+    EXPECT_EQ(bus->qtdePassageirosNoBusao, 1) << "got off onto the road";
+
+    bus->proximoPontoEhEsquerda = false;
+    EXPECT_TRUE(waitFor([&] { return bus->qtdePassageirosNoBusao == 0; }));
+}
+
 TEST_F(RideTest, BrokenPathsStrandNobody) {
     load("t14");
     for (const auto& point : bus->object().getAllInChildren<PathBus>()) {

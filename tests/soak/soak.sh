@@ -56,6 +56,24 @@ touching_nothing() {
     return $failed
 }
 
+# The careful driver stops every 400 m or so, at junctions and stops, and backs up for five seconds at full throttle
+# before driving on: no moving traffic touches the bus, whatever the seed. What the bus backs into is shown.
+backing_up() {
+    local failed=0 seed at
+    for seed in 3 4 5 6 7 8; do
+        {
+            printf '%s\n' 'set temColisao 1' 'trip t14 Valverde "101C-10 TP"' 'key C'
+            for at in 300 700 1100 1500 1900 2300 2700 3100; do
+                printf '%s\n' "drive until distance > $at" 'down Down' 'until speedkmh < 0.5' 'up Down' 'key R' 'down Up' \
+                    'wait 5' 'up Up' 'down Down' 'until speedkmh < 0.5' 'up Down' 'key M' 'drive 15'
+            done
+            printf '%s\n' 'show trafficknocks standingknocks parkedknocks' 'expect trafficknocks == 0'
+        } | "$playtest" --edition urban --seed "$seed" - 2>&1 | grep -v '^\[' | sed "s/^/seed $seed: /"
+        [[ ${PIPESTATUS[1]} == 0 ]] || failed=1
+    done
+    return $failed
+}
+
 same_seed_same_run() {
     diff <(random_play 10 'PAR1200 Litoral 5511_ida' | "$playtest" --seed 7 -) \
         <(random_play 10 'PAR1200 Litoral 5511_ida' | "$playtest" --seed 7 -)
@@ -66,7 +84,7 @@ start() {
     bash -c "$2" >"$logs/$1.log" 2>&1 &
     runs[$1]=$!
 }
-export -f fifty_trips random_play meeting_traffic touching_nothing same_seed_same_run
+export -f fifty_trips random_play meeting_traffic touching_nothing backing_up same_seed_same_run
 export playtest sanitized here maps_test
 # The graphics driver and fontconfig keep memory to the end on purpose.
 export ASAN_OPTIONS=detect_leaks=0
@@ -76,6 +94,7 @@ start urban-lines '"$playtest" --edition urban "$here/urban-lines.play"'
 start traffic-pools '"$playtest" "$here/traffic-pools.play"'
 start meeting-traffic meeting_traffic
 start touching-nothing touching_nothing
+start backing-up backing_up
 start fifty-trips 'fifty_trips | "$playtest" -'
 start random-road 'random_play 120 "PAR1200 Litoral 5504_ida" | "$playtest" --size 960x540 -'
 start random-urban 'random_play 120 "Mi2M Valverde \"101C-10 TP\"" | "$playtest" --size 960x540 --edition urban -'

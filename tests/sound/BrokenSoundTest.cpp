@@ -87,7 +87,28 @@ const BrokenSound kBrokenSounds[] = {
      "sounds/horn.aiff", "cut short at byte 90000 of"},
     {"OggCutByAByte", [](auto& mod) { mod.cut("sounds/chatter.ogg", -1); }, "sounds/chatter.ogg",
      "cut short: it plays the"},
-    {"Mp3CutAtHalf", [](auto& mod) { mod.cut("sounds/bell.mp3", 7000); }, "sounds/bell.mp3", "cut short: it plays"},
+    {"Mp3CutAtHalf", [](auto& mod) { mod.cut("sounds/bell.mp3", 7000); }, "sounds/bell.mp3",
+     "cut short at byte 7000 of"},
+    {"Mp3OfATagAlone",
+     [](auto& mod) { mod.write("sounds/bell.mp3", std::string("ID3\4\0\0\0\0\0\x10", 10) + std::string(16, '\0')); },
+     "sounds/bell.mp3", "it holds no sound: nothing but an ID3 tag"},
+    {"AiffPromisingDays",
+     [](auto& mod) {
+         constexpr std::size_t kFramesOfItsHeader = 22;
+         std::string bytes = soundFile(Kind::Aiff, 2);
+         bytes.replace(kFramesOfItsHeader, 4, "\xff\xff\xff\xf0");
+         mod.write("sounds/horn.aiff", bytes);
+         mod.set("sounds.txt", "file", "sounds/horn.aiff", "horn");
+     },
+     "sounds/horn.aiff", "cut short: it plays 1.00 s of the 97391.55 s that its header gives"},
+    {"WavOfSevenBits",
+     [](auto& mod) {
+         constexpr std::size_t kBitsOfItsHeader = 34;
+         std::string bytes = soundFile(Kind::Wav, 1);
+         bytes[kBitsOfItsHeader] = 7;
+         mod.write("sounds/horn.wav", bytes);
+     },
+     "sounds/horn.wav", "7 bits a sample, where the game takes 8, 16, 24 or 32"},
 };
 
 class BrokenSounds : public ModTrip, public testing::WithParamInterface<BrokenSound> {};

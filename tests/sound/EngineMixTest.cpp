@@ -7,6 +7,8 @@
 #include "core/QenPrefs.h"
 #include "platform/files/Files.h"
 #include "platform/math/Random.h"
+#include "platform/vehicle/classic/ClassicVehicle.h"
+#include "sound/ImpactAudio.h"
 #include "sound/QenSomMotorManager.h"
 #include "sound/QenSomMotorManagerAI.h"
 #include "sound/QenSomMotorNovo.h"
@@ -79,6 +81,29 @@ TEST_F(EngineMixTest, AHundredVehiclesDoNotTakeThePlayersVoice) {
     const Sound crowded = listenSettled(2);
     EXPECT_NEAR(crowded.level(73), alone, alone * 0.2f);
     EXPECT_LT(crowded.peak(), 0.9f);
+}
+
+/// Heard from the chase camera, which stands a coach's length and more behind the front that meets a wall.
+TEST_F(EngineMixTest, AKnockStandsOutOverTheEngineAtFullThrottle) {
+    MouseOrbitCamera::QEN_SelCamera = ZipoCamera::camExternaGiro;
+    QenPrefs::SetInt("useTurboAudio", 1);
+    QenSomMotorManager& manager = startEngine("coach", 2300);
+    manager.gasPedalPressing = true;
+    Object& bus = manager.object();
+    bus.setPosition({0, 0, 12});
+    addImpactSounds(bus);
+    const auto& audio = *bus.get<ImpactAudio>();
+    const Sound pulling = listenSettled(1);
+    float loudest = 0;
+    for (float time = 0; time < 1; time += 0.1f) loudest = std::max(loudest, pulling.part(time, time + 0.1f).peak());
+
+    for (const float hardness : {0.0f, -1.0f}) {
+        // A knock at 20 km/h, which is a walking pace into a wall for a bus.
+        playImpact(bus, audio.impacts, audio.audioClipTemplate,
+                   {.velocity = {0, 0, -5.6f}, .position = {0, 1, 12}, .hardness = hardness});
+        EXPECT_GT(listen(0.15f).peak(), 1.25f * loudest) << hardness;
+        listen(1.5f);
+    }
 }
 
 TEST_F(EngineMixTest, TheSelfContainedEngineFiresAtItsRevs) {

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 SampleMod::SampleMod() {
     fs::copy(Files::assetPath("../../samples/buses"), buses(), fs::copy_options::recursive);
+    fs::copy(Files::assetPath("../../samples/mod"), data_.path() + "/mod", fs::copy_options::recursive);
     data_.write("secret.3ds", file("models/body.3ds"));
 }
 
@@ -44,6 +45,18 @@ void SampleMod::set(const std::string& relative, const std::string& key, const s
     write(relative, text);
 }
 
+void SampleMod::writeObjBus(const std::string& relative, std::string_view bytes) const {
+    data_.write("mod/1/" + relative, bytes);
+}
+
+void SampleMod::setObjBus(const std::string& relative, const std::string& key, const std::string& value) const {
+    std::string text = *Files::read(objBusPath(relative));
+    const std::size_t start = text.find("\n" + key + " =") + 1;
+    ASSERT_NE(start, 0u) << key;
+    text.replace(start, text.find('\n', start) - start, key + " = " + value);
+    writeObjBus(relative, text);
+}
+
 void SampleMod::link(const std::string& relative, const std::string& target) const {
     fs::create_symlink(target, path(relative));
 }
@@ -53,11 +66,11 @@ ModTrip::ModTrip()
           (level == Log::Level::Info ? said_ : complaints_).emplace_back(line);
       }) {}
 
-void ModTrip::startTrip() {
+void ModTrip::startTrip(const std::string& bus, const std::string& map) {
     game_.emplace(Edition::Urban, EngineOptions{.dataFolder = mod.dataFolder()});
     frames(5);
     QenPrefs::SetString("skinDoMod", "colour.txt");
-    beginTrip("Circular.ini", "Curvas Teste 2", "TREINAMENTO");
+    beginTrip(bus, map, "TREINAMENTO");
     for (int frame = 0; frame < 20000 && atMenu(); ++frame) frames(1);
     for (int frame = 0; frame < 20000 && !tripIsReady() && !atMenu(); ++frame) frames(1);
     frames(30);
@@ -90,6 +103,12 @@ bool ModTrip::complains(const std::string& path, const std::string& reason) cons
 
 bool ModTrip::complainsOf(const std::string& part) const {
     return std::ranges::any_of(complaints_, [&](const std::string& line) { return contains(line, part); });
+}
+
+std::string ModTrip::repeatedComplaint() const {
+    for (auto line = complaints_.begin(); line != complaints_.end(); ++line)
+        if (std::find(std::next(line), complaints_.end(), *line) != complaints_.end()) return *line;
+    return {};
 }
 
 bool ModTrip::says(const std::string& part) const {

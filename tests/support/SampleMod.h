@@ -13,8 +13,8 @@
 
 namespace vantor {
 
-/// A copy of the sample mods in a data folder of its own, and the ways to break the files of "Circular". Beside
-/// buses/ lies secret.3ds, a model that no mod may reach.
+/// A copy of the sample mods in a data folder of its own, and the ways to break the files of "Circular" and of the OBJ
+/// bus in mod/1/. Beside buses/ lies secret.3ds, a model that no mod may reach.
 class SampleMod {
 public:
     SampleMod();
@@ -34,6 +34,12 @@ public:
              const std::string& section = "") const;
     void link(const std::string& relative, const std::string& target) const;
 
+    /// A path in the OBJ bus's folder.
+    std::string objBusPath(const std::string& relative) const { return data_.path() + "/mod/1/" + relative; }
+    void writeObjBus(const std::string& relative, std::string_view bytes) const;
+    /// Gives a key of one of the OBJ bus's files, which have no sections, another value.
+    void setObjBus(const std::string& relative, const std::string& key, const std::string& value) const;
+
 private:
     TempFolder data_;
 };
@@ -44,7 +50,7 @@ protected:
     ModTrip();
 
     /// Until the bus stands ready on the map, or the entry menu is back.
-    void startTrip();
+    void startTrip(const std::string& bus = "Circular.ini", const std::string& map = "Curvas Teste 2");
     void frames(int count);
     static bool atMenu();
     /// Whether the careful driver gets the bus going.
@@ -54,6 +60,8 @@ protected:
     bool complains(const std::string& path, const std::string& reason) const;
     /// Whether a warning or an error holds `part`.
     bool complainsOf(const std::string& part) const;
+    /// A warning or an error that the log gives more than once, if any: each file that cannot be used gets one line.
+    std::string repeatedComplaint() const;
     /// Whether a line at info level holds `part`.
     bool says(const std::string& part) const;
     /// The message over the screen, if any.

@@ -436,11 +436,11 @@ void Driver::serveStop() {
 bool Driver::setDoors(bool open) {
     constexpr int kDoorsASide = 4;
     const auto doors = bus_->object().get<QENCtrlPortasPeds>();
-    const bool useLeft = open && nextStop_->left && doors->door(true, 0);
+    // Only the doors that face the platform: a bus with none on its side keeps them all shut.
     for (bool left : {false, true}) {
         for (int index = 0; index < kDoorsASide; ++index) {
             const auto door = doors->door(left, index);
-            if (!door || door->tahAberta == (open && left == useLeft)) continue;
+            if (!door || door->tahAberta == (open && left == nextStop_->left)) continue;
             if (mayPressKey()) tap(fmt::format("{} Door {}", left ? "Left" : "Right", index + 1));
             return false;
         }

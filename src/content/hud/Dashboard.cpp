@@ -123,6 +123,8 @@ void addCluster(const Hud& hud) {
                                     Place::at(Anchor::kBottom, {0, Hud::kMargin}, kClusterSize));
     face.cornerRadius = 13;
     face.color.a = 0.92f;
+    // A readout that takes no press: the mouse drives over it, as the pedals reach down to the screen's foot.
+    face.takesInput = false;
     // Not among the buttons that the interface cycle fades: the display follows its own switch.
     Object& cluster = face.object();
     display.txtVelocidade =

@@ -143,13 +143,15 @@ void addDriveOffGuide(const Hud& hud) {
     addHint(card, inLanguage("Todas as teclas", "All the keys"), {shortcutOf(Actions::strPause)}).color =
         Theme::kMutedText;
 
-    hud.withBus([&card, hasDriven = false, showUntil = 0.0f](Bus bus) mutable {
+    hud.withBus([&card, hud, hasDriven = false, showUntil = 0.0f](Bus bus) mutable {
         const bool underWay = bus.speedkmh > kUnderWayKmh;
         hasDriven = hasDriven || underWay;
         const bool stuck = QenMobileControls::inputAcelerador > 0 && cannotMove(bus);
         if (!hasDriven || stuck) showUntil = Time::now() + kLingerSeconds;
         if (underWay) showUntil = 0;
-        card.setActive(!QenMobileControls::usesTouchScheme() && Time::now() < showUntil);
+        // It gives way to a window, which it would stick out from under.
+        const bool windowShows = hud.popupShows() || hud.controls.ehPraMostrarAjusteControles;
+        card.setActive(!QenMobileControls::usesTouchScheme() && Time::now() < showUntil && !windowShows);
     });
 }
 

@@ -44,6 +44,8 @@ FPSDisplay& addNotices(const Hud& hud) {
 void addWaitScreen(const Hud& hud) {
     Object& screen = Ui::addCanvas("canvasAguardeCarregarBusao", kWaitScreenOrder);
     hud.controls.telaAguarde = screen;
+    // A pause under it would hold the load back, with its menu out of sight.
+    screen.add<Closable>();
     Image& backdrop = Ui::addScrim(screen);
     backdrop.color = Color::hex(0x1b2636);
     backdrop.bottomColor = Theme::kWell;

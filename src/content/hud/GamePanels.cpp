@@ -45,6 +45,7 @@ void addLineColumn(const Hud& hud, Object& column) {
     Controls& controls = hud.controls;
     Ui::addHeading(column, inLanguage("Trocar de linha", "Change route"));
     Dropdown& lines = Ui::addDropdown(column, "dropEntrypoints");
+    lines.placeholder = inLanguage("Escolha a linha", "Choose a route");
     lines.onChange = [&controls](int) { controls.AlterouDropEntrypoints(); };
     controls.dropEntrypoints = lines;
     controls.textoEntrypoint = lines.caption;

@@ -1,6 +1,7 @@
 #include "content/hud/Hud.h"
 
 #include "bus/QENControlesBus.h"
+#include "controls/Visibility.h"
 #include "platform/input/Input.h"
 
 #include <map>
@@ -100,5 +101,7 @@ Ui::Window Hud::addPopup(std::string name, std::string title, float width) const
     controls.tdsTelasExtras.emplace_back(window.panel);
     return window;
 }
+
+bool Hud::popupShows() const { return std::ranges::any_of(controls.tdsTelasExtras, isShown); }
 
 } // namespace vantor

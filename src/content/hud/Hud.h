@@ -62,6 +62,7 @@ struct Hud {
     void lightWhen(Object& button, Color color, BusTest test) const;
     /// A hidden pop-up panel, of those that replace each other.
     Ui::Window addPopup(std::string name, std::string title, float width) const;
+    bool popupShows() const;
 };
 
 /// The name on the first key that is bound to an action.

@@ -85,9 +85,7 @@ void addPauseMenu(const Hud& hud) {
     Object& row = Ui::addRow(window.body, "Colunas", Ui::line(370));
     addChoices(hud, row);
     addKeyList(row);
-    hud.always([&panel = window.panel, &controls = hud.controls] {
-        panel.setActive(std::ranges::none_of(controls.tdsTelasExtras, isShown));
-    });
+    hud.always([&panel = window.panel, hud] { panel.setActive(!hud.popupShows()); });
 
     Object& pause = hud.addKeyRow(hud.root, "CantoDaPausa", Anchor::kTopLeft, Vec2(Hud::kMargin));
     Object& key = hud.addKey(pause, {"Pausar", "pause", inLanguage("Pausar", "Pause"), shortcutOf(Actions::strPause)},

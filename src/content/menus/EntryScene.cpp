@@ -89,12 +89,11 @@ void addPresets(Object& body, Menu& menu, Texts& texts) {
     Ui::addHeading(body, inThree("Qualidade", "Quality", "Calidad"));
     Object& row = Ui::addRow(body, "Presets");
     const auto add = [&](const char* name, const char* text, void (Menu::*apply)()) -> Button& {
-        Button& button = Ui::addButton(row, name, {text}, Ui::share(), {});
-        button.onClick = [&menu, &row, &button, apply] {
-            for (const auto& other : row.getAllInChildren<Button>())
-                Ui::restyle(*other, other.get() == &button ? ButtonStyle::Primary : ButtonStyle::Plain);
-            (menu.*apply)();
-        };
+        Button& button = Ui::addButton(row, name, {text}, Ui::share(), bindTo(menu, apply));
+        // Lit by what the settings hold, so also before any is picked, and no more once one of them is changed.
+        whenChanged(
+            button.object(), [apply] { return Menu::isCurrentPreset(apply); },
+            [&button](bool current) { Ui::restyle(button, current ? ButtonStyle::Primary : ButtonStyle::Plain); });
         return button;
     };
     const auto link = [](Button& button, Ref<Object>& object, Ref<Label>& label) {

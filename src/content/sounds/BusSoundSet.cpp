@@ -58,6 +58,15 @@ AudioSource& addRigLoop(Object& holder, const std::string& clip) {
     return source;
 }
 
+/// What the bus's knocks and bumps copy. They come from anywhere on a body longer than the chase camera's distance,
+/// and are heard from it at the full volume that the engine has there.
+AudioSource& addOneShotTemplate(Object& holder) {
+    constexpr float kBusAndCameraReach = 30;
+    AudioSource& source = addRigLoop(holder, "vehicle/bump");
+    source.minDistance = kBusAndCameraReach;
+    return source;
+}
+
 void fitSimulatedEngine(VehicleAudioQen& audio, Object& holder, const BusSoundPlan& plan) {
     auto& engine = audio.engine;
     engine.audioSource = addRigLoop(holder, "engine/" + plan.engine + "/" + kEngineWhole.name);
@@ -114,7 +123,7 @@ void fitRunningGear(VehicleAudioQen& audio, Object& holder) {
     audio.wind.windAudioSource = addRigLoop(holder, "vehicle/wind");
     audio.wind.maxVolume = 0.2f;
 
-    audio.audioClipTemplate = addRigLoop(holder, "vehicle/bump");
+    audio.audioClipTemplate = addOneShotTemplate(holder);
 }
 
 } // namespace
@@ -128,8 +137,7 @@ void fitBusSounds(QENControlesBus& bus, const BusSoundPlan& plan) {
 
 void addImpactSounds(Object& root) {
     auto& audio = root.add<ImpactAudio>();
-    // Heard from the cameras outside as the classic rig's are.
-    audio.audioClipTemplate = addRigLoop(root.addChild("Impact sounds"), "vehicle/bump");
+    audio.audioClipTemplate = addOneShotTemplate(root.addChild("Impact sounds"));
     fitImpactSounds(audio.impacts);
 }
 
@@ -137,6 +145,7 @@ void fitImpactSounds(VehicleAudioSettings::Impacts& impacts) {
     impacts.hardImpactAudioClip = bankClip("vehicle/hard_impact");
     impacts.softImpactAudioClip = bankClip("vehicle/soft_impact");
     impacts.minSpeed = 0.4f;
+    impacts.maxSpeed = 5;
     impacts.minPitch = 0.8f;
     impacts.maxPitch = 1;
     impacts.randomPitch = 0.1f;

@@ -29,6 +29,52 @@ constexpr float kHighestOrbit = 10;
 constexpr float kPlacingReach = 500;
 constexpr float kPlacingDrop = 3;
 constexpr int kDashboardKeys = 10;
+/// The orbit's line of sight starts above the bus's floor, clear of the road under it.
+constexpr float kSightHeight = 2;
+/// Half the size of what the camera sees up close, as far as its near plane goes, and a little room.
+constexpr float kCameraRadius = 0.35f;
+
+/// How far the camera may go along the line from the bus before it meets something solid of the world (what belongs
+/// to no body: not the bus, nor the traffic). Five parallel rays stand in for a ball the size of the camera.
+float clearReach(Vec3 from, Vec3 direction, float reach) {
+    const Vec3 side = normalized(cross(kUp, direction));
+    const Vec3 up = cross(direction, side);
+    float clear = reach;
+    for (const Vec3& offset : {Vec3(), side, -side, up, -up}) {
+        const Ray ray{from + offset * kCameraRadius, direction};
+        for (const RayHit& hit :
+             Physics::raycastAll(ray, clear + kCameraRadius, Physics::kDefaultRayLayers, Physics::Triggers::Ignore)) {
+            if (hit.collider->body()) continue;
+            clear = std::max(0.0f, hit.distance - kCameraRadius);
+            break;
+        }
+    }
+    return clear;
+}
+
+/// The wanted spot, seen from the bus, or the nearest clear one on that line. Where that would put the camera within
+/// the bus's length, above its roof or against a wall behind it, it rises until it sees the bus over what is in the
+/// way.
+Vec3 clearSpot(Vec3 sightFrom, Vec3 offset) {
+    constexpr float kInsideTheBus = 8;
+    constexpr float kRise = 3;
+    constexpr int kRises = 4;
+    Vec3 best = sightFrom + offset;
+    float bestReach = -1;
+    for (int rise = 0; rise <= kRises; ++rise) {
+        const Vec3 line = offset + kUp * (kRise * float(rise));
+        const float reach = length(line);
+        if (reach <= 0) return sightFrom;
+        const Vec3 direction = line / reach;
+        const float clear = clearReach(sightFrom, direction, reach);
+        if (clear > bestReach) {
+            best = sightFrom + direction * clear;
+            bestReach = clear;
+        }
+        if (clear >= std::min(reach, kInsideTheBus)) break;
+    }
+    return best;
+}
 
 bool isSeated() { return MouseOrbitCamera::QEN_SelCamera == camInterna || MouseOrbitCamera::QEN_SelCamera == camSalao; }
 
@@ -194,7 +240,9 @@ void MouseOrbitCamera::orbit() {
     xAxis += Joystick::InputDirection.x * kOrbitYawRate;
     yAxis = clamp(yAxis + Joystick::InputDirection.z * kOrbitRiseRate, kLowestOrbit, kHighestOrbit);
     const Vec3 outward = angleAxis(Target->euler().y + xAxis, kUp) * -kForward;
-    object().setPosition(Target->position() + outward * valorDistanciaDaCameraExternaMobile + kUp * yAxis);
+    // Pulled in along its line of sight rather than looking from inside a wall, a pole or the ground.
+    object().setPosition(clearSpot(Target->position() + kUp * kSightHeight,
+                                   outward * valorDistanciaDaCameraExternaMobile + kUp * (yAxis - kSightHeight)));
     object().lookAt(Target->position());
 }
 

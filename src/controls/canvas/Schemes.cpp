@@ -258,8 +258,12 @@ void QenMobileControls::PegaMouseQen() {
         sentidoGira = sentidoAvanca = 0.0f;
         return;
     }
-    // On a panel or button the pointer is the interface's: the wheel and pedals stay where they were.
-    if (Ui::ownsMouse()) return;
+    // On a panel or button the pointer is the interface's: the wheel stays where it was, and the pedals go back to
+    // rest, since a throttle held there would drive on with nobody driving.
+    if (Ui::ownsMouse()) {
+        sentidoAvanca = 0.0f;
+        return;
+    }
     measurePointer();
     sentidoGira = std::clamp(porcentagemX, -1.0f, 1.0f);
     sentidoAvanca = std::clamp(porcentagemY, -1.0f, 1.0f);

@@ -75,6 +75,8 @@ public:
     void SetTerrenoOpcoesBaixas();
     void SetTerrenoOpcoesAltas();
     void SetTerrenoOpcoesUltras();
+    /// Whether the stored settings are those that the preset behind this button writes.
+    static bool isCurrentPreset(void (QENCanvasStart::*button)());
 
 private:
     void onCreate() override;

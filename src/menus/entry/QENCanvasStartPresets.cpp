@@ -3,6 +3,9 @@
 #include "platform/render/Graphics.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
+#include <map>
+
 namespace vantor {
 namespace {
 
@@ -79,15 +82,64 @@ constexpr PresetRow<kTerrainColumns> kTerrainPresets[]{
 };
 // clang-format on
 
-void writeColumn(const auto& table, int column) {
-    for (const auto& [key, values] : table) {
-        if (values[column] == kOld) continue;
+constexpr int kNoTerrain = -1;
+
+/// A preset button's settings: a column of the terrain table, if any, then one of the quality table over it.
+struct Preset {
+    void (QENCanvasStart::*button)();
+    int terrain;
+    int quality;
+    int renderLevel;
+};
+
+constexpr Preset kPresets[]{
+    {&QENCanvasStart::OpcoesBaixas, kSparse, kBaixas, 2},
+    {&QENCanvasStart::OpcoesMedias, kSparse, kMedias, 5},
+    {&QENCanvasStart::OpcoesAltas, kDense, kAltas, 5},
+    {&QENCanvasStart::OpcoesUltra, kDensest, kUltra, 5},
+    {&QENCanvasStart::OpcoesMotoG1, kNoTerrain, kG1, 5},
+    {&QENCanvasStart::OpcoesMotoG1Leve, kSparse, kG1Leve, 2},
+    {&QENCanvasStart::Boa, kSparse, kBoa, 2},
+    {&QENCanvasStart::OpcoesUltraLeves, kSparsest, kUltraLeves, 1},
+};
+
+const Preset& presetOf(void (QENCanvasStart::*button)()) {
+    return *std::ranges::find(kPresets, button, &Preset::button);
+}
+
+void note(std::map<std::string_view, float>& values, const auto& table, int column) {
+    for (const auto& [key, row] : table)
+        if (row[column] != kOld) values[key] = row[column];
+}
+
+void writeValues(const std::map<std::string_view, float>& values) {
+    for (const auto& [key, value] : values) {
         if (key == kOnlyFraction) {
-            QenPrefs::SetFloat(key, values[column]);
+            QenPrefs::SetFloat(key, value);
         } else {
-            QenPrefs::SetInt(key, int(values[column]));
+            QenPrefs::SetInt(key, int(value));
         }
     }
+}
+
+void writeColumn(const auto& table, int column) {
+    std::map<std::string_view, float> values;
+    note(values, table, column);
+    writeValues(values);
+}
+
+/// What the preset leaves in the settings.
+std::map<std::string_view, float> valuesOf(const Preset& preset) {
+    std::map<std::string_view, float> values;
+    if (preset.terrain != kNoTerrain) note(values, kTerrainPresets, preset.terrain);
+    note(values, kQualityPresets, preset.quality);
+    return values;
+}
+
+void apply(void (QENCanvasStart::*button)()) {
+    const Preset& preset = presetOf(button);
+    writeValues(valuesOf(preset));
+    Graphics::setQualityLevel(preset.renderLevel);
 }
 
 } // namespace
@@ -97,54 +149,28 @@ void QENCanvasStart::SetTerrenoOpcoesBaixas() { writeColumn(kTerrainPresets, kSp
 void QENCanvasStart::SetTerrenoOpcoesAltas() { writeColumn(kTerrainPresets, kDense); }
 void QENCanvasStart::SetTerrenoOpcoesUltras() { writeColumn(kTerrainPresets, kDensest); }
 
-void QENCanvasStart::OpcoesBaixas() {
-    SetTerrenoOpcoesBaixas();
-    writeColumn(kQualityPresets, kBaixas);
-    Graphics::setQualityLevel(2);
-}
-
-void QENCanvasStart::OpcoesMedias() {
-    SetTerrenoOpcoesBaixas();
-    writeColumn(kQualityPresets, kMedias);
-    Graphics::setQualityLevel(5);
-}
-
-void QENCanvasStart::OpcoesAltas() {
-    SetTerrenoOpcoesAltas();
-    writeColumn(kQualityPresets, kAltas);
-    Graphics::setQualityLevel(5);
-}
+void QENCanvasStart::OpcoesBaixas() { apply(&QENCanvasStart::OpcoesBaixas); }
+void QENCanvasStart::OpcoesMedias() { apply(&QENCanvasStart::OpcoesMedias); }
+void QENCanvasStart::OpcoesAltas() { apply(&QENCanvasStart::OpcoesAltas); }
 
 void QENCanvasStart::OpcoesUltra() {
-    SetTerrenoOpcoesUltras();
-    writeColumn(kQualityPresets, kUltra);
-    Graphics::setQualityLevel(5);
+    apply(&QENCanvasStart::OpcoesUltra);
     offerHighEndExtras();
 }
 
 void QENCanvasStart::OpcoesUltraGPUsTops() { writeColumn(kQualityPresets, kTopGpus); }
+void QENCanvasStart::OpcoesMotoG1() { apply(&QENCanvasStart::OpcoesMotoG1); }
+void QENCanvasStart::OpcoesMotoG1Leve() { apply(&QENCanvasStart::OpcoesMotoG1Leve); }
+void QENCanvasStart::Boa() { apply(&QENCanvasStart::Boa); }
+void QENCanvasStart::OpcoesUltraLeves() { apply(&QENCanvasStart::OpcoesUltraLeves); }
 
-void QENCanvasStart::OpcoesMotoG1() {
-    writeColumn(kQualityPresets, kG1);
-    Graphics::setQualityLevel(5);
-}
-
-void QENCanvasStart::OpcoesMotoG1Leve() {
-    SetTerrenoOpcoesBaixas();
-    writeColumn(kQualityPresets, kG1Leve);
-    Graphics::setQualityLevel(2);
-}
-
-void QENCanvasStart::Boa() {
-    SetTerrenoOpcoesBaixas();
-    writeColumn(kQualityPresets, kBoa);
-    Graphics::setQualityLevel(2);
-}
-
-void QENCanvasStart::OpcoesUltraLeves() {
-    SetTerrenoOpcoesMuitoBaixas();
-    writeColumn(kQualityPresets, kUltraLeves);
-    Graphics::setQualityLevel(1);
+// The render level is left out: the graphics options change it on their own, and light it there.
+bool QENCanvasStart::isCurrentPreset(void (QENCanvasStart::*button)()) {
+    return std::ranges::all_of(valuesOf(presetOf(button)), [](const auto& entry) {
+        const auto& [key, value] = entry;
+        if (!QenPrefs::HasKey(key)) return false;
+        return key == kOnlyFraction ? QenPrefs::GetFloat(key, 0) == value : QenPrefs::GetInt(key, 0) == int(value);
+    });
 }
 
 void QENCanvasStart::offerHighEndExtras() {

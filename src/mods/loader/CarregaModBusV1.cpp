@@ -9,6 +9,7 @@
 #include "core/VantorPaths.h"
 #include "mods/loader/BaseBusNames.h"
 #include "platform/files/Log.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Template.h"
@@ -19,8 +20,7 @@ Ref<Object> CarregaModBusV1::LoadBusModV1(const std::string& idDoBus, const std:
     const std::string mainPath = VantorPaths::pastaModsBuses + idDoBus;
     const ModIni main(mainPath, "MOD INEXISTENTE! ", Log::Level::Error);
     if (!main) {
-        const Files::Lookup found = VantorPaths::lookUp(mainPath);
-        failure_ = {found.path, found ? "unreadable" : found.problem};
+        failure_ = {main.path(), main.problem()};
         return {};
     }
     findFolders(main);
@@ -28,9 +28,10 @@ Ref<Object> CarregaModBusV1::LoadBusModV1(const std::string& idDoBus, const std:
     ScopeGuard discardIfFailed([this] { baseDoBus1->destroyNow(); });
 
     addAeroSurfaces(main);
-    bus_->maxSpeedToComplain = main["extras"].number("maxSpeedToComplain", 70);
-    bus_->minSpeedToComplain = main["extras"].number("minSpeedToComplain", 20);
+    bus_->maxSpeedToComplain = main["extras"].number("maxSpeedToComplain", 70, span::kSpeed);
+    bus_->minSpeedToComplain = main["extras"].number("minSpeedToComplain", 20, span::kSpeed);
     loadSkins(arqSkinDaPasta);
+    nothingToDraw_ = {main.path(), "it names no models file: there is no models1 in [config]"};
     if (!loadModels(settingsFile(main, "models1"), main["mod"].text("name"))) return {};
     placeFittings(main);
     placeBodies(main);
@@ -52,6 +53,11 @@ Ref<Object> CarregaModBusV1::LoadBusModV1(const std::string& idDoBus, const std:
     loadDoors(main["doors"]);
     if (seats) loadSeats(seats);
     if (const auto script = main["config"].path(folder_, "scriptMain1")) storeScriptPath(*script);
+    if (!showsABody()) {
+        Log::error("Nothing of the bus can be seen: {}: {}", nothingToDraw_.file, nothingToDraw_.reason);
+        failure_ = nothingToDraw_;
+        return {};
+    }
 
     discardIfFailed.dismiss();
     return baseDoBus1;
@@ -93,6 +99,11 @@ void CarregaModBusV1::storeScriptPath(const std::string& path) {
     } else {
         Log::error("Falhou o carregamento do script do mod: {}", path);
     }
+}
+
+bool CarregaModBusV1::showsABody() const {
+    return std::ranges::any_of(
+        modelParts_, [](const Ref<Renderer>& part) { return part && part->enabled() && part->object().active(); });
 }
 
 Ref<Object> CarregaModBusV1::bodyPart(int number) const {

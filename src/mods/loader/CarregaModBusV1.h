@@ -13,6 +13,7 @@ namespace vantor {
 class ModularVehicle;
 class QENCadaPortaBus;
 class QENControlesBus;
+class Renderer;
 
 /// Builds a bus from a mod's files: it makes one of the base buses, then dresses and tunes it. One component serves
 /// one load. The formats are in docs/modding.md, and each group of steps is in the file that is named beside it.
@@ -31,6 +32,10 @@ public:
     Ref<Object> LoadBusModV1(const std::string& idDoBus, const std::string& arqSkinDaPasta);
     const Failure& failure() const { return failure_; }
 
+    static constexpr float kFullVolumeDistance = 1; ///< The default of a sound's `minDist`, in metres.
+    /// A sound fades from where it stops playing at full volume, so that distance comes first.
+    static void keepFadeBeyondFullVolume(float& minDist, float maxDist, const ModSection& keys);
+
 private:
     using Objects = std::vector<Ref<Object>>;
     static constexpr int kDoorSlots = 6; ///< Right 1 to 3, then left.
@@ -47,6 +52,8 @@ private:
     ModIni settingsFile(const ModIni& main, std::string_view key) const;
     bool createBaseBus(const ModIni& main, const std::string& idDoBus);
     void storeScriptPath(const std::string& path);
+    /// Whether any object of the models is still drawn once markers and the like are hidden.
+    bool showsABody() const;
     /// By a mod's numbering: 1 is the main body, 2 and 3 the rear sections. Empty when the bus has no such part.
     Ref<Object> bodyPart(int number) const;
 
@@ -105,6 +112,8 @@ private:
     void loadSeats(const ModIni& file);
 
     Failure failure_;
+    Failure nothingToDraw_; ///< Why no model gave an object to draw, if none does.
+    std::vector<Ref<Renderer>> modelParts_;
     std::string folder_; ///< Each of the three ends with "/".
     std::string skinsFolder_;
     std::string filestexturesFolder;

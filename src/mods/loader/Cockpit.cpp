@@ -58,12 +58,12 @@ void bindLitMaterial(Object& part, MaterialPtr& field) {
 
 void CarregaModBusV1::readPivots(const ModIni& modelsFile) {
     const auto read = [](const ModSection& keys, float defaultTop) {
-        return Pivot{keys.LePosicaoVector3(), keys.LeRotacaoVector3(), keys.number("maxAngle", 230),
-                     keys.number("maxValue", defaultTop)};
+        return Pivot{keys.LePosicaoVector3(), keys.LeRotacaoVector3(), keys.number("maxAngle", 230, span::kSweep),
+                     keys.number("maxValue", defaultTop, span::kGaugeTop)};
     };
     const ModSection wheel = modelsFile["steering_wheel"];
     steeringWheel_ = {wheel.LePosicaoVector3(), wheel.LeRotacaoVector3()};
-    bus_->maxGrausGiroVolante = wheel.number("totalTurningAngle", bus_->maxGrausGiroVolante);
+    bus_->maxGrausGiroVolante = wheel.number("totalTurningAngle", bus_->maxGrausGiroVolante, span::kWheelTurns);
     speedNeedle_ = read(modelsFile["speed"], 120);
     rpmNeedle_ = read(modelsFile["rpm"], 3010);
 }

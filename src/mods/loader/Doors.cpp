@@ -22,10 +22,10 @@ constexpr DoorSlot kSlots[] = {{"rightdoor1", idPorta::R1, "pt1"}, {"rightdoor2"
 void readDoor(QENCadaPortaBus& door, const ModSection& keys) {
     door.ehEntrada = keys.flag("isEntrance", true);
     door.ehSaida = keys.flag("isExit", false);
-    door.grausGirarFolha1 = keys.number("anim_rotate_1", 0);
-    door.grausGirarFolha2 = keys.number("anim_rotate_2", 0);
-    door.tempoAberturaF1 = keys.number("anim_time_1", 0.8f);
-    door.tempoAberturaF2 = keys.number("anim_time_2", 0.8f);
+    door.grausGirarFolha1 = keys.number("anim_rotate_1", 0, span::kAngle);
+    door.grausGirarFolha2 = keys.number("anim_rotate_2", 0, span::kAngle);
+    door.tempoAberturaF1 = keys.number("anim_time_1", 0.8f, span::kPace);
+    door.tempoAberturaF2 = keys.number("anim_time_2", 0.8f, span::kPace);
     door.veioDoBlender = false;
     door.veioDoMod000 = true;
 }
@@ -53,7 +53,7 @@ Ref<QENCadaPortaBus> CarregaModBusV1::CriaEConfiguraPorta(const std::string& arq
         return {};
     }
     const ModSection section = file[row.section];
-    const Ref<Object> named = bodyPart(section.integer("articulated_part", 1));
+    const Ref<Object> named = bodyPart(section.integer("articulated_part", 1, span::kBodyPart));
     Object& body = named ? *named : *baseDoBus1;
 
     Object& object = body.addChild(row.section, section.LePosicaoVector3());

@@ -23,8 +23,15 @@ Curve readCurve(const ModSection& keys, char letter, const char* what) {
     constexpr float kAbsent = -999;
     Curve curve;
     for (int point = 1; point <= ModIni::kMostListed; ++point) {
-        const float x = keys.number(fmt::format("{}{}x", letter, point), kAbsent);
-        const float y = keys.number(fmt::format("{}{}y", letter, point), kAbsent);
+        bool refused = false;
+        const auto read = [&](const std::string& key, Span span) {
+            const float value = keys.number(key, kAbsent, span);
+            refused = refused || (keys.has(key) && value == kAbsent);
+            return value;
+        };
+        const float x = read(fmt::format("{}{}x", letter, point), span::kCurveX);
+        const float y = read(fmt::format("{}{}y", letter, point), span::kCurveY);
+        if (refused) continue; // The line has said so; the points after it still count.
         if (x < -1 && y < -1) {
             curve.smoothSlopes();
             return curve;
@@ -38,27 +45,28 @@ Curve readCurve(const ModSection& keys, char letter, const char* what) {
 void readLayer(QenSomMotor& layer, const ModSection& keys) {
     layer.typeCam = camerasOf(keys.text("whenToPlay", "allCams"));
     layer.useLowPassFilterOn = keys.isOne("useLowPassFilter", false);
-    layer.lowPassFilterCutoffOn = keys.number("lowPassFilterCuttoff", 5000);
-    layer.onPitchMultiplier = keys.number("pitchMultiplier", 1);
-    layer.volMultiplier = keys.number("volumeMultiplier", 1);
-    layer.onMinDist = keys.number("minDist", 1);
-    layer.onMaxDist = keys.number("maxDist", 100);
-    layer.dopplerAmount = keys.number("spatialBlend", 0.5f);
+    layer.lowPassFilterCutoffOn = keys.number("lowPassFilterCuttoff", 5000, span::kCutoff);
+    layer.onPitchMultiplier = keys.number("pitchMultiplier", 1, span::kPitch);
+    layer.volMultiplier = keys.number("volumeMultiplier", 1, span::kVolume);
+    layer.onMinDist = keys.number("minDist", CarregaModBusV1::kFullVolumeDistance, span::kDistance);
+    layer.onMaxDist = keys.number("maxDist", 100, span::kDistance);
+    CarregaModBusV1::keepFadeBeyondFullVolume(layer.onMinDist, layer.onMaxDist, keys);
+    layer.dopplerAmount = keys.number("spatialBlend", 0.5f, span::kShare);
     layer.isIdle = keys.isOne("is_idle", false);
     layer.isRetarder = keys.isOne("is_retarder", false);
     layer.isTransmission = keys.isOne("is_transmission", false);
     layer.isOptionalTurbo = keys.isOne("is_turbo", false);
     if (layer.isTransmission) {
-        layer.transmissionMinPitch = keys.number("transmissionMinPitch", 0.2f);
-        layer.transmissionMaxPitch = keys.number("transmissionMaxPitch", 1.1f);
-        layer.transmissionMinVolume = keys.number("transmissionMinVolume", 0.1f);
-        layer.transmissionMaxVolume = keys.number("transmissionMaxVolume", 0.2f);
+        layer.transmissionMinPitch = keys.number("transmissionMinPitch", 0.2f, span::kPitch);
+        layer.transmissionMaxPitch = keys.number("transmissionMaxPitch", 1.1f, span::kPitch);
+        layer.transmissionMinVolume = keys.number("transmissionMinVolume", 0.1f, span::kVolume);
+        layer.transmissionMaxVolume = keys.number("transmissionMaxVolume", 0.2f, span::kVolume);
     }
     layer.playOnlyWhenAccelerating = keys.isOne("playOnlyWhenAccelerating", false);
     layer.playOnlyOnSelectedGears = keys.isOne("playOnlyOnSelectedGears", false);
     if (layer.playOnlyOnSelectedGears) {
-        layer.minGearToPlay = keys.integer("minGearToPlay", 1);
-        layer.maxGearToPlay = keys.integer("maxGearToPlay", 3);
+        layer.minGearToPlay = keys.integer("minGearToPlay", 1, span::kGear);
+        layer.maxGearToPlay = keys.integer("maxGearToPlay", 3, span::kGear);
     }
     layer.volCurve = readCurve(keys, 'v', "volume");
     layer.pitchCurve = readCurve(keys, 'p', "pitch");
@@ -69,7 +77,7 @@ void readLayer(QenSomMotor& layer, const ModSection& keys) {
 void CarregaModBusV1::loadEngineSounds(const ModIni& file) {
     objSomManager = baseDoBus1->addChild("SomMotorManager");
     auto& manager = objSomManager->add<QenSomMotorManager>();
-    manager.maxRPMLimit = file["sound_manager"].number("max_rpm", 3000);
+    manager.maxRPMLimit = file["sound_manager"].number("max_rpm", 3000, span::kTopRevs);
     bus_->usarSomMotorManager = true;
     bus_->scriptSomMotorManager = manager;
     posicaoSomMotorProSom = file["engine_location"].LePosicaoVector3();
@@ -85,9 +93,15 @@ void CarregaModBusV1::loadEngineSounds(const ModIni& file) {
     }
 }
 
+void CarregaModBusV1::keepFadeBeyondFullVolume(float& minDist, float maxDist, const ModSection& keys) {
+    if (minDist <= maxDist) return;
+    minDist = std::min(kFullVolumeDistance, maxDist);
+    keys.replaced("minDist", fmt::format("beyond maxDist={}", maxDist), fmt::format("{} serves instead", minDist));
+}
+
 /// A sound on a body part that the bus lacks stays behind in the world.
 Object& CarregaModBusV1::addSoundObject(std::string name, const ModSection& section, bool atEngine) const {
-    const int part = section.integer("articulated_part", 1);
+    const int part = section.integer("articulated_part", 1, span::kBodyPart);
     Object& object = Object::create(std::move(name));
     object.setParent(part == 1 ? objSomManager : bodyPart(part));
     object.setLocalPosition(atEngine ? posicaoSomMotorProSom : section.LePosicaoVector3());

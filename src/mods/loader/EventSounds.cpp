@@ -90,7 +90,7 @@ void CarregaModBusV1::loadEventSounds(const ModIni& file) {
     loadRandomBrakeClips(file["brakePedal"]);
     for (const char* name : {"articulationOnFloor1", "articulationOnFloor2"}) {
         if (const auto source = CriaAudioSource(file[name], true))
-            addScrape(*source, *bus_, file[name].number("dist_ground_scratch", 0.15f));
+            addScrape(*source, *bus_, file[name].number("dist_ground_scratch", 0.15f, {0, 5, "m"}));
     }
 }
 
@@ -100,11 +100,12 @@ Ref<AudioSource> CarregaModBusV1::CriaAudioSource(const ModSection& section, boo
     auto& source = addSoundObject("", section, mayBeAtEngine && section.flag("usePosEngine", true)).add<AudioSource>();
     source.clip = clip;
     source.loop = isLoop;
-    source.volume = section.number("volume", 1);
-    source.pitch = section.number("pitch", 1);
-    source.minDistance = section.number("minDist", 1);
-    source.maxDistance = section.number("maxDist", 100);
-    source.spatialBlend = section.number("spatialBlend", 0.5f);
+    source.volume = section.number("volume", 1, span::kVolume);
+    source.pitch = section.number("pitch", 1, span::kPitch);
+    source.minDistance = section.number("minDist", kFullVolumeDistance, span::kDistance);
+    source.maxDistance = section.number("maxDist", 100, span::kDistance);
+    keepFadeBeyondFullVolume(source.minDistance, source.maxDistance, section);
+    source.spatialBlend = section.number("spatialBlend", 0.5f, span::kShare);
     return source;
 }
 
@@ -112,9 +113,12 @@ void CarregaModBusV1::loadRandomBrakeClips(const ModSection& section) {
     if (!section.isOne("use_random_file", false)) return;
     const std::string path = folder_ + section.text("random_file_dir");
     const std::string& base = VantorPaths::pastaModsBuses;
-    const auto folder = Files::resolveFolder(base.substr(0, base.size() - 1), path.substr(base.size()));
+    const Files::Lookup found = Files::lookUp(base.substr(0, base.size() - 1), path.substr(base.size()));
+    const auto folder = found.problem == "a folder" ? std::optional(found.path) : std::nullopt;
     if (!folder) {
-        logUnusableFile(Log::Level::Warning, "Brake sounds to draw from: ", path, "no such folder in the mod's");
+        // Named as the mod names it; where it leads is in the reason.
+        const std::string why = found ? "a file, not a folder" : found.missing() ? "no such folder" : found.problem;
+        logUnusableFile(Log::Level::Warning, "Brake sounds to draw from: ", path, why);
         return;
     }
     for (const char* kind : {".wav", ".mp3", ".ogg"}) {

@@ -30,8 +30,8 @@ constexpr std::pair<const char*, TexturePtr BusLamps::*> kLitPictures[] = {
 void ConfiguraPointLight(const ModSection& secao, Object& parentesco, Light& luz) {
     if (!secao.exists()) return luz.object().setActive(false);
     parentesco.setLocalPosition(secao.LePosicaoVector3());
-    luz.range = secao.number("range", 5);
-    luz.intensity = secao.number("intensity", 1);
+    luz.range = secao.number("range", 5, span::kLightRange);
+    luz.intensity = secao.number("intensity", 1, span::kLightIntensity);
     luz.shadows = Light::Shadows::None;
 }
 
@@ -39,7 +39,7 @@ void ConfiguraPointLight(const ModSection& secao, Object& parentesco, Light& luz
 
 void CarregaModBusV1::loadLights(const ModIni& file) {
     const SetupModsQenBus& setup = *scriptSetupMods;
-    bus_->intervaloDasSetas = file["lights_settings"].number("blinking_speed", 0.8f);
+    bus_->intervaloDasSetas = file["lights_settings"].number("blinking_speed", 0.8f, span::kBlink);
     setup.posProjectorFarolAlto->setLocalPosition(file["high_beam_projector"].LePosicaoVector3());
     setup.posProjectorFarolBaixo->setLocalPosition(file["low_beam_projector"].LePosicaoVector3());
     for (const auto& [prefix, holders] : kLampLists) CriaLuzesDeTexturaPlana(file, prefix, setup.*holders);
@@ -53,7 +53,8 @@ void CarregaModBusV1::CriaLuzesDeTexturaPlana(const ModIni& file, std::string_vi
                                               const SetupModsQenBus::PerBody<Object>& holders) const {
     for (const ModSection& section : file.numbered(nome)) {
         const Ref<Object> quad = instantiate(Resources::load<Template>("acessoriosRT/QuadLuzes"));
-        if (const int part = section.integer("articulated_part", 1); bodyPart(part)) quad->setParent(holders[part - 1]);
+        if (const int part = section.integer("articulated_part", 1, span::kBodyPart); bodyPart(part))
+            quad->setParent(holders[part - 1]);
         quad->setLocalPosition(section.LePosicaoVector3());
         quad->setLocalEuler(section.LeRotacaoVector3());
         quad->setLocalScale(section.LeScaleVector3());

@@ -90,7 +90,7 @@ void CarregaModBusV1::addPaths(QENCadaPortaBus& door, const ModIni& file, const 
         Object& group = door.object().addChild(fromModel ? fmt::format("paths_{}", row.letter) : row.name);
         group.setPosition({});
         if (fromModel) {
-            ConfiguraPathsBusViaModel(row.letter, group, door, section.integer("maxPathsToCheck", 100));
+            ConfiguraPathsBusViaModel(row.letter, group, door, section.integer("maxPathsToCheck", 100, span::kCount));
         } else {
             ConfiguraPathBus(file, row.sectionPrefix, group, door);
         }

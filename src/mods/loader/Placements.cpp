@@ -43,8 +43,8 @@ void CarregaModBusV1::addAeroSurfaces(const ModIni& main) {
         for (const ModSection& section : main.numbered(fmt::format("aeroSurface{}_", part))) {
             auto& surface = body->addChild(section.name(), section.LePosicaoVector3()).add<QenAeroSurface>();
             surface.rb = body->get<RigidBody>();
-            surface.dragCoefficient = section.number("drag", 0.1f);
-            surface.downforceCoefficient = section.number("downforce", 0.4f);
+            surface.dragCoefficient = section.number("drag", 0.1f, span::kAirForce);
+            surface.downforceCoefficient = section.number("downforce", 0.4f, span::kLift);
         }
     }
 }
@@ -56,8 +56,8 @@ void CarregaModBusV1::placeBodies(const ModIni& main) {
         if (!body) continue;
         // A rear section without one of its own takes it once its wheels are where the mod wants them.
         if (const ModSection centre = main[centreOfMassSection(part)]; part == 1 || centre.exists())
-            place(*setup.CoM[part - 1], centre);
-        body->get<RigidBody>()->setMass(main["data"].number(fmt::format("mass{}", part), 14500));
+            setup.CoM[part - 1]->setLocalPosition(centre.LePosicaoVector3(span::kCentreOfMass));
+        body->get<RigidBody>()->setMass(main["data"].number(fmt::format("mass{}", part), 14500, span::kBodyMass));
         const ModSection collision = main[fmt::format("collision{}", part)];
         const auto box = body->get<BoxCollider>();
         box->setCenter(collision.LePosicaoVector3());

@@ -5,14 +5,18 @@
 #include "core/QENIni.h"
 #include "core/UnusableFile.h"
 #include "core/VantorPaths.h"
+#include "menus/translation/SceneTranslation.h"
+#include "mods/ModNumbers.h"
 #include "mods/obj/VeiculoSimples.h"
 #include "platform/files/Files.h"
 #include "platform/files/Log.h"
+#include "platform/files/Text.h"
 #include "platform/formats/ObjLoader.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/vehicle/WheelCollider.h"
 
 namespace vantor {
@@ -30,13 +34,48 @@ constexpr const char* kInteriorKeys[] = {
     "modelBusOn",           "modelCockpitLeftBlinkers", "modelCockpitRightBlinkers", "modelCockpitLowBeam",
     "modelCockpitHighBeam", "modelCockpitHandbrake",    "modelCockpitStopRequested", "modelInteriorStopRequested"};
 
+} // namespace
+
+/// One of the OBJ bus's files, whose numbers are read within what a bus can have.
+class ObjBusSettings {
+public:
+    ObjBusSettings() = default;
+    explicit ObjBusSettings(const std::string& path) : path_(path) {
+        if (const auto file = findModFile(path, "Settings file left out: ")) {
+            path_ = *file;
+            ini_ = QENIni(*file);
+            numbers_ = NumberSource(*file);
+        }
+    }
+
+    std::string text(std::string_view key) const { return ini_.Get(key); }
+    const std::string& path() const { return path_; }
+
+    float number(std::string_view key, float fallback, Span span) const {
+        std::optional<std::string> value;
+        if (ini_.Has(key)) value = ini_.Get(key);
+        // A lone comma is a decimal point in these files.
+        if (value && !contains(*value, ".") && std::ranges::count(*value, ',') == 1)
+            std::ranges::replace(*value, ',', '.');
+        return numbers_.number("", key, value, fallback, span);
+    }
+
+    Vec3 triple(const std::string& key, float fallback, Span span) const {
+        return {number(key + "X", fallback, span), number(key + "Y", fallback, span),
+                number(key + "Z", fallback, span)};
+    }
+
+private:
+    std::string path_;
+    QENIni ini_;
+    NumberSource numbers_{""};
+};
+
+namespace {
+
 QENIni readIni(const std::string& path) {
     const auto file = findModFile(path, "Settings file left out: ");
     return file ? QENIni(*file) : QENIni();
-}
-
-Vec3 readVector(const QENIni& file, const std::string& key, float fallback) {
-    return {file.Get(key + "X", fallback), file.Get(key + "Y", fallback), file.Get(key + "Z", fallback)};
 }
 
 /// Puts the files that a mod names onto a fresh rig.
@@ -45,13 +84,20 @@ public:
     ObjBusAssembly(const std::string& descriptorPath, std::string folder, Object& bus)
         : folder_(std::move(folder)), bus_(bus) {
         const QENIni descriptor = readIni(descriptorPath);
-        parts_ = readIni(folder_ + descriptor.Get("busModels", "_models.ini"));
-        physics_ = readIni(folder_ + descriptor.Get("busPhysics", "_physics.ini"));
+        parts_ = ObjBusSettings(folder_ + descriptor.Get("busModels", "_models.ini"));
+        physics_ = ObjBusSettings(folder_ + descriptor.Get("busPhysics", "_physics.ini"));
     }
 
     void run() {
         applyPhysics();
-        for (const char* key : {"modelBase", "modelBase2", "modelBase3", "modelBase4", "modelBase5"}) addPart(key);
+        bool seen = false;
+        for (const char* key : {"modelBase", "modelBase2", "modelBase3", "modelBase4", "modelBase5"}) {
+            const auto part = addPart(key);
+            seen = seen || (part && !part->getAllInChildren<Renderer>().empty());
+        }
+        if (!seen)
+            throw std::runtime_error(
+                fmt::format("{}: it names no body to draw: no modelBase to modelBase5 gives an object", parts_.path()));
         for (int slot = 0; slot < VeiculoSimples::kWheels; ++slot) addWheel(slot);
         addWindowsAndDoors();
         addLamps();
@@ -60,7 +106,7 @@ public:
 
 private:
     Ref<Object> addPart(const std::string& key) {
-        const std::string name = parts_.Get(key);
+        const std::string name = parts_.text(key);
         if (name.empty()) return {};
         const std::string path = folder_ + name;
         if (!findModFile(path, "Model left out: ")) return {};
@@ -70,7 +116,7 @@ private:
             Object& part = loadObj(base, path.substr(folder.size()), [](auto lead, auto& file, auto reason) {
                 logUnusableFile(Log::Level::Warning, lead, file, reason);
             });
-            CarregaBusao::AjeitaPosicao(part, bus_, readVector(parts_, "modelRot", 0), bus_);
+            CarregaBusao::AjeitaPosicao(part, bus_, parts_.triple("modelRot", 0, span::kAngle), bus_);
             return part;
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
@@ -78,28 +124,29 @@ private:
     }
 
     void addGlass(const std::string& key, const std::string& alphaKey) {
-        if (const auto part = addPart(key)) CarregaBusao::AplicaTransparenciaNoObj(*part, parts_.Get(alphaKey, 1.0f));
+        if (const auto part = addPart(key))
+            CarregaBusao::AplicaTransparenciaNoObj(*part, parts_.number(alphaKey, 1, span::kShare));
     }
 
     void applyPhysics() {
         RigidBody& body = *bus_.get<RigidBody>();
-        body.setMass(physics_.Get("rigidbody_mass", 3500.0f));
-        body.setDrag(physics_.Get("rigidbody_drag", 0.0f));
-        body.setAngularDrag(physics_.Get("rigidbody_angularDrag", 0.0f));
+        body.setMass(physics_.number("rigidbody_mass", 3500, span::kBodyMass));
+        body.setDrag(physics_.number("rigidbody_drag", 0, span::kDrag));
+        body.setAngularDrag(physics_.number("rigidbody_angularDrag", 0, span::kDrag));
         VeiculoSimples& vehicle = *bus_.get<VeiculoSimples>();
-        vehicle.torque = float(physics_.Get("qencontrol_torque", 2500));
-        vehicle.estabilidadeForca = float(physics_.Get("qencontrol_stable_force", 1500));
-        vehicle.estabilidadeXvel = float(physics_.Get("qencontrol_stable_xvel", 1000));
+        vehicle.torque = float(physics_.number("qencontrol_torque", 2500, span::kTorque));
+        vehicle.estabilidadeForca = float(physics_.number("qencontrol_stable_force", 1500, span::kForce));
+        vehicle.estabilidadeXvel = float(physics_.number("qencontrol_stable_xvel", 1000, span::kForce));
         BoxCollider& box = *bus_.get<BoxCollider>();
-        box.setCenter(readVector(physics_, "boxCollider_centerPos", 0));
-        box.setSize(readVector(physics_, "boxCollider_size", 1));
+        box.setCenter(physics_.triple("boxCollider_centerPos", 0, span::kPosition));
+        box.setSize(physics_.triple("boxCollider_size", 1, span::kBoxSize));
     }
 
     void addWheel(int slot) {
         const std::string key = kWheelKeys[slot];
         const auto model = addPart(key);
         if (!model) return;
-        const Vec3 centre = readVector(parts_, key + "_centerPos", 0);
+        const Vec3 centre = parts_.triple(key + "_centerPos", 0, span::kPosition);
         Object& pivot = bus_.addChild(key + " pivot", centre);
         model->setParent(pivot);
         VeiculoSimples& vehicle = *bus_.get<VeiculoSimples>();
@@ -149,8 +196,8 @@ private:
 
     std::string folder_;
     Object& bus_;
-    QENIni parts_;
-    QENIni physics_;
+    ObjBusSettings parts_;
+    ObjBusSettings physics_;
 };
 
 } // namespace
@@ -166,6 +213,11 @@ Routine CarregaBusao::CarregaBusaoAgora(std::string pathDoBusMod, std::string pa
         } catch (const std::runtime_error& error) {
             Log::error("Cannot load the bus: {}", error.what());
             bus->destroyNow();
+            std::string reason = error.what();
+            if (reason.starts_with(VantorPaths::pastaMods + "/")) reason.erase(0, VantorPaths::pastaMods.size() + 1);
+            MessageBox::show(fmt::format(
+                "{}\n\n{}{}", inLanguage("Não foi possível carregar o mod:", "The mod could not be loaded:"), reason,
+                inLanguage("\n\nO ônibus continua o mesmo.", "\n\nThe bus stays as it was.")));
         }
     });
     if (bus) handOverTo(*bus);
@@ -195,26 +247,30 @@ void CarregaBusao::AjeitaPosicao(Object& modeloNovo, const Object& posicaoDeEntr
     modeloNovo.setParent(objetoPai);
 }
 
-void CarregaBusao::AjustaWheelCollider(const QENIni& arquivoIniDaFisica, WheelCollider& rodaPraAjustar, int eixo) {
-    const auto read = [&](std::string_view key, float fallback) {
-        return arquivoIniDaFisica.Get(fmt::format("axle{}_{}", eixo, key), fallback);
+void CarregaBusao::AjustaWheelCollider(const ObjBusSettings& arquivoIniDaFisica, WheelCollider& rodaPraAjustar,
+                                       int eixo) {
+    const auto read = [&](std::string_view key, float fallback, Span span) {
+        return arquivoIniDaFisica.number(fmt::format("axle{}_{}", eixo, key), fallback, span);
     };
+    using namespace span;
     WheelCollider& wheel = rodaPraAjustar;
-    wheel.mass = read("mass", 50);
-    wheel.radius = read("wheelRadius", 0.52f);
-    wheel.wheelDampingRate = read("wheelDampingRate", 0.25f);
-    wheel.suspensionDistance = read("suspensionDistance", 0.3f);
-    wheel.forceAppPointDistance = read("forceAppPointDistance", 0);
-    wheel.springRate = read("spring", 35000);
-    wheel.damperRate = read("damper", 4500);
-    wheel.targetPosition = read("targetPosition", 0.5f);
-    wheel.tyre.forward = {read("fwdFriction_extremumSlip", 0.4f), read("fwdFriction_extremumValue", 1),
-                          read("fwdFriction_asymptoteSlip", 0.8f), read("fwdFriction_asymptoteValue", 0.8f),
-                          read("fwdFriction_stiffness", 1)};
+    wheel.mass = read("mass", 50, kWheelMass);
+    wheel.radius = read("wheelRadius", 0.52f, kWheelRadius);
+    wheel.wheelDampingRate = read("wheelDampingRate", 0.25f, kFriction);
+    wheel.suspensionDistance = read("suspensionDistance", 0.3f, kTravel);
+    wheel.forceAppPointDistance = read("forceAppPointDistance", 0, {-5, 5, "m"});
+    wheel.springRate = read("spring", 35000, kSpring);
+    wheel.damperRate = read("damper", 4500, kDamper);
+    wheel.targetPosition = read("targetPosition", 0.5f, kShare);
+    wheel.tyre.forward = {
+        read("fwdFriction_extremumSlip", 0.4f, kTyreCurve), read("fwdFriction_extremumValue", 1, kTyreCurve),
+        read("fwdFriction_asymptoteSlip", 0.8f, kTyreCurve), read("fwdFriction_asymptoteValue", 0.8f, kTyreCurve),
+        read("fwdFriction_stiffness", 1, kTyreCurve)};
     // The asymptote's slip has no key of its own, and mods are tuned to that.
-    wheel.tyre.sideways = {read("sideFriction_extremumSlip", 0.2f), read("sideFriction_extremumValue", 1),
-                           read("sideFriction_extremumValue", 0.5f), read("sideFriction_asymptoteValue", 0.75f),
-                           read("sideFriction_stiffness", 1)};
+    wheel.tyre.sideways = {
+        read("sideFriction_extremumSlip", 0.2f, kTyreCurve), read("sideFriction_extremumValue", 1, kTyreCurve),
+        read("sideFriction_extremumValue", 0.5f, kTyreCurve), read("sideFriction_asymptoteValue", 0.75f, kTyreCurve),
+        read("sideFriction_stiffness", 1, kTyreCurve)};
 }
 
 void CarregaBusao::AplicaTransparenciaNoObj(Object& objetoTransparente, float nivelDaTransparencia) {

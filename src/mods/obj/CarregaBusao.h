@@ -4,7 +4,7 @@
 
 namespace vantor {
 
-class QENIni;
+class ObjBusSettings;
 class WheelCollider;
 
 /// Loads an OBJ bus, the older kind of mod: a numbered folder of OBJ models and three small INI files.
@@ -16,7 +16,7 @@ public:
 
     static void AjeitaPosicao(Object& modeloNovo, const Object& posicaoDeEntrada, Vec3 rotacao, Object& objetoPai);
     /// `eixo` is 1 for the front axle and 2 for the rear one.
-    static void AjustaWheelCollider(const QENIni& arquivoIniDaFisica, WheelCollider& rodaPraAjustar, int eixo);
+    static void AjustaWheelCollider(const ObjBusSettings& arquivoIniDaFisica, WheelCollider& rodaPraAjustar, int eixo);
     static void AplicaTransparenciaNoObj(Object& objetoTransparente, float nivelDaTransparencia);
     static void AplicaTransparenciaNaTextura(Object& objetoAlvo, float nivelDaTransparencia);
 

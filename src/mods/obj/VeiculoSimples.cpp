@@ -68,7 +68,11 @@ void VeiculoSimples::readAxes() {
 }
 
 void VeiculoSimples::readMouse() {
-    if (Ui::ownsMouse()) return; // On the interface it steers nothing.
+    // On the interface it steers nothing, and lets the throttle go rather than drive on with nobody driving.
+    if (Ui::ownsMouse()) {
+        sentidoAvanca = 0;
+        return;
+    }
     // Gentle near the middle of the screen, and extra throttle at its very edge.
     const Vec2 half = glm::max(floor(Graphics::screenSize() / 2.0f), 1.0f);
     const Vec2 share = (Input::mousePosition() - half) / half;

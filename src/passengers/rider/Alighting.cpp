@@ -59,6 +59,7 @@ void Passageiros::TrocaDeLadoPraDescer() {
 void Passageiros::ProcessaSaida() {
     constexpr float kElbowRoom = 1.2f;
     Ref<Object>& point = pathDeSaidaMaisProximoCandidato;
+    if (!hasDoorOnStopSide()) return;
     if (!std::exchange(jaAchouPathCandidato, true)) point = findExitPoint();
     if (!point) {
         if (scriptDoMeuBusaoQueTou->temPortaAberta && busIsSlowEnough()) AcabouDeSair();
@@ -71,7 +72,7 @@ void Passageiros::ProcessaSaida() {
 Ref<Object> Passageiros::findExitPoint() const {
     constexpr float kStep = 0.2f;
     constexpr float kFarthest = 50;
-    const bool left = vaiDescerNaEsquerda && esseBusuTemPortaEsquerda;
+    const bool left = vaiDescerNaEsquerda;
     for (float radius = kStep; radius <= kFarthest; radius += kStep) {
         Ref<Object> point;
         for (const Ref<Collider>& found : Physics::overlapSphere(object().position(), radius)) {

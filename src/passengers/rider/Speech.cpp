@@ -25,7 +25,7 @@ TipoDeFala wordedAs(TipoDeFala kind) {
 void Passageiros::complainOfMissedStop(const QENBusStop& stop) {
     const auto& bus = scriptDoMeuBusaoQueTou;
     if (!bus || !vaiDescer || jaDesceu || jaReclamouQueNaoDesceu || bus->temPortaAberta || stop.ehFinal) return;
-    if (vaiDescerNaEsquerda && !esseBusuTemPortaEsquerda) return;
+    if (!hasDoorOnStopSide()) return;
     jaReclamouQueNaoDesceu = true;
     ++bus->reclamacaoNaoParouDesembarque;
     TentaFalar(TipoDeFala::PassouDoPonto);

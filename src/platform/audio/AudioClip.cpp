@@ -92,6 +92,86 @@ std::optional<std::uintmax_t> declaredBytes(const std::string& path) {
     return std::uintmax_t(size) + head.size();
 }
 
+/// Up to `count` bytes from the start of a file.
+std::string headOf(const std::string& path, std::size_t count) {
+    std::string bytes(count, '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.read(bytes.data(), std::streamsize(count));
+    bytes.resize(std::size_t(std::max<std::streamsize>(file.gcount(), 0)));
+    return bytes;
+}
+
+/// What a WAV or AIFF header says of its samples, read from the file itself: the decoder rounds odd sample sizes up
+/// and takes the frames that an AIFF file holds, whatever its header claims.
+struct HeaderFacts {
+    std::optional<int> wavPcmBits;
+    std::optional<std::uint32_t> aiffFrames;
+};
+
+HeaderFacts headerFacts(const std::string& path) {
+    constexpr std::size_t kLook = 64 << 10;
+    const std::string head = headOf(path, kLook);
+    const auto number = [&](std::size_t at, int bytes, bool bigEndian) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value |= std::uint32_t(std::uint8_t(head[at + i])) << (8 * (bigEndian ? bytes - 1 - i : i));
+        return value;
+    };
+    HeaderFacts facts;
+    const bool wav = head.starts_with("RIFF") && head.substr(8, 4) == "WAVE";
+    const bool aiff = head.starts_with("FORM") && (head.substr(8, 4) == "AIFF" || head.substr(8, 4) == "AIFC");
+    if (!wav && !aiff) return facts;
+    constexpr std::uint16_t kPcm = 1;
+    for (std::size_t at = 12; at + 8 <= head.size();) {
+        const std::string_view id = std::string_view(head).substr(at, 4);
+        const std::uint32_t size = number(at + 4, 4, aiff);
+        const std::size_t body = at + 8;
+        if (wav && id == "fmt " && body + 16 <= head.size() && number(body, 2, false) == kPcm)
+            facts.wavPcmBits = int(number(body + 14, 2, false));
+        if (aiff && id == "COMM" && body + 6 <= head.size()) facts.aiffFrames = number(body + 2, 4, true);
+        at = body + std::size_t(size) + (size & 1);
+    }
+    return facts;
+}
+
+/// The end of an ID3 tag at the start of a file, which holds no sound.
+std::optional<std::uintmax_t> id3TagEnd(const std::string& path) {
+    constexpr std::size_t kHeader = 10;
+    constexpr std::uint8_t kHasFooter = 0x10;
+    const std::string head = headOf(path, kHeader);
+    if (head.size() < kHeader || !head.starts_with("ID3")) return {};
+    std::uintmax_t size = 0;
+    for (std::size_t at = 6; at < kHeader; ++at) size = size << 7 | (std::uint8_t(head[at]) & 0x7f);
+    return size + kHeader + (std::uint8_t(head[5]) & kHasFooter ? kHeader : 0);
+}
+
+/// The size that an MP3 file's Xing or Info frame gives the stream, counted from the end of an ID3 tag before it.
+std::optional<std::uintmax_t> declaredMp3Bytes(const std::string& path) {
+    constexpr std::size_t kLook = 4096;
+    constexpr std::uint32_t kHasFrames = 1;
+    constexpr std::uint32_t kHasBytes = 2;
+    const std::uintmax_t start = id3TagEnd(path).value_or(0);
+    std::ifstream file(path, std::ios::binary);
+    std::string head(kLook, '\0');
+    if (!file.seekg(std::streamoff(start)) || !file.read(head.data(), kLook)) head.resize(std::size_t(file.gcount()));
+    std::size_t tag = head.find("Xing");
+    if (tag == head.npos) tag = head.find("Info");
+    if (tag == head.npos || tag + 16 > head.size()) return {};
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | std::uint8_t(head[at + i]);
+        return value;
+    };
+    const std::uint32_t flags = number(tag + 4);
+    if (!(flags & kHasBytes)) return {};
+    const std::uint32_t size = number(tag + 8 + (flags & kHasFrames ? 4 : 0));
+    if (size == 0) return {};
+    return start + size;
+}
+
+/// An MP3 decoder leaves out the encoder's delay and padding, a frame or two that its header still counts.
+constexpr sf_count_t kMp3Slack = 2 * 1152;
+
 struct Decoded {
     std::vector<std::int16_t> samples;
     int sampleRate = 1;
@@ -107,8 +187,17 @@ Decoded decode(const std::string& path) {
     if (bytes == 0 && !error) return {.problem = "empty"};
     SF_INFO info{};
     const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(path.c_str(), SFM_READ, &info), sf_close);
-    if (!file) return {.problem = fmt::format("the decoder refuses it: {}", sf_strerror(nullptr))};
+    if (!file) {
+        if (const auto tagEnd = id3TagEnd(path); tagEnd && *tagEnd >= bytes)
+            return {.problem = "it holds no sound: nothing but an ID3 tag"};
+        return {.problem = fmt::format("the decoder refuses it: {}", sf_strerror(nullptr))};
+    }
     if (std::string refusal = refusalOf(info); !refusal.empty()) return {.problem = std::move(refusal)};
+    const HeaderFacts facts = headerFacts(path);
+    if (const int bits = facts.wavPcmBits.value_or(16); bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return {.problem = fmt::format("{} bits a sample, where the game takes 8, 16, 24 or 32", bits)};
+    const bool mp3 = (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG;
+    const sf_count_t promised = std::max<sf_count_t>(info.frames, facts.aiffFrames.value_or(0));
 
     Decoded decoded{readAsMono(file.get(), info), info.samplerate};
     const auto seconds = [&](auto frames) { return double(frames) / info.samplerate; };
@@ -118,12 +207,13 @@ Decoded decode(const std::string& path) {
         decoded = {.problem = tooLong()};
     } else if (!hasLength(info)) {
         decoded.problem = fmt::format("cut short: it plays the {:.2f} s that decode", seconds(decoded.samples.size()));
-    } else if (const auto declared = declaredBytes(path); declared && *declared > bytes) {
+    } else if (const auto declared = mp3 ? declaredMp3Bytes(path) : declaredBytes(path);
+               declared && *declared > bytes) {
         decoded.problem = fmt::format("cut short at byte {} of {}: it plays the {:.2f} s that decode", bytes, *declared,
                                       seconds(decoded.samples.size()));
-    } else if (sf_count_t(decoded.samples.size()) < info.frames) {
+    } else if (sf_count_t(decoded.samples.size()) + (mp3 ? kMp3Slack : 0) < promised) {
         decoded.problem = fmt::format("cut short: it plays {:.2f} s of the {:.2f} s that its header gives",
-                                      seconds(decoded.samples.size()), seconds(info.frames));
+                                      seconds(decoded.samples.size()), seconds(promised));
     }
     return decoded;
 }

@@ -18,6 +18,7 @@ constexpr std::size_t kMaxVoices = 160;
 /// OpenAL ramps a gain only across one of its blocks; this rounds off a jump further.
 constexpr float kGainSeconds = 0.02f;
 constexpr float kFadeOutSeconds = 0.12f;
+constexpr std::size_t kFirstPassFrames = 32;
 
 /// OpenAL's low-pass is a two-pole shelf, set by its gain at 5 kHz. Giving it the gain that a Butterworth filter
 /// has there puts its poles at the wanted cut-off.
@@ -56,6 +57,13 @@ struct Mixer::State {
     std::optional<Limiter> limiter;
     std::map<std::uint64_t, Voice> voices;
     std::map<std::weak_ptr<AudioClip>, ALuint, std::owner_less<>> buffers;
+    /// Until the first call to play: what it starts was sounding before anyone listened, and comes in as it is.
+    bool opening = true;
+    /// In memory, what a recording leaves out at its start: a short first pass, and what the limiter gives out before
+    /// it has been given anything.
+    std::size_t leadFrames = 0;
+    /// Voices that have only just begun, which start once that first pass is mixed.
+    std::vector<ALuint> afterFirstPass;
 
     ~State();
     ALuint bufferOf(const AudioClipPtr& clip);
@@ -90,16 +98,27 @@ ALuint Mixer::State::bufferOf(const AudioClipPtr& clip) {
 
 void Mixer::State::start(const Voicing& voicing) {
     if (voices.size() >= kMaxVoices) return;
-    // A sound that starts at its beginning keeps its attack; any other fades in.
-    const bool keepsAttack = voicing.position == 0 && !voicing.loop;
+    // A sound that starts at its beginning keeps its attack; any other fades in, unless it was already sounding.
+    const bool keepsAttack = (voicing.position == 0 && !voicing.loop) || opening;
     Voice& voice = voices[voicing.id] = {.clip = voicing.clip, .gain = keepsAttack ? voicing.gain : 0};
     alGenSources(1, &voice.source);
     alSourcei(voice.source, AL_BUFFER, ALint(bufferOf(voicing.clip)));
     alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcef(voice.source, AL_SEC_OFFSET, float(voicing.position));
+    // OpenAL ramps a voice that starts part-way through its clip up across the first pass that mixes it. What was
+    // already sounding when a recording starts begins that pass early, in the part that the recording leaves out; what
+    // has only just begun waits for the pass to end.
+    double position = voicing.position;
+    const double early = double(kFirstPassFrames) / Audio::kSampleRate;
+    const bool waits = opening && leadFrames > 0 && position < early;
+    if (opening && leadFrames > 0 && !waits) position -= early;
+    alSourcef(voice.source, AL_SEC_OFFSET, float(position));
     alSourcef(voice.source, AL_GAIN, voice.gain);
     shape(voice, voicing);
-    alSourcePlay(voice.source);
+    if (waits) {
+        afterFirstPass.push_back(voice.source);
+    } else {
+        alSourcePlay(voice.source);
+    }
 }
 
 void Mixer::State::shape(const Voice& voice, const Voicing& voicing) const {
@@ -149,6 +168,7 @@ std::unique_ptr<Mixer> Mixer::inMemory() {
     auto state = std::make_unique<State>();
     state->device = alcLoopbackOpenDeviceSOFT(nullptr);
     state->limiter.emplace(Audio::kSampleRate);
+    state->leadFrames = kFirstPassFrames + state->limiter->lagFrames();
     return open(std::move(state), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                    ALC_FREQUENCY, Audio::kSampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
 }
@@ -181,6 +201,7 @@ void Mixer::play(std::span<const Voicing> voicings, float dt) {
     }
     state_->retireVoices(dt);
     state_->retireBuffers();
+    state_->opening = false;
 }
 
 void Mixer::letRingOut(std::uint64_t id) {
@@ -193,10 +214,19 @@ void Mixer::setMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
 void Mixer::setReverb(ReverbPreset preset, float strength) { state_->reverb->set(preset, strength); }
 
 void Mixer::render(int frames, std::vector<float>& stereo) {
+    const std::size_t lead = std::exchange(state_->leadFrames, 0);
     const std::size_t start = stereo.size();
-    stereo.resize(start + std::size_t(frames) * 2);
-    alcRenderSamplesSOFT(state_->device, stereo.data() + start, frames);
+    stereo.resize(start + (std::size_t(frames) + lead) * 2);
+    const std::size_t firstPass = lead > 0 ? kFirstPassFrames : 0;
+    if (firstPass > 0) {
+        alcRenderSamplesSOFT(state_->device, stereo.data() + start, ALCsizei(firstPass));
+        for (const ALuint source : std::exchange(state_->afterFirstPass, {})) alSourcePlay(source);
+    }
+    alcRenderSamplesSOFT(state_->device, stereo.data() + start + 2 * firstPass,
+                         ALCsizei(std::size_t(frames) + lead - firstPass));
     state_->limiter->process(std::span(stereo).subspan(start));
+    const auto first = stereo.begin() + std::ptrdiff_t(start);
+    stereo.erase(first, first + std::ptrdiff_t(2 * lead));
 }
 
 } // namespace vantor

@@ -81,8 +81,11 @@ Lookup followEntry(const std::string& base, std::string_view name) {
         path += "/" + alike.front();
     }
     if (staysInside(base, path)) return {path, {}};
+    // Named as the mod names it, then where it leads.
     std::error_code error;
-    return {fs::weakly_canonical(path, error), "a link leading outside " + base};
+    const std::string target = fs::weakly_canonical(path, error);
+    if (error == std::errc::too_many_symbolic_link_levels) return {path, "a loop of links"};
+    return {path, "a link to " + target + ", outside " + base};
 }
 
 std::optional<std::string> resolveEntry(const std::string& base, std::string_view name) {

@@ -25,6 +25,7 @@ public:
     int unreadableLines() const;
 
     bool hasSection(std::string_view section) const;
+    bool hasAnySection() const { return !values_.names().empty(); }
     bool hasKey(std::string_view section, std::string_view key) const;
 
     // A missing key, or a text that is not of the type, gives the fallback.

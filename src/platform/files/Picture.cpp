@@ -3,6 +3,7 @@
 #include "platform/files/Files.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fmt/core.h>
 #include <stb_image.h>
@@ -20,6 +21,29 @@ void appendTo(void* text, void* data, int size) {
     static_cast<std::string*>(text)->append(static_cast<char*>(data), size);
 }
 
+std::uint32_t bigEndian32(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(0, 4)) value = value << 8 | std::uint8_t(byte);
+    return value;
+}
+
+/// The size that a PNG file's header gives, before the decoder is asked: it refuses some absurd sizes with words
+/// that do not say so.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> pngHeaderSize(std::string_view bytes) {
+    constexpr std::size_t kHeaderName = 12;
+    constexpr std::size_t kWidth = 16;
+    constexpr std::size_t kHeight = 20;
+    if (bytes.size() < kHeight + 4 || bytes.substr(kHeaderName, 4) != "IHDR") return {};
+    return std::pair(bigEndian32(bytes.substr(kWidth)), bigEndian32(bytes.substr(kHeight)));
+}
+
+/// Never empty: the decoder gives no reason for some files that end early.
+std::string decoderSays() {
+    const char* reason = stbi_failure_reason();
+    if (!reason || !*reason) return "the decoder cannot read it: it may be cut short";
+    return fmt::format("the decoder says \"{}\"", reason);
+}
+
 } // namespace
 
 std::optional<Picture::Size> Picture::measure(std::string_view bytes, std::string* problem) {
@@ -30,11 +54,19 @@ std::optional<Picture::Size> Picture::measure(std::string_view bytes, std::strin
     if (bytes.empty()) return refuse("empty");
     if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8")) return refuse("not a PNG or JPEG picture");
     if (bytes.size() > Files::kMaxFileBytes) return refuse("larger than a picture file may be");
+    const auto sizeProblem = [](auto width, auto height) -> std::string {
+        if (width < 1 || height < 1) return fmt::format("{} x {} pixels, fewer than 1 a side", width, height);
+        if (width > kMaxSide || height > kMaxSide)
+            return fmt::format("{} x {} pixels, more than {} a side", width, height, kMaxSide);
+        return {};
+    };
+    if (const auto header = pngHeaderSize(bytes)) {
+        if (std::string why = sizeProblem(header->first, header->second); !why.empty()) return refuse(why);
+    }
     Size size;
     if (!stbi_info_from_memory(asBytes(bytes), int(bytes.size()), &size.width, &size.height, nullptr))
-        return refuse(fmt::format("the decoder says \"{}\"", stbi_failure_reason()));
-    if (size.width < 1 || size.height < 1 || size.width > kMaxSide || size.height > kMaxSide)
-        return refuse(fmt::format("{} x {} pixels, more than {} a side", size.width, size.height, kMaxSide));
+        return refuse(decoderSays());
+    if (std::string why = sizeProblem(size.width, size.height); !why.empty()) return refuse(why);
     return size;
 }
 
@@ -45,7 +77,7 @@ std::optional<Picture> Picture::decode(std::string_view bytes, std::string* prob
     int channels = 0;
     stbi_uc* rows = stbi_load_from_memory(asBytes(bytes), int(bytes.size()), &width, &height, &channels, kChannels);
     if (!rows) {
-        if (problem) *problem = fmt::format("the decoder says \"{}\"", stbi_failure_reason());
+        if (problem) *problem = decoderSays();
         return {};
     }
 

@@ -9,11 +9,11 @@ constexpr float kRowHeight = 42;
 constexpr float kListPadding = 6;
 constexpr float kMostRows = 8.5f; ///< Half a row tells that there is more.
 
-/// Under the field if the list fits there, otherwise on the roomier side.
-Place placeList(const Rect& field, const Rect& screen, std::size_t rows) {
+/// Under the field if the list fits there, otherwise on the roomier side, within `room`.
+Place placeList(const Rect& field, const Rect& room, std::size_t rows) {
     const float wanted = std::min(float(rows), kMostRows) * kRowHeight + 2 * kListPadding;
-    const float below = field.min.y - 2 * Theme::kGap;
-    const float above = screen.max.y - field.max.y - 2 * Theme::kGap;
+    const float below = field.min.y - room.min.y - 2 * Theme::kGap;
+    const float above = room.max.y - field.max.y - 2 * Theme::kGap;
     const bool opensDown = wanted <= below || below >= above;
     const float height = std::min(wanted, opensDown ? below : above);
     const float bottom = opensDown ? field.min.y - kListPadding - height : field.max.y + kListPadding;
@@ -43,11 +43,16 @@ void Dropdown::setIndex(int index) {
 }
 
 void Dropdown::refreshCaption() {
-    if (caption) caption->text = options_.empty() ? std::string() : options_[index_];
+    if (!caption) return;
+    if (options_.empty()) {
+        caption->text.clear();
+    } else {
+        caption->text = index_ < firstListed() ? placeholder : options_[index_];
+    }
 }
 
 void Dropdown::onPointerUp(const PointerEvent& event) {
-    if (event.overTarget && !options_.empty()) open();
+    if (event.overTarget && std::ssize(options_) > firstListed()) open();
 }
 
 void Dropdown::open() {
@@ -60,12 +65,17 @@ void Dropdown::open() {
     popup.add<Closable>().close = [this] { close(); };
 
     const auto canvas = popup.get<Canvas>();
-    const Rect pixels = object().get<UiRect>()->screenRect();
-    const Rect field{pixels.min / canvas->scale(), pixels.max / canvas->scale()};
-    Image& panel = Ui::addPanel(popup, "List", placeList(field, canvas->area(), options_.size()));
+    const auto inUnits = [&canvas](const Rect& pixels) {
+        return Rect{pixels.min / canvas->scale(), pixels.max / canvas->scale()};
+    };
+    const Rect field = inUnits(object().get<UiRect>()->screenRect());
+    // A list in a window stays in it, rather than hang out over what lies beside it.
+    const auto window = object().getInParents<Closable>();
+    const Rect room = window ? inUnits(window->object().get<UiRect>()->screenRect()) : canvas->area();
+    Image& panel = Ui::addPanel(popup, "List", placeList(field, room, options_.size() - std::size_t(firstListed())));
     panel.cornerRadius = Theme::kControlRadius;
     ScrollList& list = Ui::addScrollList(panel.object(), "Options", Place::fill(kListPadding), 0);
-    for (int i = 0; i < std::ssize(options_); ++i) {
+    for (int i = firstListed(); i < std::ssize(options_); ++i) {
         const auto choose = [this, i] {
             close();
             setIndex(i);
@@ -73,7 +83,7 @@ void Dropdown::open() {
         Button& row = Ui::addListRow(*list.content, options_[i], kRowHeight, choose);
         if (i == index_) row.label->color = Theme::kAccent;
     }
-    list.setOffset((float(index_) - kMostRows / 2) * kRowHeight);
+    list.setOffset((float(index_ - firstListed()) - kMostRows / 2) * kRowHeight);
 }
 
 void Dropdown::close() {

@@ -13,6 +13,8 @@ class Dropdown : public Control {
 public:
     Ref<Label> caption; ///< Code may overwrite its text without changing the index.
     std::function<void(int)> onChange;
+    /// When set, option 0 is no choice: the field shows this in its stead, and the open list leaves it out.
+    std::string placeholder;
 
     const std::vector<std::string>& options() const { return options_; }
     void addOptions(const std::vector<std::string>& options);
@@ -28,6 +30,7 @@ private:
     void refreshCaption();
     void open();
     void close();
+    int firstListed() const { return placeholder.empty() ? 0 : 1; }
 
     std::vector<std::string> options_;
     int index_ = 0;

@@ -59,15 +59,12 @@ UiSystem::UiSystem() {
 UiSystem::~UiSystem() { Graphics::setOverlaySource({}); }
 
 void UiSystem::beginFrame() {
-    const bool escape = Input::released(Key::Escape);
     if (const auto field = TextField::focused()) {
         lastTypingFrame = Time::frame();
         Faults::contain(typeid(TextField), "typing", [&] { field->readKeyboard(); });
-        // Escape only took the keyboard from the field.
-        if (escape) Input::claim(Key::Escape);
-    } else if (escape) {
-        closeTopmost();
     }
+    // Escape also takes the keyboard from a field, which keeps what was typed, and goes on as it would without one.
+    if (Input::released(Key::Escape)) closeTopmost();
     for (const Input::Pointer& pointer : Input::pointers()) {
         if (pointer.pressed)
             press(pointer);

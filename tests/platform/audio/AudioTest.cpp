@@ -85,6 +85,32 @@ TEST_F(AudioTest, NothingClicks) {
     EXPECT_LT(heard.largestStep(), 0.012f);
 }
 
+TEST_F(AudioTest, ARecordingStartsWithTheSoundAsItIsAndChunksJoinUp) {
+    constexpr float kAmplitude = 0.5f;
+    AudioSource& hum = playing(sineClip(220, 1, kAmplitude));
+    engine.advance(0.7f);
+    const Sound first = listen(0.5f);
+    const Sound second = listen(0.5f);
+    for (const auto& [name, chunk] : {std::pair{"first", first}, {"second", second}}) {
+        // Whole cycles of the hum.
+        const float steady = chunk.part(0.1f, 0.4f).rms();
+        EXPECT_GT(steady, 0.1f) << name;
+        EXPECT_NEAR(chunk.part(0, 5 / 220.0f).rms(), steady, 0.05f * steady) << name;
+        EXPECT_NEAR(chunk.part(0, 1 / 220.0f).rms(), steady, 0.1f * steady) << name;
+    }
+    Sound joined = first;
+    joined.samples.insert(joined.samples.end(), second.samples.begin(), second.samples.end());
+    const float oneStep = 2 * kPi * 220 / Audio::kSampleRate * kAmplitude;
+    EXPECT_LT(joined.largestStep(), 1.5f * oneStep) << "no gap where one chunk meets the next";
+    hum.stop();
+
+    // A sound that begins with the recording is heard whole too.
+    Object::create("Knock").add<AudioSource>().playOneShot(sineClip(1000, 0.1f, kAmplitude));
+    const Sound knock = listen(0.2f);
+    EXPECT_GT(knock.part(0, 0.05f).level(1000), 0.1f);
+    EXPECT_NEAR(knock.part(0, 0.05f).level(1000), knock.part(0.05f, 0.1f).level(1000), 0.01f);
+}
+
 TEST_F(AudioTest, LowPassCutsAtItsFrequency) {
     for (const float cutoff : {500.0f, 2000.0f}) {
         for (const auto& [ratio, least, most] : {std::tuple{0.2f, 0.95f, 1.05f}, {1, 0.6f, 0.8f}, {4, 0, 0.15f}}) {

@@ -1,5 +1,6 @@
 #include "platform/files/Files.h"
 #include "platform/files/Picture.h"
+#include "platform/files/Text.h"
 #include "support/EngineTest.h"
 
 #include <filesystem>
@@ -15,6 +16,8 @@ TEST(OutsideNames, ResolveOnlyToRegularFilesWithinTheBase) {
     const std::string model = folder.write("buses/Mod/Body.3ds", "x");
     const std::string secret = folder.write("buses2/secret", "x");
     std::filesystem::create_symlink(secret, base + "/link");
+    std::filesystem::create_symlink("/dev/zero", base + "/zero");
+    std::filesystem::create_symlink(base + "/loop", base + "/loop");
     mkfifo((base + "/pipe").c_str(), 0600);
 
     for (const char* name : {"Mod/Body.3ds", "mod\\BODY.3DS", "/Mod//./Body.3ds", "Other/../Mod/Body.3ds"})
@@ -25,7 +28,9 @@ TEST(OutsideNames, ResolveOnlyToRegularFilesWithinTheBase) {
         {"..\\buses2\\secret", folder.path() + "/buses2/secret", "outside " + base},
         {secret, base + secret, "missing"},
         {"Mod/none/Body.3ds", base + "/Mod/none/Body.3ds", "missing"},
-        {"link", secret, "a link leading outside " + base},
+        {"link", base + "/link", "a link to " + secret + ", outside " + base},
+        {"zero", base + "/zero", "a link to /dev/zero, outside " + base},
+        {"loop", base + "/loop", "a loop of links"},
         {"pipe", base + "/pipe", "not a regular file"},
         {"Mod", base + "/Mod", "a folder"},
         {"", base, "a folder"},
@@ -51,17 +56,28 @@ TEST(Pictures, SurviveEncodingAndAnAbsurdOrBrokenOneIsRefused) {
     png[kSecondByteOfWidth] = 1;
     EXPECT_FALSE(Picture::measure(png));
 
+    const auto sized = [&](std::uint32_t side) {
+        std::string header = picture.encodePng();
+        for (const std::size_t at : {16, 20})
+            for (int byte = 0; byte < 4; ++byte) header[at + byte] = char(side >> (24 - 8 * byte));
+        return header;
+    };
+    constexpr std::size_t kThroughItsHeader = 33;
     // Why each is refused.
     const std::pair<std::string, std::string> refused[] = {
+        {sized(100000), "100000 x 100000 pixels, more than 8192 a side"},
+        {sized(0), "0 x 0 pixels, fewer than 1 a side"},
+        {picture.encodePng().substr(0, kThroughItsHeader), "the decoder "},
         {"", "empty"},
         {"RIFF....WAVE", "not a PNG or JPEG picture"},
         {png, "65539 x 2 pixels, more than 8192 a side"},
-        {picture.encodePng().substr(0, 30), "the decoder says"},
+        {picture.encodePng().substr(0, 30), "the decoder "},
     };
     for (const auto& [bytes, problem] : refused) {
         std::string said;
         EXPECT_FALSE(Picture::decode(bytes, &said));
         EXPECT_TRUE(said.starts_with(problem)) << said;
+        EXPECT_FALSE(contains(said, "\"\"")) << said;
     }
 }
 

@@ -81,6 +81,27 @@ TEST_F(Widgets, ALongListScrollsByDraggingWithoutChoosing) {
     EXPECT_FALSE(list.isOpen());
 }
 
+TEST_F(Widgets, AListInAWindowStaysInItAndAPlaceholderStandsForNoChoice) {
+    const Ui::Window window = Ui::addWindow(canvas, "Painel", "Painel", 400, [] {});
+    std::vector<std::string> options{"..."};
+    for (int i = 1; i < 30; ++i) options.push_back("Line " + std::to_string(i));
+    Dropdown& list = Ui::addDropdown(window.body, "List", options);
+    list.placeholder = "Choose a route";
+    list.clearOptions();
+    list.addOptions(options);
+    EXPECT_EQ(list.caption->text, "Choose a route");
+    click("List");
+    ASSERT_TRUE(list.isOpen());
+    EXPECT_FALSE(Ui::locate("..."));
+    const Rect room = window.panel.get<UiRect>()->screenRect();
+    const Rect shown = findObject("DropdownList/List")->get<UiRect>()->screenRect();
+    EXPECT_GE(shown.min.y, room.min.y);
+    EXPECT_LE(shown.max.y, room.max.y);
+    click("Line 1");
+    EXPECT_EQ(list.index(), 1);
+    EXPECT_EQ(list.caption->text, "Line 1");
+}
+
 TEST_F(Widgets, AFieldEditsByLetterAndKeepsTheKeyThatEndsIt) {
     TextField& field = Ui::addTextField(column, "Field");
     click("Field");
@@ -154,15 +175,23 @@ TEST_F(Widgets, EscapeClosesTheTopmostOpenThingAloneAndOnlyThenReachesTheScene) 
         findObject("Painel")->setActive(false);
     });
     Dropdown& list = Ui::addDropdown(window.body, "List", {"a", "b"});
-    Ui::addTextField(window.body, "Field");
+    TextField& field = Ui::addTextField(window.body, "Field");
+    Ui::addTextField(canvas, "Loose", Place::at(Anchor::kBottomLeft, {}, {200, 40}));
     const auto escapeGoesOn = [&] {
         type(Key::Escape);
         return Input::released(Key::Escape) || Input::released("Pause");
     };
 
+    // A field gives up the keyboard, and the same Escape goes on as it would without one.
     click("Field");
+    Input::Feed::text("45");
+    frames(1);
     EXPECT_FALSE(escapeGoesOn());
     EXPECT_FALSE(TextField::focused());
+    EXPECT_EQ(heard, "panel ");
+    EXPECT_EQ(field.text(), "45");
+    heard.clear();
+    window.panel.setActive(true);
     // The list opens over everything, a box that comes later too.
     click("List");
     MessageBox::show("Salvar?", {{"Sim", [&] { heard += "yes "; }}});
@@ -176,6 +205,9 @@ TEST_F(Widgets, EscapeClosesTheTopmostOpenThingAloneAndOnlyThenReachesTheScene) 
     EXPECT_EQ(heard, "panel ");
     EXPECT_TRUE(escapeGoesOn());
     EXPECT_EQ(heard, "panel ");
+    click("Loose");
+    EXPECT_TRUE(escapeGoesOn());
+    EXPECT_FALSE(TextField::focused());
 
     LogConsole::show();
     click("0");

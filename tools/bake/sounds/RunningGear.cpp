@@ -86,9 +86,14 @@ void bakeCollisions(Dice& dice) {
     scratch.blend(waveringTone(shortRun, 2300.0f, 0.05f, {1.0f, 0.4f}, dice), 0.5f);
     saveClip("vehicle/scratch", scratch.shaped(envelope({{0.0f, 0.0f}, {0.04f, 1.0f}, {0.45f, 0.0f}})), 0.45f);
 
-    saveClip("vehicle/hard_impact", crash(dice).inRoom(0.35f, 0.25f), 0.85f);
+    // A knock is the loudest thing that the bus does: at full volume it stands out over the engine at full throttle.
+    constexpr float kKnockDensity = 0.35f;
+    constexpr float kKnockLevel = 0.98f;
+    saveClip("vehicle/hard_impact", crash(dice).inRoom(0.35f, 0.25f).withPeak(1.0f).saturated(kKnockDensity),
+             kKnockLevel);
     const Signal rustle = crackle(shortRun, 1200.0f, dice).band(500.0f, 3500.0f).shaped(burst(0.01f, 0.09f));
-    saveClip("vehicle/soft_impact", thump(64.0f, dice).lowPass(500.0f).add(rustle.withPeak(0.35f)), 0.65f);
+    const Signal softKnock = thump(64.0f, dice).lowPass(500.0f).add(rustle.withPeak(0.35f));
+    saveClip("vehicle/soft_impact", softKnock.withPeak(1.0f).saturated(kKnockDensity), kKnockLevel);
 }
 
 } // namespace
