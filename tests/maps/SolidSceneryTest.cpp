@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 namespace vantor {
 namespace {
@@ -148,31 +149,22 @@ void addPavementBefore(Site& site, float gap) {
     buildWarehouse(site, {28.8f, 42});
 }
 
-/// The low things by a road that a bus touches when it cuts a corner or backs too far.
-const Piece kLowPieces[] = {
-    {"garden wall",
-     [](Site& site) {
-         buildWarehouse(site, {28.8f, 42});
-     }},
-    {"cottage",
-     [](Site& site) {
-         buildCottage(site, {12.8f, 16});
-     }},
-    {"fence",
-     [](Site& site) {
-         addFence(site.scenery, Path({site.spot.at(-6, 0, 0), site.spot.at(6, 0, 0)}), Atlas::Plant::WireFence, 1.4f);
-     }},
-    {"guard rail",
-     [](Site& site) {
-         addGuardRail(site.scenery, Path({site.spot.at(-6, 0, 0), site.spot.at(6, 0, 0)}));
-     }},
-    {"bench", [](Site& site) { addBench(site, 0); }},
-    // A pavement, then a strip of lower ground up to the wall, as before the houses of a town: a bus's front
-    // wheels stop on the pavement's edge when its nose meets the wall.
+/// A pavement, then a strip of lower ground up to the wall, as before the houses of a town: a bus's front wheels stop
+/// on the pavement's edge when its nose meets the wall.
+const Piece kKerbsBeforeWalls[] = {
     {"kerb and garden wall 240 cm behind", [](Site& site) { addPavementBefore(site, 2.4f); }},
     {"kerb and garden wall 270 cm behind", [](Site& site) { addPavementBefore(site, 2.7f); }},
     {"kerb and garden wall 300 cm behind", [](Site& site) { addPavementBefore(site, 3); }},
 };
+
+/// The low things by a road that a bus touches when it cuts a corner or backs too far.
+std::vector<const Piece*> lowPieces() {
+    std::vector<const Piece*> pieces;
+    for (const std::string_view name : {"garden wall", "cottage", "fence", "guard rail", "bench"})
+        pieces.push_back(&*std::ranges::find(kPieces, name, &Piece::name));
+    for (const Piece& piece : kKerbsBeforeWalls) pieces.push_back(&piece);
+    return pieces;
+}
 
 struct Drive {
     const Piece* piece;
@@ -193,11 +185,11 @@ constexpr float kFastestBack = 18;
 
 std::vector<Drive> drivesOf(std::span<const float> speeds, std::span<const float> angles) {
     std::vector<Drive> drives;
-    for (const Piece& piece : kLowPieces)
+    for (const Piece* piece : lowPieces())
         for (const float kmh : speeds)
             for (const float degrees : angles)
                 for (const bool backwards : {false, true})
-                    drives.push_back({&piece, backwards ? std::min(kmh, kFastestBack) : kmh, degrees, backwards});
+                    drives.push_back({piece, backwards ? std::min(kmh, kFastestBack) : kmh, degrees, backwards});
     return drives;
 }
 
@@ -238,16 +230,20 @@ protected:
             still = fastest > drive.kmh - 2 && bus->speedkmh < 1 ? still + 0.05f : 0;
         }
         ASSERT_GT(fastest, drive.kmh - 2);
+        RecordProperty("fastestKmh", fmt::format("{:.1f}", fastest));
         ASSERT_GT(bus->reclamacaoBatidaGenerica, knocks) << "it met nothing";
 
-        const auto expectGetsClear = [&](const char* after) {
+        // The metres it gets clear go to the test's report, for the table of drives.
+        const auto expectGetsClear = [&](const char* after, const char* reported) {
             this->drive(0, 1, 0, 1);
             const Vec3 stopped = bus->object().position();
             drive.backwards ? bus->ClicouMarchaD() : bus->ClicouMarchaR();
             this->drive(1, 0, 0, 6);
-            EXPECT_GT(dot(stopped - bus->object().position(), way), 4) << after;
+            const float clear = dot(stopped - bus->object().position(), way);
+            RecordProperty(reported, fmt::format("{:.1f}", clear));
+            EXPECT_GT(clear, 4) << after;
         };
-        expectGetsClear("after touching it");
+        expectGetsClear("after touching it", "clearMetres");
 
         // Back against it, and set upright where it stands.
         drive.backwards ? bus->ClicouMarchaR() : bus->ClicouMarchaD();
@@ -260,7 +256,7 @@ protected:
         QENCONTROL::apertandoCtrl = false;
         EXPECT_GT(bus->object().position().y, height + 1) << "it was not lifted";
         this->drive(0, 0, 0, 3);
-        expectGetsClear("after the bus was set upright");
+        expectGetsClear("after the bus was set upright", "clearMetresUpright");
         root.destroyNow();
     }
 };

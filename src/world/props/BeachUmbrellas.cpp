@@ -20,7 +20,7 @@ struct Stand {
 };
 
 /// The spots within reach of `centre`, nearest first, no more than `most`; but first of all those close round the eye,
-/// which may stand behind it or beside it: one of them may be what the bus has run into.
+/// nearest to it first, which may stand behind it or beside it: one of them may be what the bus has run into.
 std::vector<Stand> nearestStands(Vec3 eye, Vec3 centre, float reach, size_t most, size_t looks) {
     constexpr float kRoundTheEye = 40;
     std::vector<Stand> stands;
@@ -29,7 +29,8 @@ std::vector<Stand> nearestStands(Vec3 eye, Vec3 centre, float reach, size_t most
         for (size_t i = 0; i < spots->places.size(); ++i) {
             const BeachUmbrellaSpots::Place& place = spots->places[i];
             const Vec3 position = frame.toWorldPoint(place.position);
-            const float away = distance(position, eye) < kRoundTheEye ? 0 : distance(position, centre);
+            const float fromEye = distance(position, eye);
+            const float away = fromEye < kRoundTheEye ? fromEye - kRoundTheEye : distance(position, centre);
             if (away > reach) continue;
             stands.push_back({position, frame.rotation() * fromEuler({0, place.yaw, 0}), away, i % looks});
         }

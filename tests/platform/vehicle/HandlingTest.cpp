@@ -276,12 +276,6 @@ TEST_P(Articulated, TheJointStopsAJackKnife) {
     });
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 /// A strip of pavement across the way, as the maps sweep it: a kerb with a bevelled face, and at the far side a
 /// steep skirt that goes down under the ground.
 MeshCollider& addPavementStrip(float from, float to) {
