@@ -81,8 +81,10 @@ void addAwning(Site& site, float width, float x) {
     const Color color = Color::hex(site.rng.pick(kAwnings));
     site.made(Atlas::Prop::Awning, color).quad(left + out, left, right, right + out);
     site.made(Atlas::Prop::Awning, color * 0.6f).quad(right + out, right, left, left + out);
-    // At the height of a windscreen, well before the wall.
-    site.solid().quad(left + out, left, right, right + out);
+    // At the height of a windscreen, well before the wall: an upright face along its edge. The sloping cloth itself
+    // would lift a bus that comes under it side on off its driven wheels.
+    const Vec3 rise(0, -out.y, 0);
+    site.solid().quad(left + out, left + out + rise, right + out + rise, right + out);
 }
 
 float addShopFloor(Site& site, const Block& block, Color color) {
