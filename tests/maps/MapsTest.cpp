@@ -338,6 +338,34 @@ protected:
     const MapPlanPtr plan = mapPlanOf(mapCalled("litoral"));
 };
 
+// Wherever dry land gives onto water more than a metre deep, something stops a bus on the way, low on the bus's body.
+TEST_F(LitoralTown, TheSeaIsFencedOffWhereItGetsTooDeepForAWheel) {
+    constexpr float kStep = 25;
+    const TileCoord tile = TileCoord::holding({0, 0, 6080}); // The beach by Caraguatatuba.
+    Object& root = Object::create("Tile");
+    root.setPosition(tile.centre());
+    buildWhole([&] { makeScenery(*plan, false, tile).place(root); });
+    const Scenery scenery(*plan, false, tile);
+    int shores = 0;
+    for (float x = -kTileSize / 2; x < kTileSize / 2; x += kStep) {
+        for (float z = -kTileSize / 2; z < kTileSize / 2; z += kStep) {
+            const Vec2 dry = planOf(tile.centre()) + Vec2(x, z);
+            const Landscape::Place land = scenery.land.at(dry);
+            if (!land.shore.water || land.height < land.shore.water->level) continue;
+            for (const Vec2& way : {Vec2(kStep, 0), Vec2(0, kStep), Vec2(-kStep, 0), Vec2(0, -kStep)}) {
+                const Landscape::Place sea = scenery.land.at(dry + way);
+                if (!sea.shore.water || sea.shore.water->level - sea.height < 1) continue;
+                ++shores;
+                const Vec3 from = atHeight(dry, land.height + 1);
+                const auto hit = Physics::raycast({from, normalized(atHeight(way, 0))}, kStep);
+                EXPECT_TRUE(hit) << where(from);
+            }
+        }
+    }
+    EXPECT_GT(shores, 20);
+    root.destroyNow();
+}
+
 // The palms of the seafront have plainer stand-ins that take over where they stop being drawn, each just as big.
 TEST_F(LitoralTown, StandInsForAfarTakeOverWhereTheNearShapesStopInFewerTriangles) {
     Object& root = Object::create("Tile");

@@ -8,14 +8,20 @@
 #include "content/maps/scenery/Stations.h"
 #include "content/mods/BaseBuses.h"
 #include "content/sounds/Clips.h"
+#include "core/QENCONTROL.h"
 #include "core/VantorPaths.h"
 #include "mods/loader/CarregaModBusV1.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/files/Files.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "support/BusTest.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <span>
+#include <string_view>
 
 namespace vantor {
 namespace {
@@ -27,6 +33,8 @@ constexpr float kAhead = 45; ///< From the bus, standing, to what it drives into
 struct Piece {
     const char* name;
     std::function<void(Site&)> build;
+    /// What stops the bus stands out in front of the site by at least this much; some stand back by a few metres.
+    float standsOff = -8;
 };
 
 const Piece kPieces[] = {
@@ -44,7 +52,7 @@ const Piece kPieces[] = {
     {"shelter", [](Site& site) { addShelter(site); }},
     {"bench", [](Site& site) { addBench(site, 0); }},
     {"bin", [](Site& site) { addBin(site); }},
-    {"beach umbrella", [](Site& site) { addUmbrellaPole(site); }},
+    {"beach umbrella", [](Site& site) { addUmbrella(site); }, 1.2f},
     {"boat",
      [](Site& site) {
          // Broadside on, with its mast clear of the bus, which meets its hull alone.
@@ -100,8 +108,7 @@ protected:
             heard = heard || soundsAnImpact(bus->object());
         }
         EXPECT_GT(fastest, 30);
-        // Some stand back from their site by a few metres.
-        EXPECT_LT(bus->object().position().z + front, kAhead + front + 8) << "it drove through";
+        EXPECT_LT(bus->object().position().z, kAhead - piece.standsOff + 0.3f) << "it drove through, or into the cab";
         EXPECT_LT(bus->speedkmh, 5);
         EXPECT_GE(bus->reclamacaoBatidaGenerica, 1);
         EXPECT_TRUE(heard);
@@ -133,6 +140,140 @@ TEST_F(SolidSceneryTest, StopsAModsBusWithAKnockThatCountsAsACollision) {
     bus->ClicouMarchaD();
     expectStopsTheBusWithAKnockThatCountsAsACollision(kPieces[0]);
 }
+
+/// A pavement three metres wide whose back lies `gap` in front of a garden wall.
+void addPavementBefore(Site& site, float gap) {
+    constexpr float kWidth = 3;
+    const float kerb = gap + kWidth + 0.25f;
+    addPavement(site.scenery, Path({site.spot.at(-8, 0, kerb), site.spot.at(8, 0, kerb)}), kWidth, Layer::Paving);
+    buildWarehouse(site, {28.8f, 42});
+}
+
+/// A pavement, then a strip of lower ground up to the wall, as before the houses of a town: a bus's front wheels stop
+/// on the pavement's edge when its nose meets the wall.
+const Piece kKerbsBeforeWalls[] = {
+    {"kerb and garden wall 240 cm behind", [](Site& site) { addPavementBefore(site, 2.4f); }},
+    {"kerb and garden wall 270 cm behind", [](Site& site) { addPavementBefore(site, 2.7f); }},
+    {"kerb and garden wall 300 cm behind", [](Site& site) { addPavementBefore(site, 3); }},
+};
+
+/// The low things by a road that a bus touches when it cuts a corner or backs too far.
+std::vector<const Piece*> lowPieces() {
+    std::vector<const Piece*> pieces;
+    for (const std::string_view name : {"garden wall", "cottage", "fence", "guard rail", "bench"})
+        pieces.push_back(&*std::ranges::find(kPieces, name, &Piece::name));
+    for (const Piece& piece : kKerbsBeforeWalls) pieces.push_back(&piece);
+    return pieces;
+}
+
+struct Drive {
+    const Piece* piece;
+    float kmh;
+    float degrees; ///< Off square to the piece.
+    bool backwards;
+};
+
+std::string nameOf(const Drive& drive) {
+    std::string name = fmt::format("{}_at_{:.0f}kmh_{:.0f}deg_{}", drive.piece->name, drive.kmh, drive.degrees,
+                                   drive.backwards ? "back" : "forward");
+    std::ranges::replace(name, ' ', '_');
+    return name;
+}
+
+/// Reverse gear goes no faster than about 20 km/h.
+constexpr float kFastestBack = 18;
+
+std::vector<Drive> drivesOf(std::span<const float> speeds, std::span<const float> angles) {
+    std::vector<Drive> drives;
+    for (const Piece* piece : lowPieces())
+        for (const float kmh : speeds)
+            for (const float degrees : angles)
+                for (const bool backwards : {false, true})
+                    drives.push_back({piece, backwards ? std::min(kmh, kFastestBack) : kmh, degrees, backwards});
+    return drives;
+}
+
+class DrivesOff : public SolidSceneryTest, public testing::WithParamInterface<Drive> {
+protected:
+    /// Into the piece at a speed and an angle, then away again at full throttle in the other direction: it must get
+    /// clear, and so must a bus that the driver sets upright.
+    void driveIntoAndOff(const Drive& drive) {
+        loadReadyToGo("PAR1200");
+        const BoxCollider& box = *bus->object().get<BoxCollider>();
+        const float reach = drive.backwards ? -box.worldBounds().min.z : box.worldBounds().max.z;
+        Object& root = Object::create("Tile");
+        buildWhole([&] {
+            Scenery scenery(*plan, false, {0, 0});
+            const float land = scenery.land.height({0, kAhead});
+            root.setPosition({0, -land, 0});
+            Site site(scenery, {{0, land, kAhead}, -kForward});
+            drive.piece->build(site);
+            FinishedScenery(scenery).place(root);
+        });
+        // Aimed at the middle of what it meets first, at the height of a bumper, from far enough off to reach the
+        // speed.
+        constexpr float kBumper = 0.6f;
+        const auto met = Physics::raycast({{0, kBumper, kAhead - 2}, kForward}, 20);
+        ASSERT_TRUE(met) << "nothing to drive into";
+        const Vec3 way = fromEuler({0, drive.degrees, 0}) * kForward;
+        const float runUp = 6 + drive.kmh;
+        const Vec3 start = atHeight(planOf(met->point), 0) - way * (runUp + reach);
+        bus->object().setPose(start, lookRotation(drive.backwards ? -way : way));
+        if (drive.backwards) bus->ClicouMarchaR();
+        const int knocks = bus->reclamacaoBatidaGenerica;
+        float fastest = 0;
+        float still = 0;
+        for (float time = 0; time < 30 && still < 1; time += 0.05f) {
+            const float lack = drive.kmh - bus->speedkmh;
+            this->drive(lack > 0 ? std::min(1.0f, 0.3f * lack) : 0, lack < -3 ? 0.3f : 0, 0, 0.05f);
+            fastest = std::max(fastest, bus->speedkmh);
+            still = fastest > drive.kmh - 2 && bus->speedkmh < 1 ? still + 0.05f : 0;
+        }
+        ASSERT_GT(fastest, drive.kmh - 2);
+        RecordProperty("fastestKmh", fmt::format("{:.1f}", fastest));
+        ASSERT_GT(bus->reclamacaoBatidaGenerica, knocks) << "it met nothing";
+
+        // The metres it gets clear go to the test's report, for the table of drives.
+        const auto expectGetsClear = [&](const char* after, const char* reported) {
+            this->drive(0, 1, 0, 1);
+            const Vec3 stopped = bus->object().position();
+            drive.backwards ? bus->ClicouMarchaD() : bus->ClicouMarchaR();
+            this->drive(1, 0, 0, 6);
+            const float clear = dot(stopped - bus->object().position(), way);
+            RecordProperty(reported, fmt::format("{:.1f}", clear));
+            EXPECT_GT(clear, 4) << after;
+        };
+        expectGetsClear("after touching it", "clearMetres");
+
+        // Back against it, and set upright where it stands.
+        drive.backwards ? bus->ClicouMarchaR() : bus->ClicouMarchaD();
+        this->drive(1, 0, 0, 6);
+        const float height = bus->object().position().y;
+        QENCONTROL::apertandoCtrl = true; // With no canvas to read the modifier.
+        Input::Feed::key(Key::Return, true);
+        frames(2);
+        Input::Feed::key(Key::Return, false);
+        QENCONTROL::apertandoCtrl = false;
+        EXPECT_GT(bus->object().position().y, height + 1) << "it was not lifted";
+        this->drive(0, 0, 0, 3);
+        expectGetsClear("after the bus was set upright", "clearMetresUpright");
+        root.destroyNow();
+    }
+};
+
+TEST_P(DrivesOff, AfterTouchingALowObstacle) { driveIntoAndOff(GetParam()); }
+
+/// A few of the drives; the endurance runs set DRIVE_TABLE_IN_FULL for all of them.
+std::vector<Drive> tableOfDrives() {
+    constexpr float kFewSpeeds[] = {5, 30};
+    constexpr float kFewAngles[] = {0, 40};
+    constexpr float kSpeeds[] = {5, 15, 30};
+    constexpr float kAngles[] = {0, 30, 60};
+    return std::getenv("DRIVE_TABLE_IN_FULL") ? drivesOf(kSpeeds, kAngles) : drivesOf(kFewSpeeds, kFewAngles);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DrivesOff, testing::ValuesIn(tableOfDrives()),
+                         [](const auto& info) { return nameOf(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(, SolidScenery, testing::ValuesIn(kPieces), [](const auto& info) {
     std::string name = info.param.name;

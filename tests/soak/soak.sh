@@ -2,6 +2,7 @@
 # soak.sh BUILD SANITIZED-BUILD: the endurance runs, side by side. Each logs to BUILD/soak/.
 set -euo pipefail
 playtest=$1/playtest
+maps_test=$1/test-maps
 sanitized=$2/playtest
 here=$(cd "$(dirname "$0")" && pwd)
 logs=$1/soak
@@ -88,7 +89,7 @@ start() {
     runs[$1]=$!
 }
 export -f fifty_trips random_play meeting_traffic touching_nothing backing_up same_seed_same_run
-export playtest sanitized here
+export playtest sanitized here maps_test
 # The graphics driver and fontconfig keep memory to the end on purpose.
 export ASAN_OPTIONS=detect_leaks=0
 
@@ -103,6 +104,9 @@ start random-road 'random_play 120 "PAR1200 Litoral 5504_ida" | "$playtest" --si
 start random-urban 'random_play 120 "Mi2M Valverde \"101C-10 TP\"" | "$playtest" --size 960x540 --edition urban -'
 start random-sanitized 'random_play ${SANITIZED_MINUTES:-120} "visstaHI Litoral 5511_ida" | "$sanitized" --size 960x540 --seed 3 -'
 start same-seed same_seed_same_run
+# Into every kind of low obstacle at 5 to 30 km/h, square and at angles, forward and back: the bus always gets clear.
+start drives-off 'DRIVE_TABLE_IN_FULL=1 "$maps_test" --gtest_filter="DrivesOff*"'
+start low-obstacles '"$playtest" "$here/low-obstacles.play"'
 
 status=0
 for name in "${!runs[@]}"; do

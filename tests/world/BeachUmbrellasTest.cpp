@@ -32,6 +32,17 @@ TEST_F(BeachUmbrellas, ThePoolStandsUmbrellasOnTheNearestSpotsOnly) {
     engine.advance(1);
     EXPECT_EQ(standing(), std::pair(80.0f, 120.0f));
 
+    // Close behind the eye, as one that the bus has run into may be, it comes before those far ahead.
+    tile.get<BeachUmbrellaSpots>()->places = {
+        {{-1000, 0, 150}}, {{-1000, 0, 80}}, {{-1000, 0, 170}}, {{-1000, 0, 130}}};
+    engine.advance(1);
+    EXPECT_EQ(standing(), std::pair(80.0f, 130.0f));
+    // More round the eye than the pool holds: the nearest of them.
+    tile.get<BeachUmbrellaSpots>()->places = {
+        {{-1000, 0, 125}}, {{-1000, 0, 110}}, {{-1000, 0, 200}}, {{-1000, 0, 95}}};
+    engine.advance(1);
+    EXPECT_EQ(standing(), std::pair(95.0f, 110.0f));
+
     camera->setPosition({0, 0, 5000});
     engine.advance(1);
     EXPECT_EQ(standing(), std::pair(0.0f, 0.0f)) << "nothing within reach is drawn";

@@ -9,6 +9,7 @@
 #include "controls/QenMobileControls.h"
 #include "controls/gps/rootGPS.h"
 #include "passengers/QENBusStop.h"
+#include "platform/files/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -176,6 +177,7 @@ void Driver::step() {
     steer();
     if (clearWrecks()) return holdSpeed(0);
     if (dwellUntil_) return serveStop();
+    if (backOff()) return;
     prepareBus();
     lookForStop();
     const float goal = nextStop_ ? nextStop_->station : stations_.back();
@@ -372,6 +374,38 @@ void Driver::holdSpeed(float wanted) {
     const float excess = bus_->speedAbsoluta - wanted;
     if (wanted < 0.2f) return setControls(0, 0.45f);
     setControls(clamp01(0.15f - excess * 0.5f), clamp(excess * 0.3f - 0.05f, 0, 0.7f));
+}
+
+bool Driver::backOff() {
+    constexpr float kPressedSeconds = 5;
+    constexpr float kBackMetres = 6;
+    constexpr float kLongestBack = 12;
+    const Vec3 position = bus_->object().position();
+    if (!backingFrom_) {
+        const bool pressed = bus_->NDR == kGearD && bus_->speedkmh < 0.5f && QenMobileControls::inputAcelerador > 0.05f;
+        pressedSeconds_ = pressed ? pressedSeconds_ + Time::delta() : 0;
+        if (pressedSeconds_ < kPressedSeconds) return false;
+        pressedSeconds_ = 0;
+        backingFrom_ = position;
+        backingSince_ = Time::now();
+        Log::info("playtest: the bus is pressed against something; backing off");
+    }
+    Input::Feed::axis("Joy Steering Wheel", 0);
+    if (distance(position, *backingFrom_) > kBackMetres || Time::now() - backingSince_ > kLongestBack) {
+        setControls(0, 0.45f);
+        if (bus_->speedkmh > 0.3f) return true;
+        backingFrom_.reset(); // The next step puts it in D again.
+        return true;
+    }
+    if (bus_->NDR != kGearR) {
+        setControls(0, 0.45f);
+        if (!mayPressKey()) return true;
+        Input::Feed::key(Input::boundKey(QenInputConstants::strAutomaticReverse), true);
+        Input::Feed::key(Input::boundKey(QenInputConstants::strAutomaticReverse), false);
+        return true;
+    }
+    setControls(0.3f, 0);
+    return true;
 }
 
 void Driver::lookForStop() {

@@ -49,6 +49,9 @@ private:
     /// Held up by a wreck for a while, a player clears the crashes from the options panel. True while at it.
     bool clearWrecks();
     void holdSpeed(float wanted);
+    /// Pressed against a wall or a kerb with the throttle open, a driver backs off a few metres, and then goes on.
+    /// True while at it.
+    bool backOff();
     void lookForStop();
     void serveStop();
     bool setDoors(bool open);
@@ -75,6 +78,9 @@ private:
     float standingSeconds_ = 0;
     float standingAt_ = 0;              ///< Where on the route the bus stood when it last got on.
     std::set<std::uint64_t> waitedOut_; ///< Standing vehicles that the bus went on past, until it drives freely.
+    float pressedSeconds_ = 0;
+    std::optional<Vec3> backingFrom_;
+    float backingSince_ = 0;
 };
 
 } // namespace vantor

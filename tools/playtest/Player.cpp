@@ -9,6 +9,8 @@
 #include "platform/files/Files.h"
 #include "platform/files/Text.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scenes.h"
@@ -113,7 +115,7 @@ void Player::run(const std::vector<std::string>& words) {
         {"axis", 2, 2, &Player::axis},     {"drive", 1, 4, &Player::drive}, {"monkey", 1, 1, &Player::monkey},
         {"view", 0, 5, &Player::view},     {"show", 0, 99, &Player::show},  {"expect", 3, 3, &Player::expect},
         {"note", 1, 99, &Player::note},    {"shot", 1, 1, &Player::shot},   {"samples", 0, 0, &Player::samples},
-        {"record", 2, 2, &Player::record},
+        {"record", 2, 2, &Player::record}, {"place", 3, 3, &Player::place},
     };
     const auto command = std::ranges::find(kCommands, words[0], &Command::name);
     if (command == std::end(kCommands)) fail("\"{}\" is not a command", words[0]);
@@ -263,6 +265,21 @@ void Player::view(Arguments a) {
     auto& fixed = camera.add<FixedView>();
     fixed.position = {number(a[0]), number(a[1]), number(a[2])};
     fixed.euler = {number(a[4]), number(a[3]), 0};
+}
+
+void Player::place(Arguments a) {
+    constexpr float kAbove = 200;
+    const auto bus = playerBus();
+    const auto body = bus ? bus->object().get<RigidBody>() : nullptr;
+    if (!body) fail("there is no bus to place");
+    Vec3 at = Scenes::originOffset() + Vec3(number(a[0]), kAbove, number(a[1]));
+    const auto ground = Physics::raycastGround({at, -kUp}, 2 * kAbove);
+    if (!ground) fail("there is no ground at map ({}, {})", a[0], a[1]);
+    at.y = ground->point.y;
+    bus->object().setPose(at, fromEuler({0, number(a[2]), 0}));
+    body->setVelocity({});
+    body->setAngularVelocity({});
+    frames(1);
 }
 
 void Player::show(Arguments a) {

@@ -38,6 +38,7 @@ private:
     void drive(Arguments);
     void monkey(Arguments);
     void view(Arguments);
+    void place(Arguments);
     void show(Arguments);
     void note(Arguments);
     void expect(Arguments);

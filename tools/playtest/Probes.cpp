@@ -78,6 +78,7 @@ std::vector<Reading> takeReadings() {
     read("mapx", position.x - Scenes::originOffset().x); // From the middle of the start tile.
     read("mapz", position.z - Scenes::originOffset().z);
     read("heading", bus->object().euler().y);
+    read("upright", bus->object().up().y); // The cosine of the body's tilt.
     read("speedkmh", bus->speedkmh);
     read("rpm", bus->busRPM);
     read("ndr", bus->NDR);

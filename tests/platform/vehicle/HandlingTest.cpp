@@ -276,5 +276,50 @@ TEST_P(Articulated, TheJointStopsAJackKnife) {
     });
 }
 
+/// A strip of pavement across the way, as the maps sweep it: a kerb with a bevelled face, and at the far side a
+/// steep skirt that goes down under the ground.
+MeshCollider& addPavementStrip(float from, float to) {
+    const std::pair<float, float> profile[] = {{from, 0}, {from + 0.05f, 0.14f}, {to, 0.14f}, {to + 0.25f, -0.5f}};
+    Mesh mesh;
+    for (const auto& [z, y] : profile)
+        for (const float x : {-20.0f, 20.0f}) mesh.vertices.push_back({.position = {x, y, z}});
+    for (std::uint32_t i = 0; i + 3 < mesh.vertices.size(); i += 2)
+        mesh.indices.insert(mesh.indices.end(), {i, i + 2, i + 3, i, i + 3, i + 1});
+    return addMeshCollider(Object::create("pavement"), makeCollisionMesh(mesh));
+}
+
+TEST_P(Handling, CreepsOverAPavementAndBackInReverse) {
+    atBothSteps([](Proving& p) {
+        MeshCollider& pavement = addPavementStrip(20, 30);
+        p.cruise(5, 0, 40);
+        EXPECT_GT(p.bus().position().z, 40);
+        p.cruise(-5, 0, 40);
+        EXPECT_LT(p.bus().position().z, 10);
+        pavement.object().destroyNow();
+    });
+}
+
+/// Driven off the back of a pavement into a wall, the front wheels stop on or near the skirt, the one place where
+/// a tyre would rest on a face steeper than it can climb.
+TEST_P(Handling, BacksAwayFromAWallWithItsFrontWheelsOnAPavementsEdge) {
+    atBothSteps([&](Proving& p) {
+        const float overhang =
+            p.body().object().get<BoxCollider>()->worldBounds().max.z - p.layout.sections[0].axles[0].z;
+        for (const float beyond : {-0.6f, -0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
+            Proving q(engine, shape(), Time::physicsStep(), package());
+            MeshCollider& pavement = addPavementStrip(20, 24);
+            Object& wall = addGround(30, {0, 0, 24.25f + overhang + beyond}).object();
+            wall.setEuler({-90, 0, 0});
+            q.cruise(8, 0, 15);
+            const float stopped = q.bus().position().z;
+            q.set({.throttle = -1});
+            q.run(10);
+            EXPECT_LT(q.bus().position().z, stopped - 10) << "front wheels " << beyond << " m beyond the edge";
+            wall.destroyNow();
+            pavement.object().destroyNow();
+        }
+    });
+}
+
 } // namespace
 } // namespace vantor

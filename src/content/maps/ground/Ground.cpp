@@ -8,6 +8,11 @@ namespace {
 constexpr int kFineCells = 24;
 constexpr int kFarCells = 6;
 constexpr float kWellUnderRoad = -2.6f;
+/// Deeper than this under the water, no wheel can go: an unseen wall along that line holds the bus at the shore.
+constexpr float kDeepestWading = 0.6f;
+constexpr float kShoreWallHeight = 5;
+constexpr float kUnderRoad = 1;    ///< m from a road's edge.
+constexpr float kUnderDeck = 0.3f; ///< m.
 
 Color colorOf(const Landscape::Place& place, Vec2 point, Vec3 normal) {
     constexpr Color kDryGrass = Color::hex(0xa3ab58);
@@ -45,6 +50,10 @@ public:
                 vertices_.push_back({position, normal, scenery.groundUv(position, repeatOf(Layer::Ground)),
                                      Color32::from(colorOf(*here, pointOf(x, z), normal))});
                 clearances_.push_back(here->road.clearance);
+                const WaterDescription* water = here->shore.water;
+                depths_.push_back(water ? water->level - here->height : -INFINITY);
+                // Under a bridge, the wall stops short of its deck.
+                ceilings_.push_back(here->road.clearance < kUnderRoad ? here->road.height - kUnderDeck : INFINITY);
                 paved_.push_back(here->road.clearance < kWellUnderRoad && here->height > here->road.height - 0.5f);
             }
         }
@@ -92,7 +101,48 @@ public:
         }
     }
 
+    /// Where the ground goes deeper under the water than a wheel can wade, walls up to above a bus's roof, along the
+    /// line of that depth.
+    void addShoreTo(Mesh& obstacles) const {
+        struct Crossing {
+            Vec3 foot;
+            float ceiling;
+        };
+        const auto at = [&](int x, int z) { return size_t(z * (cells_ + 1) + x); };
+        for (int z = 0; z < cells_; ++z) {
+            for (int x = 0; x < cells_; ++x) {
+                // Round the cell, where the depth passes the line.
+                const std::array corners{at(x, z), at(x + 1, z), at(x + 1, z + 1), at(x, z + 1)};
+                std::vector<Crossing> crossings;
+                for (size_t i = 0; i < corners.size(); ++i) {
+                    const size_t from = corners[i];
+                    const size_t to = corners[(i + 1) % corners.size()];
+                    const float a = depths_[from] - kDeepestWading;
+                    const float b = depths_[to] - kDeepestWading;
+                    if (!std::isfinite(a) || !std::isfinite(b) || (a > 0) == (b > 0)) continue;
+                    crossings.push_back({lerp(vertices_[from].position, vertices_[to].position, a / (a - b)),
+                                         std::min(ceilings_[from], ceilings_[to])});
+                }
+                for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+                    const Crossing& from = crossings[i];
+                    const Crossing& to = crossings[i + 1];
+                    const float top = std::min({from.foot.y + kShoreWallHeight, from.ceiling, to.ceiling});
+                    if (top > from.foot.y) addWall(obstacles, from.foot, to.foot, top);
+                }
+            }
+        }
+    }
+
 private:
+    static void addWall(Mesh& mesh, Vec3 from, Vec3 to, float top) {
+        const std::uint32_t first = std::uint32_t(mesh.vertices.size());
+        for (const Vec3& foot : {from, to}) {
+            mesh.vertices.push_back({.position = foot - kUp});
+            mesh.vertices.push_back({.position = atHeight(planOf(foot), top)});
+        }
+        addFace(mesh, first, first + 1, first + 3, first + 2);
+    }
+
     /// Ground under the road would fill much of the driver's view for nothing.
     bool isHidden(int x, int z) const {
         const int low = z * (cells_ + 1) + x;
@@ -118,6 +168,8 @@ private:
     int cells_;
     std::vector<Vertex> vertices_;
     std::vector<float> clearances_;
+    std::vector<float> depths_; ///< Under the water's surface, or minus infinity with no water near.
+    std::vector<float> ceilings_;
     std::vector<bool> paved_;
 };
 
@@ -138,6 +190,7 @@ bool isByTheRoads(const Scenery& scenery, Vec2 point) {
 void addGround(Scenery& scenery) {
     const Vec2 low = planOf(scenery.tile.centre()) - kTileSize / 2;
     Mesh& soil = scenery.solid(Scenery::Solid::Soil).mesh();
+    Mesh& obstacles = scenery.solid(Scenery::Solid::Obstacles).mesh();
     for (float z = 0; z < kTileSize; z += Scenery::kChunkSize) {
         for (float x = 0; x < kTileSize; x += Scenery::kChunkSize) {
             const Vec2 corner = low + Vec2(x, z);
@@ -149,6 +202,7 @@ void addGround(Scenery& scenery) {
             patch.addTo(chunk.layers[size_t(Layer::Ground)].mesh(), 1, mayMeetFine);
             if (fine) patch.addTo(chunk.layers[size_t(Layer::CoarseGround)].mesh(), 2, true);
             patch.addSolidTo(soil, fine || !mayMeetFine);
+            patch.addShoreTo(obstacles);
         }
     }
 }

@@ -81,6 +81,10 @@ void addAwning(Site& site, float width, float x) {
     const Color color = Color::hex(site.rng.pick(kAwnings));
     site.made(Atlas::Prop::Awning, color).quad(left + out, left, right, right + out);
     site.made(Atlas::Prop::Awning, color * 0.6f).quad(right + out, right, left, left + out);
+    // At the height of a windscreen, well before the wall: an upright face along its edge. The sloping cloth itself
+    // would lift a bus that comes under it side on off its driven wheels.
+    const Vec3 rise(0, -out.y, 0);
+    site.solid().quad(left + out, left + out + rise, right + out + rise, right + out);
 }
 
 float addShopFloor(Site& site, const Block& block, Color color) {
@@ -129,8 +133,10 @@ void buildTower(Site& site, Vec2 plot) {
     site.made(Atlas::Prop::Concrete, color).box(block.centre(top + 2), {5, 3, 5});
     // Piers in a second colour break up the front.
     const Color accent = Color::hex(site.rng.pick(kHousePaints)) * 0.8f;
-    for (const float side : {-0.5f, 0.5f})
+    for (const float side : {-0.5f, 0.5f}) {
         site.plain(accent).box({side * block.width, top / 2 + 0.4f, block.front}, {1, top + 0.8f, 0.8f});
+        site.obstacle({side * block.width, 1.5f, block.front}, {1, 4, 0.8f}); // They stand out from the wall.
+    }
     addGardenWall(site, plot, 8, color);
     addYardTree(site, {plot.x * 0.3f, 0, -3});
     addYardTree(site, {-plot.x * 0.3f, 0, -3});

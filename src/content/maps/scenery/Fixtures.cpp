@@ -187,13 +187,13 @@ MeshPtr Fixtures::beachUmbrella(Rng& rng) {
     MeshBuilder mesh;
     mesh.uvArea = plainArea();
     mesh.color = Color::white();
-    using namespace UmbrellaPole;
+    using namespace Umbrella;
     mesh.cylinder({0, kFoot, 0}, {0, kTop, 0}, kRadius, kRadius * 0.75f, 4, false);
     mesh.color = Color::hex(rng.pick(kHolidayColors));
     mesh.box({0.8f, 0.15f, -0.6f}, {0.7f, 0.12f, 1.7f}, fromEuler({-10, rng.range(-25.0f, 25.0f), 0}));
     mesh.uvArea = Atlas::areaOf(Atlas::Prop::Awning);
     mesh.color = Color::hex(rng.pick(kHolidayColors));
-    mesh.cylinder({0, 1.95f, 0}, {0.1f, 2.45f, 0}, 1.35f, 0.02f, 8);
+    mesh.cylinder(kCanopyRim, kCanopyTip, kCanopyRadius, kTipRadius, 8);
     return mesh.finish();
 }
 

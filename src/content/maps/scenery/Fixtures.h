@@ -38,12 +38,17 @@ void messageSign(Object& object, const std::string& text);
 void ambience(Object& object, const std::string& clipName, float reach);
 /// A beach umbrella over a lounger, its foot at the origin, in colours that `rng` picks.
 MeshPtr beachUmbrella(Rng& rng);
-/// An umbrella's pole, from its foot down in the sand up into its canopy: what of it stops a bus.
-namespace UmbrellaPole {
+/// An umbrella's pole, from its foot down in the sand up into its canopy, and the cone of its canopy, at the height
+/// of a windscreen: both stop a bus.
+namespace Umbrella {
 inline constexpr float kFoot = -0.4f;
 inline constexpr float kTop = 2.1f;
 inline constexpr float kRadius = 0.03f;
-} // namespace UmbrellaPole
+inline constexpr Vec3 kCanopyRim{0, 1.95f, 0};
+inline constexpr Vec3 kCanopyTip{0.1f, 2.45f, 0};
+inline constexpr float kCanopyRadius = 1.35f;
+inline constexpr float kTipRadius = 0.02f;
+} // namespace Umbrella
 /// Where a tile's beach umbrellas stand, relative to the object.
 void umbrellaSpots(Object& object, std::vector<BeachUmbrellaSpots::Place> places);
 /// A child that draws a mesh of props, for a component to turn.

@@ -34,19 +34,6 @@ void addCarriageway(Scenery& scenery, const Path& centre, const RoadClass& secti
     sweep(scenery, centre, profile, {Layer::Asphalt, Solid::Paved});
 }
 
-/// `kerb` is the edge of the asphalt, here and below.
-void addPavement(Scenery& scenery, const Path& kerb, float width, Layer surface) {
-    constexpr Color kKerbStone = Color::hex(0xe6e4de);
-    sweep(scenery, kerb,
-          {{0, 0, kKerbStone * 0.62f}, {0.05f, kKerbHeight, kKerbStone * 0.85f}, {kKerbWidth, kKerbHeight, kKerbStone}},
-          {Layer::Props, Solid::Paved, plainArea()});
-    sweep(scenery, kerb,
-          {{kKerbWidth, kKerbHeight, Color::white()},
-           {width, kKerbHeight, Color::grey(0.9f)},
-           {width + 0.25f, -0.5f, Color::grey(0.6f)}},
-          {surface, Solid::Paved});
-}
-
 void addVerge(Scenery& scenery, const Path& kerb) {
     sweep(scenery, kerb,
           {{0, 0, kGravel}, {0.6f, -0.02f, kGravel}, {1.5f, -0.05f, kGrassColor}, {4, -0.45f, kGrassColor}},
@@ -155,6 +142,18 @@ void addJunction(Scenery& scenery, const Junction& junction) {
 }
 
 } // namespace
+
+void addPavement(Scenery& scenery, const Path& kerb, float width, Layer surface) {
+    constexpr Color kKerbStone = Color::hex(0xe6e4de);
+    sweep(scenery, kerb,
+          {{0, 0, kKerbStone * 0.62f}, {0.05f, kKerbHeight, kKerbStone * 0.85f}, {kKerbWidth, kKerbHeight, kKerbStone}},
+          {Layer::Props, Solid::Paved, plainArea()});
+    sweep(scenery, kerb,
+          {{kKerbWidth, kKerbHeight, Color::white()},
+           {width, kKerbHeight, Color::grey(0.9f)},
+           {width + 0.25f, -0.5f, Color::grey(0.6f)}},
+          {surface, Solid::Paved});
+}
 
 void addRoadSurfaces(Scenery& scenery) {
     for (Way way : scenery.ways) {

@@ -15,13 +15,15 @@ void addRoadsideDetails(Scenery& scenery);
 
 // Pieces of the furniture, each at a site facing the road, or along a line.
 class Site;
+/// A kerb and a pavement `width` across on the right of the line of the kerb, the asphalt's edge.
+void addPavement(Scenery& scenery, const Path& kerb, float width, Layer surface);
 void addStreetPole(Site site);
 void addGuardRail(Scenery& scenery, const Path& line);
 void addFence(Scenery& scenery, const Path& line, Atlas::Plant picture, float height);
 /// On a beach.
 void addKiosk(Site site);
 /// What stops a bus of an umbrella that the map's pool stands there.
-void addUmbrellaPole(Site site);
+void addUmbrella(Site site);
 void addBin(Site site);
 /// Afloat.
 void addBoat(Site site);

@@ -59,7 +59,7 @@ void dressBeach(Scenery& scenery, Spot edge, bool inTown, std::vector<BeachUmbre
         if (const auto site = siteBeyond(scenery, edge, rng.range(nearest, farthest), onSand);
             site && rng.chance(inTown ? share : share / 8)) {
             umbrellas.push_back({site->spot.position - scenery.tile.centre(), site->spot.yawDegrees()});
-            addUmbrellaPole(*site);
+            addUmbrella(*site);
         }
     }
     if (const auto site = siteBeyond(scenery, edge, 9, onSand); site && inTown && rng.chance(0.07f)) addKiosk(*site);
@@ -134,10 +134,11 @@ void addBoat(Site site) {
     site.post({0, 1, 1}, 3.4f, 0.05f, Color::white());
 }
 
-void addUmbrellaPole(Site site) {
-    // The pool draws the umbrella only near the camera, which keeps near the bus, so its pole is always solid.
-    using namespace Fixtures::UmbrellaPole;
+void addUmbrella(Site site) {
+    // The pool draws the umbrella only near the camera, which keeps near the bus, so it is always solid.
+    using namespace Fixtures::Umbrella;
     site.stem({0, kFoot, 0}, {0, kTop, 0}, kRadius, kRadius);
+    site.stem(kCanopyRim, kCanopyTip, kCanopyRadius, kTipRadius);
 }
 
 void addBin(Site site) {

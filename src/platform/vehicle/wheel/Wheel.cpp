@@ -7,7 +7,10 @@
 namespace vantor {
 namespace {
 
-constexpr float kSteepestGround = 0.3f;  // Cosine between the strut and the ground's normal.
+constexpr float kSteepestGround = 0.3f; // Cosine between the strut and the ground's normal.
+/// Ground steeper than this is the face of a kerb or a step, which a round tyre meets at its edge: it bears the wheel
+/// straight up, and its slope must not shove the vehicle along with the wheel's load.
+constexpr float kSteepestSlope = 0.7f;
 constexpr float kCrackDepth = 0.03f;     // m that the ground may drop in a step before a second ray checks it.
 const Vec3 kCrackProbe{0.06f, 0, 0.11f}; // Within the tyre's footprint, and askew to any likely seam.
 constexpr float kTravelEasing = 30;      // 1/s; it hides the steps from the eye.
@@ -83,7 +86,7 @@ void Wheel::findGround(const Mounting& mount) {
     hubLevel_ = topLevel - travel() + state_.compression;
     if (!state_.grounded) return;
     state_.point = origin - up * hit->distance;
-    state_.normal = hit->normal;
+    state_.normal = dot(hit->normal, up) < kSteepestSlope ? up : hit->normal;
     state_.ground = hit->collider->surface();
 }
 
