@@ -24,6 +24,9 @@ namespace {
 
 /// What the setting "resolucao" divides the size of the 3D view by.
 constexpr float kResolutionDivisors[] = {1, 1.3f, 2, 4};
+constexpr float kDefaultNearClip = 0.3f;
+/// Much further out, the chase view loses the road in front of the bus and the cab view loses the cab.
+constexpr Span kNearClip{0.01, 5, "m"};
 /// How far the dynamic view distance may go beyond a setting that lies outside its usual range.
 constexpr float kViewDistanceMargin = 10;
 
@@ -71,10 +74,8 @@ void QENCONTROL::onCreate() {
 }
 
 void QENCONTROL::setUpCamera() {
-    constexpr float kNearestClip = 0.01f;
     cameraAtual = object().get<Camera>();
-    cameraAtual->nearClip =
-        clamp(QenPrefs::GetFloat("camera_near_clip_plane", 0.3f), kNearestClip, distanciaVisivel / 2);
+    cameraAtual->nearClip = QenPrefs::GetFloat("camera_near_clip_plane", kDefaultNearClip, kNearClip);
     cameraAtual->farClip = distanciaVisivel;
     if (distanciaVisivel <= distanciaDinamicaMinDist) distanciaDinamicaMinDist = distanciaVisivel - kViewDistanceMargin;
     if (distanciaVisivel >= distanciaDinamicaMaxDist) distanciaDinamicaMaxDist = distanciaVisivel + kViewDistanceMargin;

@@ -9,6 +9,8 @@
 #include "platform/scene/TaskQueue.h"
 #include "platform/ui/MessageBox.h"
 
+#include <optional>
+
 namespace vantor {
 namespace {
 
@@ -16,6 +18,8 @@ constexpr std::string_view secao = "p";
 IniFile file;
 bool hasInitialized = false;
 std::string arqOp;
+/// Names each bad value once for each reading of the file.
+std::optional<NumberSource> numbers;
 
 std::string settingsPath() { return Files::dataFolder() + "/settings.txt"; }
 
@@ -49,6 +53,7 @@ void QenPrefs::InicializaSistema() {
 
     // Whatever goes wrong with the disk, the game goes on with values in memory.
     hasInitialized = true;
+    numbers.emplace(arqOp);
     if (!file.open(arqOp)) {
         logUnusableFile(Log::Level::Error, "Não foi possível ler as opções em ", arqOp, whyUnreadable(arqOp));
     } else if (!Files::isFile(arqOp)) {
@@ -82,6 +87,12 @@ void QenPrefs::SaveNow() {
 int QenPrefs::GetInt(std::string_view key, int fallback) { return store().readInt(secao, key, fallback); }
 
 float QenPrefs::GetFloat(std::string_view key, float fallback) { return store().readFloat(secao, key, fallback); }
+
+float QenPrefs::GetFloat(std::string_view key, float fallback, Span span) {
+    const IniFile& settings = store();
+    if (!settings.hasKey(secao, key)) return fallback;
+    return numbers->number("", key, settings.readString(secao, key, ""), fallback, span);
+}
 
 std::string QenPrefs::GetString(std::string_view key, std::string_view fallback) {
     return store().readString(secao, key, fallback);

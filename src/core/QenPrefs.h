@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mods/ModNumbers.h"
 #include "platform/files/Files.h"
 #include "platform/scene/Component.h"
 
@@ -16,6 +17,9 @@ public:
 
     static int GetInt(std::string_view key, int fallback);
     static float GetFloat(std::string_view key, float fallback);
+    /// For a value that does harm outside `span`: one that is no finite number within it gives `fallback`, after one
+    /// line naming the file, the key, the value and the span.
+    static float GetFloat(std::string_view key, float fallback, Span span);
     static std::string GetString(std::string_view key, std::string_view fallback);
     /// A switch is on only for exactly 1.
     static bool isOn(std::string_view key, bool fallback) { return GetInt(key, fallback ? 1 : 0) == 1; }

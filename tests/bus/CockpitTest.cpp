@@ -122,6 +122,48 @@ TEST_F(Cockpit, TheSeatIsStoredForEachBus) {
     EXPECT_EQ(QenPrefs::GetFloat("zok_posX", 1), 0);
 }
 
+TEST_F(Cockpit, ASettingThatWouldSpoilTheViewTakesItsDefaultWithALineAndAGoodOneIsKept) {
+    const struct {
+        const char* key;
+        const char* value;
+        float cabView, chaseView, seatX, nearClip;
+        std::string_view line; ///< Empty for none.
+    } cases[] = {
+        {"zok_fovInt", "1e30", 60, 52, 0, 0.3f,
+         "zok_fovInt=1e30: not a number from 1 to 179 degrees; 60 serves instead"},
+        {"zok_fovExt", "0", 60, 52, 0, 0.3f, "zok_fovExt=0: not a number from 1 to 179 degrees; 52 serves instead"},
+        {"zok_fovInt", "179", 179, 52, 0, 0.3f, ""},
+        {"zok_fovExt", "20", 60, 20, 0, 0.3f, ""},
+        {"zok_posX", "-1e30", 60, 52, 0, 0.3f, "zok_posX=-1e30: not a number from -100 to 100 m; 0 serves instead"},
+        {"zok_posX", "-0.15", 60, 52, -0.15f, 0.3f, ""},
+        {"camera_near_clip_plane", "2147483647", 60, 52, 0, 0.3f,
+         "camera_near_clip_plane=2147483647: not a number from 0.01 to 5 m; 0.3 serves instead"},
+        {"camera_near_clip_plane", "0.05", 60, 52, 0, 0.05f, ""},
+    };
+    // The folder is whichever the settings were first read from.
+    const std::string leftOut = "/settings.txt: ";
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{}={}", each.key, each.value));
+        QenPrefs::DeleteAll();
+        QenPrefs::SetString(each.key, each.value);
+        const int linesBefore = log.count("Number left out: ");
+        load("zok");
+        Object& view = Object::create("view");
+        view.add<Camera>();
+        view.add<QENCONTROL>();
+        EXPECT_EQ(QENCONTROL::tempFOVinterior, each.cabView);
+        EXPECT_EQ(QENCONTROL::tempFOVexterior, each.chaseView);
+        EXPECT_NEAR(bus->containerCamF1->localPosition().x, each.seatX, 1e-6f);
+        EXPECT_EQ(view.get<Camera>()->nearClip, each.nearClip);
+        EXPECT_EQ(log.count("Number left out: ") - linesBefore, each.line.empty() ? 0 : 1);
+        if (!each.line.empty()) {
+            EXPECT_EQ(log.count(leftOut + std::string(each.line)), 1);
+        }
+        view.destroy();
+        frames(1);
+    }
+}
+
 TEST_F(Cockpit, BothMirrorsAreInTheDriversViewAndRestOutsideIt) {
     QenPrefs::SetInt("retrovisorEsq", 1);
     QenPrefs::SetInt("retrovisorDir", 1);

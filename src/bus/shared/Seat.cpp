@@ -7,25 +7,31 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 
+#include <optional>
+
 namespace vantor {
 
 namespace {
 
 constexpr float kSlideStep = 0.05f;
 constexpr float kTurnStep = 0.5f;
+/// A perspective view needs an angle strictly between 0 and 180.
+constexpr Span kFieldOfView{1, 179, "degrees"};
 
 struct SeatValue {
     const char* suffix;
     float& value;
     float fallback = 0;
+    /// Where a stored value would spoil the view; none for the turns, which the seat normalises.
+    std::optional<Span> span = {};
 };
 
 std::array<SeatValue, 7> seatValues(BusController& bus) {
-    return {{{"_fovInt", QENCONTROL::tempFOVinterior, QENCONTROL::defaultFOVinterior},
-             {"_fovExt", QENCONTROL::tempFOVexterior, QENCONTROL::defaultFOVexterior},
-             {"_posX", bus.posicaoMotoristaPosX},
-             {"_posY", bus.posicaoMotoristaPosY},
-             {"_posZ", bus.posicaoMotoristaPosZ},
+    return {{{"_fovInt", QENCONTROL::tempFOVinterior, QENCONTROL::defaultFOVinterior, kFieldOfView},
+             {"_fovExt", QENCONTROL::tempFOVexterior, QENCONTROL::defaultFOVexterior, kFieldOfView},
+             {"_posX", bus.posicaoMotoristaPosX, 0, span::kPosition},
+             {"_posY", bus.posicaoMotoristaPosY, 0, span::kPosition},
+             {"_posZ", bus.posicaoMotoristaPosZ, 0, span::kPosition},
              {"_rotX", bus.posicaoMotoristaRotX},
              {"_rotY", bus.posicaoMotoristaRotY}}};
 }
@@ -79,7 +85,9 @@ void BusController::SalvaBancoPosicoes() {
 
 void BusController::LoadBancoPosicoes() {
     for (const SeatValue& each : seatValues(*this)) {
-        each.value = finiteOr(QenPrefs::GetFloat(object().name() + each.suffix, each.fallback), each.fallback);
+        const std::string key = object().name() + each.suffix;
+        each.value =
+            each.span ? QenPrefs::GetFloat(key, each.fallback, *each.span) : QenPrefs::GetFloat(key, each.fallback);
     }
     seatFieldOfViewLoaded();
     if (scriptMobileControls) scriptMobileControls->SetFovInterno();
