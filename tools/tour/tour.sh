@@ -20,9 +20,11 @@ mapfile -t urban < <(basename -s .json "$here"/../../data/buses/models/*.json | 
 play() { "$build/playtest" "$@" 2> >(grep -v '^\[' >&2); }
 play "$here/menus.play"
 play "$here/places.play"
-# The broken-down bus shows by its chance, once a run: try seeds until one draws it.
+# The broken-down bus shows by its chance, once a run: try seeds until one draws it and the drive gets there.
 for seed in $(seq 1 30); do
-    "$build/playtest" --seed "$seed" "$here/breakdown.play" 2>&1 | grep "Breakdown aparece: True" >/dev/null && break
+    if log=$("$build/playtest" --seed "$seed" "$here/breakdown.play" 2>&1) && grep -q "Breakdown aparece: True" <<<"$log"; then
+        break
+    fi
 done
 play "$here/weather.play"
 play --edition urban "$here/urban.play"
