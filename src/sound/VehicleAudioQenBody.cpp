@@ -65,23 +65,7 @@ void VehicleAudioQen::DoWheelBumpAudio() {
 }
 
 void VehicleAudioQen::playBodyDrag() {
-    const BodyTouch& drag = m_vehicle->drag();
-    const float speed = length(drag.velocity);
-    const bool hard = drag.hardness >= 0;
-    const SpeedSound scrape{.cutoutSpeed = dragCutoutSpeed,
-                            .speed = {drags.minSpeed, drags.maxSpeed},
-                            .pitch = {drags.minPitch, drags.maxPitch},
-                            .volume = {drags.minVolume, drags.maxVolume}};
-    playLoopBySpeed(drags.hardDragAudioSource, hard ? speed : 0, scrape);
-    playLoopBySpeed(drags.softDragAudioSource, hard ? 0 : speed, scrape);
-
-    if (!drags.scratchAudioClip || !hard || speed <= drags.scratchMinSpeed) return;
-    if (Random::value() >= drags.scratchRandomThreshold || Time::now() - m_lastScratchTime <= drags.scratchMinInterval)
-        return;
-    const float volume = Random::range(drags.scratchMinVolume, drags.scratchMaxVolume);
-    const float pitch = Random::range(drags.scratchMinPitch, drags.scratchMaxPitch);
-    PlayOneTime(drags.scratchAudioClip, object().toWorldPoint(drag.position), volume, pitch);
-    m_lastScratchTime = Time::now();
+    playScrape(object(), drags, dragCutoutSpeed, audioClipTemplate, m_vehicle->drag(), m_lastScratchTime);
 }
 
 void VehicleAudioQen::playWind() {

@@ -141,6 +141,50 @@ TEST_F(SolidSceneryTest, StopsAModsBusWithAKnockThatCountsAsACollision) {
     expectStopsTheBusWithAKnockThatCountsAsACollision(kPieces[0]);
 }
 
+/// A fence or rail beside the way, met at a few degrees: the body meets it at a walking pace or less, too slowly for a
+/// knock, and slides along it at the speed of the bus. That slide is the crash the player hears.
+TEST_F(SolidSceneryTest, ABusThatSlidesAlongAFenceOrRailIsHeardScraping) {
+    using Build = void (*)(Scenery&, const Path&);
+    constexpr std::pair<const char*, Build> kSides[] = {
+        {"fence", [](Scenery& scenery, const Path& line) { addFence(scenery, line, Atlas::Plant::WireFence, 1.4f); }},
+        {"guard rail", [](Scenery& scenery, const Path& line) { addGuardRail(scenery, line); }},
+    };
+    const AudioClipPtr scrape = bankClip("vehicle/hard_drag");
+    for (const auto& [name, build] : kSides) {
+        loadReadyToGo("PAR1200");
+        const Vec3 way = fromEuler({0, 3, 0}) * kForward;
+        const Vec3 from = bus->object().position();
+        const float side = from.x + (way.x > 0 ? 3.5f : -3.5f);
+        Object& root = Object::create("Tile");
+        buildWhole([&] {
+            Scenery scenery(*plan, false, {0, 0});
+            const float land = scenery.land.height({side, from.z + kAhead});
+            root.setPosition({0, -land, 0});
+            build(scenery, Path({{side, land, from.z - 10}, {side, land, from.z + 4 * kAhead}}));
+            FinishedScenery(scenery).place(root);
+        });
+        bus->object().setPose(from, lookRotation(way));
+
+        float fastest = 0;
+        float heardFor = 0;
+        for (float time = 0; time < 20; time += 0.05f) {
+            drive(std::clamp(0.3f * (25 - bus->speedkmh), 0.0f, 1.0f), 0, 0, 0.05f);
+            fastest = std::max(fastest, bus->speedkmh);
+            const bool scraping =
+                std::ranges::any_of(bus->object().getAllInChildren<AudioSource>(), [&](const auto& source) {
+                    return source->clip == scrape && source->isPlaying() && source->volume > 0.5f;
+                });
+            if (scraping && bus->speedkmh > 15) heardFor += 0.05f;
+        }
+        EXPECT_GT(fastest, 20) << name;
+        const float apart = (side - bus->object().position().x) * (way.x > 0 ? 1 : -1);
+        EXPECT_TRUE(apart > 0 && apart < 2) << name << ": it met nothing, or went through, " << apart << " m off";
+        EXPECT_GT(heardFor, 1) << name;
+        root.destroyNow();
+        unload();
+    }
+}
+
 /// A pavement three metres wide whose back lies `gap` in front of a garden wall.
 void addPavementBefore(Site& site, float gap) {
     constexpr float kWidth = 3;

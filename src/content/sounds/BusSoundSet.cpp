@@ -115,10 +115,7 @@ void fitRunningGear(VehicleAudioQen& audio, Object& holder) {
 
     fitImpactSounds(audio.impacts);
 
-    audio.drags.hardDragAudioSource = addRigLoop(holder, "vehicle/hard_drag");
-    audio.drags.softDragAudioSource = addRigLoop(holder, "vehicle/soft_drag");
-    audio.drags.scratchAudioClip = bankClip("vehicle/scratch");
-    audio.drags.maxPitch = 1.2f;
+    fitScrapeSounds(audio.drags, holder);
 
     audio.wind.windAudioSource = addRigLoop(holder, "vehicle/wind");
     audio.wind.maxVolume = 0.2f;
@@ -137,8 +134,10 @@ void fitBusSounds(QENControlesBus& bus, const BusSoundPlan& plan) {
 
 void addImpactSounds(Object& root) {
     auto& audio = root.add<ImpactAudio>();
-    audio.audioClipTemplate = addOneShotTemplate(root.addChild("Impact sounds"));
+    Object& holder = root.addChild("Impact sounds");
+    audio.audioClipTemplate = addOneShotTemplate(holder);
     fitImpactSounds(audio.impacts);
+    fitScrapeSounds(audio.drags, holder);
 }
 
 void fitImpactSounds(VehicleAudioSettings::Impacts& impacts) {
@@ -150,6 +149,13 @@ void fitImpactSounds(VehicleAudioSettings::Impacts& impacts) {
     impacts.maxPitch = 1;
     impacts.randomPitch = 0.1f;
     impacts.minVolume = 0.35f;
+}
+
+void fitScrapeSounds(VehicleAudioSettings::Drags& drags, Object& holder) {
+    drags.hardDragAudioSource = addRigLoop(holder, "vehicle/hard_drag");
+    drags.softDragAudioSource = addRigLoop(holder, "vehicle/soft_drag");
+    drags.scratchAudioClip = bankClip("vehicle/scratch");
+    drags.maxPitch = 1.2f;
 }
 
 void fitBusClips(BusController& bus, const BusSoundPlan& plan) {

@@ -21,8 +21,8 @@ struct BusSoundPlan {
 /// Gives a built-in bus all its sound: its clips, its engine and, when its object has the classic rig by now, that
 /// rig's sound.
 void fitBusSounds(QENControlesBus& bus, const BusSoundPlan& plan);
-/// The impact sounds of a bus off the classic rig, whose vehicle audio plays its own: every such bus that the player
-/// drives, built-in or a mod, needs them to be heard hitting things.
+/// The impact and scrape sounds of a bus off the classic rig, whose vehicle audio plays its own: every such bus that
+/// the player drives, built-in or a mod, needs them to be heard hitting things and sliding along them.
 void addImpactSounds(Object& root);
 
 // The pieces, for a bus that needs only some.
@@ -31,6 +31,8 @@ QenSomMotorManager& addBusEngineSound(Object& root, const BusSoundPlan& plan);
 /// Also gives the simulated engine a bus's revs and gears.
 void fitClassicRigSounds(VehicleAudioQen& audio, const BusSoundPlan& plan);
 void fitImpactSounds(VehicleAudioSettings::Impacts& impacts);
+/// The drag loops, under `holder`, and the scratches.
+void fitScrapeSounds(VehicleAudioSettings::Drags& drags, Object& holder);
 std::vector<AudioClipPtr> conductorClips();
 
 } // namespace vantor

@@ -33,6 +33,12 @@ BodyTouch touchOf(const Object& vehicle, const Contact& contact, bool alongSurfa
             .hardness = contact.other && contact.other->surface().groundType != 0 ? -1.0f : 1.0f};
 }
 
+BodyTouch easedDrag(const BodyTouch& drag, const std::vector<BodyTouch>& scrapes, float dt) {
+    BodyTouch scrape = scrapes.empty() ? BodyTouch{{}, drag.position, drag.hardness} : sumOf(scrapes);
+    scrape.velocity = lerp(drag.velocity, scrape.velocity / std::max(float(scrapes.size()), 1.0f), kDragEasing * dt);
+    return scrape;
+}
+
 void ClassicVehicle::onPhysicsStep() {
     const auto owner = body();
     if (!owner) return;
@@ -98,9 +104,7 @@ void ClassicVehicle::onContactStay(const Contact& contact) {
 }
 
 void ClassicVehicle::reportTouches(float dt) {
-    BodyTouch scrape = scrapes_.empty() ? BodyTouch{{}, drag_.position, drag_.hardness} : sumOf(scrapes_);
-    scrape.velocity = lerp(drag_.velocity, scrape.velocity / std::max(float(scrapes_.size()), 1.0f), kDragEasing * dt);
-    drag_ = scrape;
+    drag_ = easedDrag(drag_, scrapes_, dt);
     scrapes_.clear();
 
     if (impacts_.empty()) return;

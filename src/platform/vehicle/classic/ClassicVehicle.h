@@ -20,6 +20,8 @@ struct BodyTouch {
 
 /// A contact of the vehicle's body as a touch: what it met head on, or (`alongSurface`) what it slid along.
 BodyTouch touchOf(const Object& vehicle, const Contact& contact, bool alongSurface);
+/// The drag after one more step, from the scrapes of that step: eased, so that a brush of one step is no long scrape.
+BodyTouch easedDrag(const BodyTouch& drag, const std::vector<BodyTouch>& scrapes, float dt);
 
 /// One body of a vehicle with no engine or gears: the throttle is a force that fades towards a top speed.
 /// Every setting may change at any time. `rig/RigBuilder.h` sets one up.
