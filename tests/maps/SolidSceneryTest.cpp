@@ -141,26 +141,36 @@ TEST_F(SolidSceneryTest, StopsAModsBusWithAKnockThatCountsAsACollision) {
     expectStopsTheBusWithAKnockThatCountsAsACollision(kPieces[0]);
 }
 
-/// A fence or rail beside the way, met at a few degrees: the body meets it at a walking pace or less, too slowly for a
-/// knock, and slides along it at the speed of the bus. That slide is the crash the player hears.
-TEST_F(SolidSceneryTest, ABusThatSlidesAlongAFenceOrRailIsHeardScraping) {
-    using Build = void (*)(Scenery&, const Path&);
+/// A fence, rail or wall beside the way, met at a few degrees: the body meets it at a walking pace or less, too slowly
+/// for a knock, and slides along it at the speed of the bus. That slide is the crash the player hears.
+TEST_F(SolidSceneryTest, ABusThatSlidesAlongAFenceRailOrWallIsHeardScraping) {
+    /// Along `line`; a plot's wall has its front at `front`, which faces the way.
+    using Build = void (*)(Scenery&, const Path& line, Spot front);
     constexpr std::pair<const char*, Build> kSides[] = {
-        {"fence", [](Scenery& scenery, const Path& line) { addFence(scenery, line, Atlas::Plant::WireFence, 1.4f); }},
-        {"guard rail", [](Scenery& scenery, const Path& line) { addGuardRail(scenery, line); }},
+        {"fence",
+         [](Scenery& scenery, const Path& line, Spot) { addFence(scenery, line, Atlas::Plant::WireFence, 1.4f); }},
+        {"guard rail", [](Scenery& scenery, const Path& line, Spot) { addGuardRail(scenery, line); }},
+        {"garden wall",
+         [](Scenery& scenery, const Path&, Spot front) {
+             Site site(scenery, front);
+             buildWarehouse(site, {28.8f, 42});
+         }},
     };
     const AudioClipPtr scrape = bankClip("vehicle/hard_drag");
     for (const auto& [name, build] : kSides) {
         loadReadyToGo("PAR1200");
         const Vec3 way = fromEuler({0, 3, 0}) * kForward;
         const Vec3 from = bus->object().position();
-        const float side = from.x + (way.x > 0 ? 3.5f : -3.5f);
+        const float outwards = way.x > 0 ? 1 : -1;
+        const float side = from.x + 3.5f * outwards;
         Object& root = Object::create("Tile");
         buildWhole([&] {
             Scenery scenery(*plan, false, {0, 0});
             const float land = scenery.land.height({side, from.z + kAhead});
             root.setPosition({0, -land, 0});
-            build(scenery, Path({{side, land, from.z - 10}, {side, land, from.z + 4 * kAhead}}));
+            // The bus meets it some 40 m on, where the wall's front stands too.
+            build(scenery, Path({{side, land, from.z - 10}, {side, land, from.z + 4 * kAhead}}),
+                  {{side, land, from.z + 52}, {-outwards, 0, 0}});
             FinishedScenery(scenery).place(root);
         });
         bus->object().setPose(from, lookRotation(way));
@@ -177,7 +187,7 @@ TEST_F(SolidSceneryTest, ABusThatSlidesAlongAFenceOrRailIsHeardScraping) {
             if (scraping && bus->speedkmh > 15) heardFor += 0.05f;
         }
         EXPECT_GT(fastest, 20) << name;
-        const float apart = (side - bus->object().position().x) * (way.x > 0 ? 1 : -1);
+        const float apart = (side - bus->object().position().x) * outwards;
         EXPECT_TRUE(apart > 0 && apart < 2) << name << ": it met nothing, or went through, " << apart << " m off";
         EXPECT_GT(heardFor, 1) << name;
         root.destroyNow();
