@@ -17,6 +17,14 @@ void roofSlope(Site& site, Vec3 left, Vec3 ridgeLeft, Vec3 ridgeRight, Vec3 righ
             {uv(left), uv(ridgeLeft), uv(ridgeRight), uv(right)}, {color * 0.88f, color, color, color * 0.88f});
 }
 
+/// What juts out over the walls within a bus's reach stops it where it is drawn, or a bus that met only the walls would
+/// run its roof in under the eaves. The overhang's upright outer face along one edge, from its left end to its right.
+void overhangStops(Site& site, Vec3 left, Vec3 right, float height) {
+    constexpr float kTallestBus = 4;
+    if (std::min(left.y, right.y) >= kTallestBus) return;
+    site.solid().quad(left, left + kUp * height, right + kUp * height, right);
+}
+
 } // namespace
 
 std::array<Vec2, 4> Block::corners(float grow) const {
@@ -80,12 +88,29 @@ void pitchedRoof(Site& site, const Block& block, float base, float hip, Color ti
         site.plain(walls * 0.85f).triangle(at(3) + in, ridgeLeft + in, at(0) + in);
     }
     site.plain(Color::hex(0x6b5748)).quad(at(0), at(1), at(2), at(3));
+    // Along the eaves, as deep as the roof rises over them, and up a gable's verges.
+    const float rise = kEaves * kPitch;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 left = at(corner);
+        const Vec3 right = at((corner + 1) % 4);
+        if (hip > 0 || corner % 2 == 0) {
+            overhangStops(site, left, right, rise);
+            continue;
+        }
+        const Vec3 ridge = corner == 1 ? ridgeRight : ridgeLeft;
+        overhangStops(site, left, ridge, rise);
+        overhangStops(site, ridge, right, rise);
+    }
 }
 
 void flatRoof(Site& site, const Block& block, float base, Color walls) {
     constexpr float kParapet = 0.6f;
+    constexpr float kLip = 0.125f;
     site.made(Atlas::Prop::Concrete, walls)
-        .box(block.centre(base + kParapet / 2), {block.width + 0.25f, kParapet, block.depth + 0.25f});
+        .box(block.centre(base + kParapet / 2), {block.width + 2 * kLip, kParapet, block.depth + 2 * kLip});
+    const std::array lip = block.corners(kLip);
+    for (size_t i = 0; i < lip.size(); ++i)
+        overhangStops(site, atHeight(lip[i], base), atHeight(lip[(i + 1) % lip.size()], base), kParapet);
 }
 
 void shedRoof(Site& site, const Block& block, float base, Color color) {
