@@ -6,7 +6,11 @@
 #include "controls/onscreen/BotaoDesligaMotor.h"
 #include "core/QENCONTROL.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+
+#include <array>
+#include <optional>
 
 namespace vantor {
 namespace {
@@ -15,6 +19,11 @@ using Actions = QenInputConstants;
 
 constexpr float kHandbrakeBite = 0.1f;
 constexpr float kUprightLift = 1.6f;
+// How far the bus may be moved along the ground to be set down clear of what it touches.
+constexpr float kFurthestShift = 3;
+constexpr float kShiftStep = 0.2f;
+constexpr int kShiftDirections = 16;
+constexpr float kSideRoom = 0.1f; ///< Between its sides and a wall it is set down beside.
 
 constexpr std::pair<const char*, int> kGearActions[] = {
     {Actions::strManualGear1, 1},   {Actions::strManualGear2, 2},    {Actions::strManualGear3, 3},
@@ -23,6 +32,38 @@ constexpr std::pair<const char*, int> kGearActions[] = {
 };
 
 KeyPosition positionOf(ModularInputQen::IgnitionKey key) { return KeyPosition(int(key) - 1); }
+
+/// The shortest shift along the ground that leaves the way the lifted body drops, from the top of the lift down to the
+/// foot of its collider, clear of walls, kerbs and fences: set down where it stands, a bus that touched a garden wall
+/// would land on top of it, with its driven wheels off the ground.
+Vec3 shiftClearOfObstacles(const BoxCollider& box, const RigidPose& upright) {
+    const Vec3 half = 0.5f * box.size();
+    const float foot = box.center().y - half.y;
+    const float top = box.center().y + half.y + kUprightLift;
+    const Vec3 middle{box.center().x, 0.5f * (foot + top), box.center().z};
+    const Vec3 reach{half.x + kSideRoom, 0.5f * (top - foot), half.z + kSideRoom};
+    const auto clearAfter = [&](Vec3 shift) {
+        return !Physics::groundOverlaps({upright.toWorld(middle) + shift, upright.rotation}, reach);
+    };
+    if (clearAfter({})) return {};
+    for (float distance = kShiftStep; distance <= kFurthestShift; distance += kShiftStep) {
+        // Of the ways that are clear this far out, the one most opposed to those that are not: straight off a wall
+        // rather than along it.
+        std::array<Vec3, kShiftDirections> shifts;
+        std::array<bool, kShiftDirections> clear;
+        Vec3 blocked;
+        for (int i = 0; i < kShiftDirections; ++i) {
+            shifts[i] = distance * (fromEuler({0, 360.0f * float(i) / kShiftDirections, 0}) * kForward);
+            clear[i] = clearAfter(shifts[i]);
+            if (!clear[i]) blocked += shifts[i];
+        }
+        std::optional<int> best;
+        for (int i = 0; i < kShiftDirections; ++i)
+            if (clear[i] && (!best || dot(shifts[i], blocked) < dot(shifts[*best], blocked))) best = i;
+        if (best) return shifts[*best];
+    }
+    return {};
+}
 
 } // namespace
 
@@ -134,7 +175,10 @@ void ModularInputQen::standUpright() {
     const auto body = object().getInParents<RigidBody>();
     if (!body) return;
     Object& bus = body->object();
-    bus.setPose(bus.position() + kUp * kUprightLift, fromEuler({0, bus.localEuler().y, 0}));
+    const RigidPose upright{bus.position(), fromEuler({0, bus.localEuler().y, 0})};
+    const auto box = bus.get<BoxCollider>();
+    const Vec3 shift = box ? shiftClearOfObstacles(*box, upright) : Vec3();
+    bus.setPose(upright.position + shift + kUp * kUprightLift, upright.rotation);
     body->setVelocity({});
     body->setAngularVelocity({});
 }
