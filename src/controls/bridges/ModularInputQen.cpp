@@ -9,8 +9,10 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace vantor {
 namespace {
@@ -33,17 +35,35 @@ constexpr std::pair<const char*, int> kGearActions[] = {
 
 KeyPosition positionOf(ModularInputQen::IgnitionKey key) { return KeyPosition(int(key) - 1); }
 
-/// The shortest shift along the ground that leaves the way the lifted body drops, from the top of the lift down to the
-/// foot of its collider, clear of walls, kerbs and fences: set down where it stands, a bus that touched a garden wall
-/// would land on top of it, with its driven wheels off the ground.
-Vec3 shiftClearOfObstacles(const BoxCollider& box, const RigidPose& upright) {
-    const Vec3 half = 0.5f * box.size();
-    const float foot = box.center().y - half.y;
-    const float top = box.center().y + half.y + kUprightLift;
-    const Vec3 middle{box.center().x, 0.5f * (foot + top), box.center().z};
+/// A section of the bus as it is to be set down: level, on its own heading.
+struct Setting {
+    RigidBody* body;
+    RigidPose upright;
+};
+
+Setting settingOf(RigidBody& body) {
+    const Object& section = body.object();
+    return {&body, {section.position(), fromEuler({0, section.euler().y, 0})}};
+}
+
+/// Whether the way that a lifted section drops, from the top of the lift down to the foot of its collider, is clear
+/// of walls, kerbs and fences.
+bool dropsClear(const Setting& setting, Vec3 shift) {
+    const auto box = setting.body->object().get<BoxCollider>();
+    if (!box) return true;
+    const Vec3 half = 0.5f * box->size();
+    const float foot = box->center().y - half.y;
+    const float top = box->center().y + half.y + kUprightLift;
+    const Vec3 middle{box->center().x, 0.5f * (foot + top), box->center().z};
     const Vec3 reach{half.x + kSideRoom, 0.5f * (top - foot), half.z + kSideRoom};
+    return !Physics::groundOverlaps({setting.upright.toWorld(middle) + shift, setting.upright.rotation}, reach);
+}
+
+/// The shortest shift along the ground that lets every section drop clear: set down where it stands, a bus that
+/// touched a garden wall would land on top of it, with its driven wheels off the ground.
+Vec3 shiftClearOfObstacles(const std::vector<Setting>& sections) {
     const auto clearAfter = [&](Vec3 shift) {
-        return !Physics::groundOverlaps({upright.toWorld(middle) + shift, upright.rotation}, reach);
+        return std::ranges::all_of(sections, [&](const Setting& section) { return dropsClear(section, shift); });
     };
     if (clearAfter({})) return {};
     for (float distance = kShiftStep; distance <= kFurthestShift; distance += kShiftStep) {
@@ -174,13 +194,17 @@ void ModularInputQen::turnKey(KeyPosition current) {
 void ModularInputQen::standUpright() {
     const auto body = object().getInParents<RigidBody>();
     if (!body) return;
-    Object& bus = body->object();
-    const RigidPose upright{bus.position(), fromEuler({0, bus.localEuler().y, 0})};
-    const auto box = bus.get<BoxCollider>();
-    const Vec3 shift = box ? shiftClearOfObstacles(*box, upright) : Vec3();
-    bus.setPose(upright.position + shift + kUp * kUprightLift, upright.rotation);
-    body->setVelocity({});
-    body->setAngularVelocity({});
+    // The sections of an articulated bus go together, or the joint would drag one back onto what it touched.
+    std::vector<Setting> sections{settingOf(*body)};
+    if (scriptQenControlesBus)
+        for (const auto& section : {scriptQenControlesBus->corpoRigidoT1, scriptQenControlesBus->corpoRigidoT2})
+            if (section && section != body) sections.push_back(settingOf(*section));
+    const Vec3 shift = shiftClearOfObstacles(sections);
+    for (const Setting& section : sections) {
+        section.body->object().setPose(section.upright.position + shift + kUp * kUprightLift, section.upright.rotation);
+        section.body->setVelocity({});
+        section.body->setAngularVelocity({});
+    }
 }
 
 void DeviceInputSupervisor::FixedUpdateVehicle() {
