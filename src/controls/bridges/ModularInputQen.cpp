@@ -25,7 +25,7 @@ constexpr float kUprightLift = 1.6f;
 constexpr float kFurthestShift = 3;
 constexpr float kShiftStep = 0.2f;
 constexpr int kShiftDirections = 16;
-constexpr float kSideRoom = 0.1f; ///< Between its sides and a wall it is set down beside.
+constexpr float kSideRoom = 0.3f; ///< Between its sides and a wall it is set down beside.
 
 constexpr std::pair<const char*, int> kGearActions[] = {
     {Actions::strManualGear1, 1},   {Actions::strManualGear2, 2},    {Actions::strManualGear3, 3},
