@@ -225,10 +225,12 @@ struct Drive {
     float kmh;
     float degrees; ///< Off square to the piece.
     bool backwards;
+    const char* bus = "PAR1200";
 };
 
 std::string nameOf(const Drive& drive) {
-    std::string name = fmt::format("{}_at_{:.0f}kmh_{:.0f}deg_{}", drive.piece->name, drive.kmh, drive.degrees,
+    const std::string bus = drive.bus == std::string_view("PAR1200") ? "" : fmt::format("{}_", drive.bus);
+    std::string name = fmt::format("{}{}_at_{:.0f}kmh_{:.0f}deg_{}", bus, drive.piece->name, drive.kmh, drive.degrees,
                                    drive.backwards ? "back" : "forward");
     std::ranges::replace(name, ' ', '_');
     return name;
@@ -252,7 +254,7 @@ protected:
     /// Into the piece at a speed and an angle, then away again at full throttle in the other direction: it must get
     /// clear, and so must a bus that the driver sets upright.
     void driveIntoAndOff(const Drive& drive) {
-        loadReadyToGo("PAR1200");
+        loadReadyToGo(drive.bus);
         const BoxCollider& box = *bus->object().get<BoxCollider>();
         const float reach = drive.backwards ? -box.worldBounds().min.z : box.worldBounds().max.z;
         Object& root = Object::create("Tile");
@@ -299,9 +301,14 @@ protected:
         };
         expectGetsClear("after touching it", "clearMetres");
 
-        // Back against it, and set upright where it stands.
+        // Back against it until it is held there, and set upright where it stands.
+        this->drive(0, 1, 0, 2);
         drive.backwards ? bus->ClicouMarchaR() : bus->ClicouMarchaD();
-        this->drive(1, 0, 0, 6);
+        const Vec3 clear = bus->object().position();
+        for (float time = 0; time < 20; time += 0.05f) {
+            this->drive(1, 0, 0, 0.05f);
+            if (length(bus->object().position() - clear) > 3 && bus->speedkmh < 1) break;
+        }
         const float height = bus->object().position().y;
         QENCONTROL::apertandoCtrl = true; // With no canvas to read the modifier.
         Input::Feed::key(Key::Return, true);
@@ -327,6 +334,31 @@ std::vector<Drive> tableOfDrives() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DrivesOff, testing::ValuesIn(tableOfDrives()),
+                         [](const auto& info) { return nameOf(info.param); });
+
+/// A plot behind the front row stands at the height of its middle, so its garden wall may stand a little lower than the
+/// ground beside it, with its top just under the foot of a bus lifted to be set upright.
+void addWallBelow(Site& site, float drop) {
+    Site lower = site.moved(0, -drop, 0);
+    buildWarehouse(lower, {28.8f, 42});
+}
+
+const Piece kWallsBelow[] = {
+    {"garden wall 10 cm lower", [](Site& site) { addWallBelow(site, 0.1f); }},
+    {"garden wall 15 cm lower", [](Site& site) { addWallBelow(site, 0.15f); }},
+    {"garden wall 25 cm lower", [](Site& site) { addWallBelow(site, 0.25f); }},
+};
+
+/// The town buses, set upright against those walls: set down where it touched one, such a bus landed on top of it.
+std::vector<Drive> townBusDrives() {
+    std::vector<Drive> drives;
+    for (const char* bus : {"t14", "zok"})
+        for (const Piece& piece : kWallsBelow)
+            for (const bool backwards : {false, true}) drives.push_back({&piece, 10, 0, backwards, bus});
+    return drives;
+}
+
+INSTANTIATE_TEST_SUITE_P(TownBuses, DrivesOff, testing::ValuesIn(townBusDrives()),
                          [](const auto& info) { return nameOf(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(, SolidScenery, testing::ValuesIn(kPieces), [](const auto& info) {

@@ -6,7 +6,13 @@
 #include "controls/onscreen/BotaoDesligaMotor.h"
 #include "core/QENCONTROL.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 
 namespace vantor {
 namespace {
@@ -15,6 +21,11 @@ using Actions = QenInputConstants;
 
 constexpr float kHandbrakeBite = 0.1f;
 constexpr float kUprightLift = 1.6f;
+// How far the bus may be moved along the ground to be set down clear of what it touches.
+constexpr float kFurthestShift = 3;
+constexpr float kShiftStep = 0.2f;
+constexpr int kShiftDirections = 16;
+constexpr float kSideRoom = 0.3f; ///< Between its sides and a wall it is set down beside.
 
 constexpr std::pair<const char*, int> kGearActions[] = {
     {Actions::strManualGear1, 1},   {Actions::strManualGear2, 2},    {Actions::strManualGear3, 3},
@@ -23,6 +34,56 @@ constexpr std::pair<const char*, int> kGearActions[] = {
 };
 
 KeyPosition positionOf(ModularInputQen::IgnitionKey key) { return KeyPosition(int(key) - 1); }
+
+/// A section of the bus as it is to be set down: level, on its own heading.
+struct Setting {
+    RigidBody* body;
+    RigidPose upright;
+};
+
+Setting settingOf(RigidBody& body) {
+    const Object& section = body.object();
+    return {&body, {section.position(), fromEuler({0, section.euler().y, 0})}};
+}
+
+/// Whether the way that a lifted section drops, from the top of the lift down to the foot of its collider, is clear
+/// of walls, kerbs and fences.
+bool dropsClear(const Setting& setting, Vec3 shift) {
+    const auto box = setting.body->object().get<BoxCollider>();
+    if (!box) return true;
+    const Vec3 half = 0.5f * box->size();
+    const float foot = box->center().y - half.y;
+    const float top = box->center().y + half.y + kUprightLift;
+    const Vec3 middle{box->center().x, 0.5f * (foot + top), box->center().z};
+    const Vec3 reach{half.x + kSideRoom, 0.5f * (top - foot), half.z + kSideRoom};
+    return !Physics::groundOverlaps({setting.upright.toWorld(middle) + shift, setting.upright.rotation}, reach);
+}
+
+/// The shortest shift along the ground that lets every section drop clear: set down where it stands, a bus that
+/// touched a garden wall would land on top of it, with its driven wheels off the ground.
+Vec3 shiftClearOfObstacles(const std::vector<Setting>& sections) {
+    const auto clearAfter = [&](Vec3 shift) {
+        return std::ranges::all_of(sections, [&](const Setting& section) { return dropsClear(section, shift); });
+    };
+    if (clearAfter({})) return {};
+    for (float distance = kShiftStep; distance <= kFurthestShift; distance += kShiftStep) {
+        // Of the ways that are clear this far out, the one most opposed to those that are not: straight off a wall
+        // rather than along it.
+        std::array<Vec3, kShiftDirections> shifts;
+        std::array<bool, kShiftDirections> clear;
+        Vec3 blocked;
+        for (int i = 0; i < kShiftDirections; ++i) {
+            shifts[i] = distance * (fromEuler({0, 360.0f * float(i) / kShiftDirections, 0}) * kForward);
+            clear[i] = clearAfter(shifts[i]);
+            if (!clear[i]) blocked += shifts[i];
+        }
+        std::optional<int> best;
+        for (int i = 0; i < kShiftDirections; ++i)
+            if (clear[i] && (!best || dot(shifts[i], blocked) < dot(shifts[*best], blocked))) best = i;
+        if (best) return shifts[*best];
+    }
+    return {};
+}
 
 } // namespace
 
@@ -133,10 +194,17 @@ void ModularInputQen::turnKey(KeyPosition current) {
 void ModularInputQen::standUpright() {
     const auto body = object().getInParents<RigidBody>();
     if (!body) return;
-    Object& bus = body->object();
-    bus.setPose(bus.position() + kUp * kUprightLift, fromEuler({0, bus.localEuler().y, 0}));
-    body->setVelocity({});
-    body->setAngularVelocity({});
+    // The sections of an articulated bus go together, or the joint would drag one back onto what it touched.
+    std::vector<Setting> sections{settingOf(*body)};
+    if (scriptQenControlesBus)
+        for (const auto& section : {scriptQenControlesBus->corpoRigidoT1, scriptQenControlesBus->corpoRigidoT2})
+            if (section && section != body) sections.push_back(settingOf(*section));
+    const Vec3 shift = shiftClearOfObstacles(sections);
+    for (const Setting& section : sections) {
+        section.body->object().setPose(section.upright.position + shift + kUp * kUprightLift, section.upright.rotation);
+        section.body->setVelocity({});
+        section.body->setAngularVelocity({});
+    }
 }
 
 void DeviceInputSupervisor::FixedUpdateVehicle() {

@@ -80,6 +80,16 @@ std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask la
     return found;
 }
 
+bool groundOverlaps(const RigidPose& box, Vec3 halfSize) {
+    if (!isFinite(box.position)) return false;
+    const ColliderShape shape{.pose = box, .halfSize = halfSize};
+    bool found = false;
+    freshColliders().visitInside(ColliderIndex::kSolids, shape.bounds(), [&](const ColliderProxy& proxy) {
+        found = found || (!proxy.body && overlap(shape, proxy.shape));
+    });
+    return found;
+}
+
 void ignoreLayerCollision(int layerA, int layerB, bool ignore) {
     PhysicsWorld::current().colliders.setIgnored(layerA, layerB, ignore);
 }

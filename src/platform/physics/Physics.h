@@ -2,6 +2,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/RigidPose.h"
 
 #include <optional>
 
@@ -42,6 +43,9 @@ std::optional<RayHit> raycastGround(Ray ray, float maxDistance);
 std::vector<RayHit> raycastAll(Ray ray, float maxDistance, LayerMask layers = kDefaultRayLayers,
                                Triggers triggers = Triggers::Hit);
 std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers);
+/// Whether a solid collider that belongs to no body, on any layer, reaches into the box: what a vehicle set down there
+/// would rest on.
+bool groundOverlaps(const RigidPose& box, Vec3 halfSize);
 
 void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
 void ignoreCollision(Collider& a, Collider& b, bool ignore = true);

@@ -61,6 +61,22 @@ TEST_F(Queries, RaysSkipLayerTwoAndWhatHoldsTheirOriginButOverlapsDoNot) {
     EXPECT_FALSE(Physics::raycast({Vec3(NAN)}, 50));
 }
 
+/// What a vehicle set down in the box would rest on: a wall's triangles, which it meets with its face alone, but not a
+/// body or a trigger.
+TEST_F(Queries, GroundOverlapsMeetStillSolidsAlone) {
+    addGround(6, {0, 0, 10}).object().setEuler({-90, 0, 0}); // An upright wall across the way, at z = 10.
+    addCrate({6, 0, 0});
+    addBoxTrigger(objectAt({-6, 0, 0}), Vec3(2));
+    frames(1);
+    const Quat turned = fromEuler({0, 45, 0});
+    EXPECT_TRUE(Physics::groundOverlaps({{0, 0, 9}, {}}, Vec3(1.1f)));
+    EXPECT_FALSE(Physics::groundOverlaps({{0, 0, 8}, {}}, Vec3(1.1f)));
+    EXPECT_TRUE(Physics::groundOverlaps({{0, 0, 8.8f}, turned}, Vec3(1))) << "its corner reaches the wall";
+    EXPECT_FALSE(Physics::groundOverlaps({{6, 0, 0}, {}}, Vec3(2))) << "a body";
+    EXPECT_FALSE(Physics::groundOverlaps({{-6, 0, 0}, {}}, Vec3(2))) << "a trigger";
+    EXPECT_FALSE(Physics::groundOverlaps({Vec3(NAN), {}}, Vec3(1)));
+}
+
 TEST_F(Queries, ACharacterClimbsAStepSlidesAlongAWallAndIsStoppedByABank) {
     addGround(100);
     addBox(objectAt({0, 0.1f, 4}), {20, 0.2f, 4});
