@@ -77,10 +77,14 @@ std::map<std::string, Model> gatherModels(const coachwork::BusSection& section) 
 }
 
 std::string physicsText(const BusDescription& bus) {
+    // The box is the body, from above the kerbs to the roof, as a built-in bus's is: lower, it would let the roof in
+    // under a building's eaves.
+    constexpr float kGroundClearance = 0.5f;
     std::string text = fmt::format("qencontrol_torque = 3000\nqencontrol_stable_xvel = 100\n"
                                    "boxCollider_centerPosY = {}\n"
                                    "boxCollider_sizeX = {}\nboxCollider_sizeY = {}\nboxCollider_sizeZ = {}\n",
-                                   bus.body.height / 2, bus.body.width, bus.body.height - 1, bus.body.length);
+                                   (kGroundClearance + bus.body.height) / 2, bus.body.width,
+                                   bus.body.height - kGroundClearance, bus.body.length);
     for (int axle : {1, 2})
         text += fmt::format("axle{0}_wheelRadius = {1}\naxle{0}_suspensionDistance = 0.1\naxle{0}_spring = 250000\n"
                             "axle{0}_damper = 16000\naxle{0}_forceAppPointDistance = 0.5\n",
