@@ -363,17 +363,11 @@ bool Driver::waitsFor(const NovoAI_SegueWaypoint& car, Vec3 way) {
         waitedOut_.insert(car.id());
         return false;
     };
-    // Traffic stops for the bus: one that sees it is waiting for the bus to go first.
+    // Traffic stops for the bus: one that sees it is waiting for the bus to go first. So is one that overlaps it
+    // anywhere, even by a side or a mirror: a nose that has followed the bus into its body on a turn, a car that the
+    // bus has backed over, one that ran alongside into it with collisions off.
+    if (car.isInPlayerBus()) return goOn();
     const Object& nose = car.posicaoDosRaycast ? *car.posicaoDosRaycast : car.object();
-    // A nose that has followed the bus into its body on a turn sees nothing of it, since rays skip the collider that
-    // holds their origin, and a car that the bus has backed over stands until the bus has gone; with collisions off a
-    // driver simply moves on.
-    const auto box = car.object().get<BoxCollider>();
-    const float halfLength = box ? box->size().z / 2 : 0;
-    const Vec3 middle = box ? car.object().toWorldPoint(box->center()) : car.object().position();
-    for (const Vec3& at : {nose.position(), middle, middle - car.object().forward() * halfLength})
-        for (const auto& collider : Physics::overlapSphere(at, 0.1f))
-            if (collider->object().getInParents<QENControlesBus>() == bus_) return goOn();
     for (const float side : {-1.3f, 0.0f, 1.3f}) {
         const auto hit = Physics::raycast({nose.toWorldPoint({side, 0, 0}), nose.forward()}, kItsSight);
         if (hit && hit->collider->object().getInParents<QENControlesBus>() == bus_) return goOn();
