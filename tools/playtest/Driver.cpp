@@ -365,8 +365,9 @@ bool Driver::waitsFor(const NovoAI_SegueWaypoint& car, Vec3 way) {
     };
     // Traffic stops for the bus: one that sees it is waiting for the bus to go first. So is one that overlaps it
     // anywhere, even by a side or a mirror: a nose that has followed the bus into its body on a turn, a car that the
-    // bus has backed over, one that ran alongside into it with collisions off.
-    if (car.isInPlayerBus()) return goOn();
+    // bus has backed over, one that ran alongside into it with collisions off; and one that the bus reaches into the
+    // way of just ahead of its nose.
+    if (car.isInPlayerBus() || car.playerBusJustAhead()) return goOn();
     const Object& nose = car.posicaoDosRaycast ? *car.posicaoDosRaycast : car.object();
     for (const float side : {-1.3f, 0.0f, 1.3f}) {
         const auto hit = Physics::raycast({nose.toWorldPoint({side, 0, 0}), nose.forward()}, kItsSight);

@@ -44,6 +44,9 @@ public:
     /// Whether it overlaps the player's bus, or did a moment ago: its rays start inside the bus then, and see past it,
     /// so it stands until the bus has gone.
     bool isInPlayerBus() const;
+    /// Whether the player's bus is in its way within a few metres of its nose, where the rays miss a bus that reaches
+    /// into the lane from beside: they start inside it, or pass just outside its edge. It stands then.
+    bool playerBusJustAhead() const;
 
 protected:
     void onCreate() override;
@@ -77,9 +80,6 @@ private:
     float aheadness(const Object& other) const;
     /// Whether the ray to that side halted the car.
     bool checkCorner(float sideways);
-    /// Whether the player's bus is in its way within a few metres of its nose, where the rays miss a bus that reaches
-    /// into the lane from beside: they start inside it, or pass just outside its edge.
-    bool playerBusJustAhead() const;
     /// Whether what the middle ray met is near enough for the brake lamps.
     bool judgeObstacle(const RayHit& hit);
     void setBrakeLamp(bool lit);

@@ -46,6 +46,7 @@ void RoadDriver::RodaFisicaRaycasts() {
 bool RoadDriver::playerBusJustAhead() const {
     constexpr float kRadius = 0.5f;
     constexpr float kSteps[] = {0.5f, 1.5f, 2.5f}; ///< Ahead of the nose: a car stops within them from its pace.
+    if (!posicaoDosRaycast) return false;
     const auto box = object().get<BoxCollider>();
     const float across = box ? std::max(box->size().x / 2 - kRadius, 0.0f) : 0;
     for (const float ahead : kSteps) {
