@@ -83,6 +83,46 @@ TEST_F(StreetTest, ACarHaltedBehindAStandingBusShowsItsBrakeLamps) {
     Traffic::QENAI_MelhorDetecaoDoPlayer = true;
 }
 
+// Backing with a wheel over the lane line, the player's bus slants into the next lane just ahead of a car that has come
+// up alongside. The car's corner ray starts inside the bus and sees past it, and the others pass it by: the car stands
+// rather than drive on into the bus. A bus in the middle of the next lane does not hold it up.
+TEST_F(StreetTest, ACarAlongsideThePlayersBusStandsWhereTheBusSlantsIntoItsLane) {
+    constexpr float kBusLength = 12;
+    constexpr float kHalfBus = 1.3f;
+    const struct {
+        float slant;    ///< Degrees, nose towards the car's lane.
+        float frontGap; ///< From the car's side out to the bus's near front corner; negative inside the car's width.
+        bool stands;
+    } cases[] = {{5, -0.5f, true}, {0, 1.2f, false}};
+    openStreet(1);
+    float x = 0;
+    for (const auto& [slant, frontGap, stands] : cases) {
+        const auto driver = spawnOn(addLine({x, 0, 0}, {x, 0, 300}));
+        QENCONTROL::transformCamera->setPosition(driver->object().position());
+        while (driver->object().position().z < 15) frames(1); // Past its first node, it looks ahead, at its pace.
+        const Vec3 nose = driver->posicaoDosRaycast->position();
+        const float carHalf = driver->object().get<BoxCollider>()->size().x / 2;
+        // The bus's near front corner lies 8 m ahead of the car's nose; the bus reaches back past it.
+        const Vec3 heading(std::sin(slant * kDegToRad), 0, std::cos(slant * kDegToRad));
+        const Vec3 right(heading.z, 0, -heading.x);
+        const Vec3 corner(x - carHalf - frontGap, 0, nose.z + 8);
+        Object& bus = Object::create("Bus");
+        bus.setTag("Player");
+        bus.setPose(corner - heading * (kBusLength / 2) - right * kHalfBus, lookRotation(heading));
+        addBox(bus, {2 * kHalfBus, 3, kBusLength}, {0, 1.5f, 0});
+        wait(5);
+        const float went = driver->posicaoDosRaycast->position().z - nose.z;
+        EXPECT_FALSE(driver->isInPlayerBus()) << slant;
+        if (stands)
+            EXPECT_TRUE(driver->currentSpeed == 0 && went < 1) << slant << ": " << went;
+        else
+            EXPECT_GT(went, 20) << slant;
+        bus.destroyNow();
+        driver->MataCarroAgora();
+        x += 100;
+    }
+}
+
 TEST_F(StreetTest, APooledCarKeepsNoSensorOrBrakeSoundFromItsLastTrip) {
     openStreet(1);
     Object& lane = addLine({}, {0, 0, 300});

@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
@@ -33,6 +34,9 @@ constexpr float kNose = 7.5f; ///< From the bus's middle.
 constexpr float kTail = 7.5f;
 constexpr float kHalfWidth = 1.3f;
 constexpr float kMostOffRoute = 12;
+/// Faster, the bus is on the open road, where the route runs along the middle of a lane. On a turn at a junction the
+/// middle of a long bus lies inside the line that its wheels follow.
+constexpr float kOpenRoadSpeed = 30 / 3.6f;
 /// A light turns green, or a junction clears, sooner than this; what still blocks then is meant for AI traffic.
 constexpr float kPatience = 45;
 /// A vehicle that stands across the road or facing the bus may be waiting for the bus itself to go by.
@@ -41,6 +45,8 @@ constexpr float kPatienceWithWrecks = 20;
 constexpr float kStuckSeconds = 150;
 constexpr float kQuietDwell = 12;
 constexpr float kLongestDwell = 90;
+
+float strayedMost = 0; ///< Since the last driver took over.
 
 Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -113,10 +119,13 @@ Driver::Driver() : bus_(playerBus()) {
     }
     station_ = nearestStation(bus_->object().position(), 0, stations_.back());
     standingAt_ = station_;
+    strayedMost = 0;
     TrafficWatch::restart();
 }
 
 Driver::~Driver() { releaseControls(); }
+
+float Driver::strayed() { return strayedMost; }
 
 void Driver::takeControls() {
     playersScheme_ = QenMobileControls::instance->tipoControleIdSalvo;
@@ -164,7 +173,9 @@ void Driver::step() {
     } else {
         standingSeconds_ += Time::delta();
     }
-    const bool lost = distance(position, pointAt(station_)) > kMostOffRoute;
+    const float offRoute = distance(position, pointAt(station_));
+    if (bus_->speedAbsoluta > kOpenRoadSpeed) strayedMost = std::max(strayedMost, offRoute);
+    const bool lost = offRoute > kMostOffRoute;
     if (lost || standingSeconds_ > kStuckSeconds) {
         const Vec3 place = route_->toLocalPoint(position);
         throw std::runtime_error(fmt::format("the bus {} at {:.0f} m of {:.0f} (map position {:.0f}, {:.0f})",
@@ -226,8 +237,35 @@ void Driver::steer() {
     const float reach = 6.5f + 0.6f * bus_->speedAbsoluta;
     const Vec3 goal = body.toLocalPoint(pointAt(station_ - kPivotBack + reach)) + kForward * kPivotBack;
     const float curvature = 2 * goal.x / squaredLength(level(goal));
-    Input::Feed::axis("Joy Steering Wheel",
-                      clamp(std::atan(kWheelbase * curvature) * kRadToDeg / kFullLockDegrees, -1, 1));
+    const float sent = curvature / answer().gain;
+    Input::Feed::axis("Joy Steering Wheel", clamp(std::atan(kWheelbase * sent) * kRadToDeg / kFullLockDegrees, -1, 1));
+    learnAnswer(sent);
+}
+
+Driver::Answer& Driver::answer() {
+    constexpr float kBand = 4; ///< m/s
+    const auto band = std::min(std::size_t(std::max(bus_->speedAbsoluta, 0.0f) / kBand), answers_.size() - 1);
+    return answers_[band];
+}
+
+void Driver::learnAnswer(float sent) {
+    // A bus answers the wheel less at speed, the more so the stronger its steering aid, and a heavy one late. Not
+    // knowing it the driver ran wide of every bend, by most of a metre on a highway's, and over the centre line on one
+    // to the right. Like a player, it learns from how the bus went round how far to turn the wheel at each speed. In
+    // town, slower, the wheel is direct enough, and turns come and go too quickly to learn from.
+    constexpr float kLeastSpeed = 8;
+    constexpr float kMemory = 4; ///< Seconds.
+    constexpr float kLeast = 0.2f;
+    constexpr float kMostSent = 0.1f; ///< Radians a metre; beyond, the wheel may be at full lock.
+    const auto body = bus_->object().get<RigidBody>();
+    const float speed = bus_->speedAbsoluta;
+    if (!body || speed < kLeastSpeed || bus_->NDR != kGearD || std::abs(sent) > kMostSent) return;
+    const float turned = body->angularVelocity().y / speed;
+    Answer& answer = this->answer();
+    const float keep = std::exp(-Time::delta() / kMemory);
+    answer.both = answer.both * keep + turned * sent;
+    answer.sent = answer.sent * keep + sent * sent;
+    if (answer.sent > 1e-6f) answer.gain = std::clamp(answer.both / answer.sent, kLeast, 1.0f);
 }
 
 float Driver::safeSpeed() {
@@ -325,17 +363,12 @@ bool Driver::waitsFor(const NovoAI_SegueWaypoint& car, Vec3 way) {
         waitedOut_.insert(car.id());
         return false;
     };
-    // Traffic stops for the bus: one that sees it is waiting for the bus to go first.
+    // Traffic stops for the bus: one that sees it is waiting for the bus to go first. So is one that overlaps it
+    // anywhere, even by a side or a mirror: a nose that has followed the bus into its body on a turn, a car that the
+    // bus has backed over, one that ran alongside into it with collisions off; and one that the bus reaches into the
+    // way of just ahead of its nose.
+    if (car.isInPlayerBus() || car.playerBusJustAhead()) return goOn();
     const Object& nose = car.posicaoDosRaycast ? *car.posicaoDosRaycast : car.object();
-    // A nose that has followed the bus into its body on a turn sees nothing of it, since rays skip the collider that
-    // holds their origin, and a car that the bus has backed over stands until the bus has gone; with collisions off a
-    // driver simply moves on.
-    const auto box = car.object().get<BoxCollider>();
-    const float halfLength = box ? box->size().z / 2 : 0;
-    const Vec3 middle = box ? car.object().toWorldPoint(box->center()) : car.object().position();
-    for (const Vec3& at : {nose.position(), middle, middle - car.object().forward() * halfLength})
-        for (const auto& collider : Physics::overlapSphere(at, 0.1f))
-            if (collider->object().getInParents<QENControlesBus>() == bus_) return goOn();
     for (const float side : {-1.3f, 0.0f, 1.3f}) {
         const auto hit = Physics::raycast({nose.toWorldPoint({side, 0, 0}), nose.forward()}, kItsSight);
         if (hit && hit->collider->object().getInParents<QENControlesBus>() == bus_) return goOn();

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Object.h"
 
+#include <array>
 #include <optional>
 #include <set>
 
@@ -24,6 +25,9 @@ public:
     bool arrived() const { return arrived_; }
     /// The same driver carries on where it left off, as long as the trip lasts.
     bool onSameTrip() const { return route_ && route_->active() && bus_; }
+    /// The farthest that the middle of the bus has strayed from the route on the open road, in metres, since the last
+    /// driver took over.
+    static float strayed();
     void takeControls();
     void releaseControls();
 
@@ -39,6 +43,14 @@ private:
     float nearestStation(Vec3 point, float from, float to) const;
     void prepareBus();
     void steer();
+    /// How sharply the bus turns for the curvature that the wheel is set to by the plain geometry, at a speed.
+    struct Answer {
+        float gain = 1;
+        float both = 0; ///< Sums over the recent past, the older the less.
+        float sent = 0;
+    };
+    Answer& answer();
+    void learnAnswer(float sent);
     float safeSpeed();
     float gapToObstacle();
     /// To a vehicle that stands in the bus's way, or will cross it before the bus is through.
@@ -81,6 +93,7 @@ private:
     float pressedSeconds_ = 0;
     std::optional<Vec3> backingFrom_;
     float backingSince_ = 0;
+    std::array<Answer, 8> answers_; ///< By speed, 4 m/s a band.
 };
 
 } // namespace vantor

@@ -1,5 +1,6 @@
 #include "Probes.h"
 
+#include "Driver.h"
 #include "Knocks.h"
 #include "TrafficWatch.h"
 #include "Trip.h"
@@ -51,6 +52,7 @@ std::vector<Reading> takeReadings() {
                     !driver->objLuzFreio->active();
          }));
     read("quietest", TrafficWatch::quietest());
+    read("strayed", Driver::strayed());
     read("trains", findComponents<QenTremRoot>().size());
     read("opentolls",
          std::ranges::count_if(findComponents<QenPedagio>(), [](auto& gate) { return gate->ehPraLiberar; }));

@@ -41,6 +41,12 @@ public:
     void MakeTheCollision() { ColidiuPraValer(true); }
     /// A touch on one of its trailers counts as a touch on the vehicle.
     void trailerTouched(const Contact& contact) { onContactEnter(contact); }
+    /// Whether it overlaps the player's bus, or did a moment ago: its rays start inside the bus then, and see past it,
+    /// so it stands until the bus has gone.
+    bool isInPlayerBus() const;
+    /// Whether the player's bus is in its way within a few metres of its nose, where the rays miss a bus that reaches
+    /// into the lane from beside: they start inside it, or pass just outside its edge. It stands then.
+    bool playerBusJustAhead() const;
 
 protected:
     void onCreate() override;
@@ -70,8 +76,6 @@ private:
     Routine TocaSomFreio();
 
     bool noseIsTouching() const;
-    /// Whether it overlaps the player's bus: its rays start inside the bus then, and see past it.
-    bool isInPlayerBus() const;
     /// The cosine of the angle between its heading and the way to that object.
     float aheadness(const Object& other) const;
     /// Whether the ray to that side halted the car.

@@ -37,10 +37,25 @@ void RoadDriver::RodaFisicaRaycasts() {
         scriptCarroDaFrente = {};
         ResetaSpeed();
     }
-    if (noseIsTouching() || isInPlayerBus()) mustStop = mustSlowDown = true;
+    if (noseIsTouching() || isInPlayerBus() || playerBusJustAhead()) mustStop = mustSlowDown = true;
     // A corner ray halts the car before the middle one would (behind a standing bus, at about 11 m): whichever
     // rule brings it to a halt, the lamps say so.
     setBrakeLamp(nearObstacle || mustStop || haltedByCorner);
+}
+
+bool RoadDriver::playerBusJustAhead() const {
+    constexpr float kRadius = 0.5f;
+    constexpr float kSteps[] = {0.5f, 1.5f, 2.5f}; ///< Ahead of the nose: a car stops within them from its pace.
+    if (!posicaoDosRaycast) return false;
+    const auto box = object().get<BoxCollider>();
+    const float across = box ? std::max(box->size().x / 2 - kRadius, 0.0f) : 0;
+    for (const float ahead : kSteps) {
+        for (const float side : {-across, 0.0f, across}) {
+            for (const auto& found : Physics::overlapSphere(posicaoDosRaycast->toWorldPoint({side, 0, ahead}), kRadius))
+                if (isPlayerVehicle(found->object())) return true;
+        }
+    }
+    return false;
 }
 
 bool RoadDriver::checkCorner(float sideways) {
