@@ -110,6 +110,24 @@ TEST_F(Driving, CollisionsAreCountedByWhatWasHit) {
     EXPECT_EQ(bus->reclamacaoBatidaGenerica, 0);
 }
 
+/// The rear section of an articulated bus is a body of its own, and backing it into a car is a collision with traffic.
+TEST_F(Driving, ARearSectionBackedIntoACarCountsACollisionWithTraffic) {
+    loadReadyToGo("MiBRTS");
+    float rear = 0;
+    for (const auto& box : bus->object().getAllInChildren<BoxCollider>())
+        rear = std::min(rear, box->worldBounds().min.z);
+    Object& car = Object::create("car");
+    car.setTag("AIBus");
+    car.setPosition({0, 0.75f, rear - 6});
+    addBox(car, {2, 1.5f, 4});
+    car.add<RigidBody>().setMass(1200);
+    bus->ClicouMarchaR();
+    drive(1, 0, 0, 6);
+    EXPECT_LT(car.position().z, rear - 6.5f) << "the bus did not reach the car";
+    EXPECT_GE(bus->reclamacaoBatidaCarros, 1);
+    EXPECT_EQ(bus->reclamacaoBatidaGenerica, 0);
+}
+
 TEST_F(Driving, TotalsAddUpOverTripsAndAShiftOfTheWorldIsNoDistance) {
     QenPrefs::SetString("bus", "zok");
     QenPrefs::SetFloat("DPT_zok", 1000);

@@ -114,6 +114,22 @@ protected:
         EXPECT_TRUE(heard);
     }
 
+    /// One of the sample mods, standing ready to go.
+    void loadSampleMod(const std::string& ini) {
+        registerBaseBuses();
+        VantorPaths::AssociaPastaMods();
+        std::filesystem::copy(Files::assetPath("../../samples/buses"), VantorPaths::pastaModsBuses,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        Object& loader = Object::create("loader");
+        const Ref<Object> mod = loader.add<CarregaModBusV1>().LoadBusModV1(ini, "white.txt");
+        loader.destroyNow();
+        ASSERT_TRUE(mod);
+        bus = mod->get<QENControlesBus>();
+        drive(0, 0, 0, 5.3f);
+        if (bus->freioDeMaoAtivado) bus->ClicouFreioDeMao();
+        bus->ClicouMarchaD();
+    }
+
     const MapPlanPtr plan = mapPlanOf(*std::ranges::find(mapDescriptions(), "empty-test", &MapDescription::id));
 };
 
@@ -126,19 +142,61 @@ TEST_P(SolidScenery, StopsTheBusWithAKnockThatCountsAsACollision) {
 
 /// A mod's bus is built on a chassis of its own, which has to be heard hitting things as a built-in bus is.
 TEST_F(SolidSceneryTest, StopsAModsBusWithAKnockThatCountsAsACollision) {
-    registerBaseBuses();
-    VantorPaths::AssociaPastaMods();
-    std::filesystem::copy(Files::assetPath("../../samples/buses"), VantorPaths::pastaModsBuses,
-                          std::filesystem::copy_options::recursive);
-    Object& loader = Object::create("loader");
-    const Ref<Object> mod = loader.add<CarregaModBusV1>().LoadBusModV1("Circular.ini", "white.txt");
-    loader.destroyNow();
-    ASSERT_TRUE(mod);
-    bus = mod->get<QENControlesBus>();
-    drive(0, 0, 0, 5.3f);
-    if (bus->freioDeMaoAtivado) bus->ClicouFreioDeMao();
-    bus->ClicouMarchaD();
+    loadSampleMod("Circular.ini");
     expectStopsTheBusWithAKnockThatCountsAsACollision(kPieces[0]);
+}
+
+/// An articulated bus backed into a garden wall meets it with its rear section alone, which is a body of its own: the
+/// knock is heard and counted as one of the front section's is, on either rig and on a mod's chassis.
+TEST_F(SolidSceneryTest, AnArticulatedBusBackedIntoAWallIsHeardAndCountsACollision) {
+    struct Articulated {
+        const char* name;
+        std::string code; ///< A mod's by its file.
+        bool classic = false;
+    };
+    const Articulated kBuses[] = {
+        {"MiBRTS", "MiBRTS"}, {"MiBRTS on the classic rig", "MiBRTS", true}, {"the Sanfonado mod", "Sanfonado.ini"}};
+    constexpr float kBehind = 6; ///< From the rear of the bus to the garden's front.
+    for (const auto& [name, code, classic] : kBuses) {
+        QENCONTROL::usarNovoAutomatico = !classic;
+        if (code.ends_with(".ini")) {
+            loadSampleMod(code);
+        } else {
+            loadReadyToGo(code);
+        }
+        ASSERT_TRUE(bus) << name;
+        ASSERT_GT(bus->object().getAllInChildren<RigidBody>().size(), 1u) << name << " is not articulated";
+        float rear = bus->object().position().z;
+        for (const auto& box : bus->object().getAllInChildren<BoxCollider>())
+            rear = std::min(rear, box->worldBounds().min.z);
+        Object& root = Object::create("Tile");
+        buildWhole([&] {
+            Scenery scenery(*plan, false, {0, 0});
+            const float land = scenery.land.height({0, rear - kBehind});
+            root.setPosition({0, -land, 0});
+            Site site(scenery, {{0, land, rear - kBehind}, kForward});
+            buildWarehouse(site, {28.8f, 42});
+            FinishedScenery(scenery).place(root);
+        });
+        bus->ClicouMarchaR();
+        const float from = bus->object().position().z;
+        bool heard = false;
+        float furthest = 0;
+        for (float time = 0; time < 15; time += 0.05f) {
+            drive(1, 0, 0, 0.05f);
+            heard = heard || soundsAnImpact(bus->object());
+            furthest = std::max(furthest, from - bus->object().position().z);
+        }
+        EXPECT_GT(furthest, kBehind - 1) << name << ": it did not back up to the wall";
+        EXPECT_LT(furthest, kBehind + 8.3f) << name << ": it backed through the wall";
+        EXPECT_LT(std::abs(bus->speedkmh), 2) << name;
+        EXPECT_GE(bus->reclamacaoBatidaGenerica, 1) << name;
+        EXPECT_TRUE(heard) << name;
+        root.destroyNow();
+        const Ref<Object> loaded = bus->object();
+        unload();
+        if (loaded) loaded->destroyNow(); // A mod's bus belongs to no scene.
+    }
 }
 
 /// A fence, rail or wall beside the way, met at a few degrees: the body meets it at a walking pace or less, too slowly

@@ -38,14 +38,15 @@ bool stoodStill(const Object& touched) {
 Knocks& Knocks::on(Object& bus) {
     if (const auto knocks = bus.get<Knocks>()) return *knocks;
     Knocks& knocks = bus.add<Knocks>();
-    // Each section is a body of its own, and hears only its own touches. Riders and switches ride on kinematic ones.
+    // Each section is a body of its own, and hears only its own overlaps. Riders and switches ride on kinematic ones.
     for (const auto& body : bus.getAllInChildren<RigidBody>())
         if (&body->object() != &bus && !body->isKinematic()) body->object().add<Knocks>().tally_ = knocks;
     return knocks;
 }
 
 void Knocks::onContactEnter(const Contact& contact) {
-    if (contact.other)
+    // A rear section's contacts reach the front section too.
+    if (contact.other && !tally_)
         count(contact.other->object(), "touched", fmt::format("{:.1f} m/s apart", length(contact.relativeVelocity)));
 }
 

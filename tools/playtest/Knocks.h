@@ -18,7 +18,8 @@ public:
     int trafficAtRest = 0; ///< Traffic that stood still: the bus ran into it.
     int parked = 0;
 
-    /// The one on the bus, added the first time it is asked for, with a helper on each of its other sections.
+    /// The one on the bus, added the first time it is asked for, with a helper for overlaps on each of its other
+    /// sections.
     static Knocks& on(Object& bus);
 
 private:

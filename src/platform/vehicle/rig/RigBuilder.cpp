@@ -1,6 +1,7 @@
 #include "platform/vehicle/rig/RigBuilder.h"
 
 #include "platform/vehicle/rig/RigTuning.h"
+#include "platform/vehicle/rig/SectionContacts.h"
 
 namespace vantor {
 namespace {
@@ -68,6 +69,9 @@ std::vector<Ref<ConfigurableJoint>> addRigBodies(const RigLayout& layout) {
         }
         ahead = section.object;
     }
+    std::vector<Ref<Object>> sections;
+    for (const SectionLayout& section : layout.sections) sections.push_back(section.object);
+    for (std::size_t s = 1; s < sections.size(); ++s) sections[s]->add<SectionContacts>().sections = sections;
     return joints;
 }
 

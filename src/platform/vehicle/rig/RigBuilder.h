@@ -9,8 +9,8 @@
 /// masses and the axles. Call `addRigBodies`, then add either rig or both (and remove one before the first step).
 namespace vantor {
 
-/// Gives each section its body. Gives the joints, each on the section ahead of its hitch and anchored in that one's
-/// space.
+/// Gives each section its body, and each behind the first a `SectionContacts`, so that the first hears them all. Gives
+/// the joints, each on the section ahead of its hitch and anchored in that one's space.
 std::vector<Ref<ConfigurableJoint>> addRigBodies(const RigLayout& layout);
 
 struct ModularRig {
