@@ -253,6 +253,47 @@ TEST_F(SolidSceneryTest, ABusThatSlidesAlongAFenceRailOrWallIsHeardScraping) {
     }
 }
 
+/// A bus beside a garden wall, a little off it and turned 10° towards it, rounds the corner of the wall's plot with its
+/// leading corner: the wall there once met its body from below and lifted it up the wall's face.
+TEST_F(SolidSceneryTest, ABusRoundingTheEndOfAWallSideOnStaysOnItsWheels) {
+    for (const bool backwards : {false, true}) {
+        loadReadyToGo("PAR1200");
+        Object& root = Object::create("Tile");
+        buildWhole([&] {
+            Scenery scenery(*plan, false, {0, 0});
+            const float land = scenery.land.height({0, kAhead});
+            root.setPosition({0, -land, 0});
+            Site site(scenery, {{0, land, kAhead}, -kForward});
+            buildWarehouse(site, {28.8f, 42}); // Its plot's corner is at x = 14.4.
+            FinishedScenery(scenery).place(root);
+        });
+        const auto face = Physics::raycast({{0, 0.6f, kAhead - 10}, kForward}, 20);
+        ASSERT_TRUE(face);
+        const Quat heading = fromEuler({0, backwards ? 100.0f : 80.0f, 0});
+        bus->object().setPose({0, 0, face->point.z - 5}, heading);
+        frames(1);
+        // Its leading corner at x = 14, 20 cm off the wall.
+        const Bounds bounds = bus->object().get<BoxCollider>()->worldBounds();
+        const float along = backwards ? -14 - bounds.min.x : 14 - bounds.max.x;
+        bus->object().setPose(bus->object().position() + Vec3(along, 0, face->point.z - 0.2f - bounds.max.z), heading);
+        bus->object().get<RigidBody>()->setVelocity({});
+        if (backwards) bus->ClicouMarchaR();
+        const float ground = bus->object().position().y;
+        float highest = 0;
+        float mostTilted = 0;
+        for (float time = 0; time < 6; time += 0.05f) {
+            drive(0.3f, 0, 0, 0.05f);
+            highest = std::max(highest, bus->object().position().y - ground);
+            mostTilted = std::max(mostTilted, std::acos(std::min(bus->object().up().y, 1.0f)) * kRadToDeg);
+        }
+        const char* way = backwards ? "backing" : "driving";
+        EXPECT_LT(highest, 0.05f) << way;
+        EXPECT_LT(mostTilted, 5) << way;
+        root.destroyNow();
+        unload();
+    }
+}
+
 /// A pavement three metres wide whose back lies `gap` in front of a garden wall.
 void addPavementBefore(Site& site, float gap) {
     constexpr float kWidth = 3;

@@ -172,5 +172,64 @@ TEST_F(Bodies, AJointSlidesWithinItsLimitsAndOutlivesEitherBody) {
     frames(5);
 }
 
+/// Upright bands with open tops, as the maps build a wall's solid: one along the way, its face at z = 0.05, and one
+/// that runs back from its end, the corner of a plot.
+MeshCollider& addWallCorner() {
+    Mesh mesh;
+    const auto band = [&](Vec2 low, Vec2 high) {
+        const Vec2 corners[] = {low, {high.x, low.y}, high, {low.x, high.y}};
+        for (int i = 0; i < 4; ++i) {
+            const auto first = std::uint32_t(mesh.vertices.size());
+            for (const Vec2& plan : {corners[i], corners[(i + 1) % 4]})
+                for (const float height : {-0.2f, 2.2f})
+                    mesh.vertices.push_back({.position = {plan.x, height, plan.y}});
+            mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 3, first, first + 3, first + 2});
+        }
+    };
+    band({-29, 0.05f}, {-0.15f, 0.35f});
+    band({-0.3f, 0}, {0, 12});
+    return addMeshCollider(Object::create("walls"), makeCollisionMesh(mesh));
+}
+
+/// The steepest that anything has pushed its object up or down.
+class SteepestPush : public Component {
+public:
+    float steepest = 0;
+
+private:
+    void onContactEnter(const Contact& contact) override { note(contact); }
+    void onContactStay(const Contact& contact) override { note(contact); }
+    void note(const Contact& contact) {
+        for (const ContactPoint& point : contact.points) steepest = std::max(steepest, std::abs(point.normal.y));
+    }
+};
+
+/// A bus's body beside a wall, backing past the end of one that runs back from it, turned a little towards it: the
+/// wall may push it aside, but never up, which lifted the bus up its face.
+TEST_F(Bodies, AWallsEndPushesABoxThatMeetsItAsideButNeverUp) {
+    addWallCorner();
+    for (const float degrees : {4, 7, 10, 13})
+        for (const float past : {0.5f, 1.5f, 2.5f})
+            for (const float into : {0.0f, 0.1f, 0.2f}) {
+                Object& body = Object::create("body");
+                body.setRotation(fromEuler({0, -90 - degrees, 0}));
+                const Vec3 side = body.right().z > 0 ? body.right() : -body.right();
+                // Its rear corner on the wall's side is `past` beyond the wall's end, and its side reaches `into` it.
+                Vec3 centre = Vec3(past, 2.15f, 0) + body.forward() * 7.0f - side * 1.3f;
+                const float reach = std::max(dot(-centre, side), dot(Vec3(-0.3f, 0, 0) - centre, side));
+                centre += side * (reach - 1.3f + into);
+                body.setPosition(centre);
+                addBox(body, {2.6f, 3.3f, 14});
+                addBody(body, 15000, false);
+                const auto& pushes = body.add<SteepestPush>();
+                frames(10);
+                const std::string pose =
+                    fmt::format("{}° with its corner {} m past the wall's end, {} m into it", degrees, past, into);
+                EXPECT_LT(pushes.steepest, 0.1f) << pose;
+                EXPECT_NEAR(body.position().y, 2.15f, 0.02f) << pose;
+                body.destroyNow();
+            }
+}
+
 } // namespace
 } // namespace vantor

@@ -3,6 +3,9 @@
 #include "platform/physics/collision/ColliderIndex.h"
 #include "platform/physics/dynamics/DynamicBody.h"
 
+// Bullet's own switch, which none of its headers declares.
+extern bool gUseInternalObject;
+
 namespace vantor {
 namespace {
 
@@ -32,6 +35,10 @@ BulletWorld::BulletWorld(const ColliderIndex& colliders)
       world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     world_.setGravity({0, 0, 0});
     world_.getDispatchInfo().m_enableSatConvex = true;
+    // Its shortcut past an axis, by a smaller shape inside each of the two, takes a long triangle's inside to reach
+    // beyond it: a box near the end of a wall that runs away from it met the wall pushing it straight up, as if sunk
+    // metres into it, and a bus beside a wall rode up its face.
+    gUseInternalObject = false;
     btContactSolverInfo& solving = world_.getSolverInfo();
     solving.m_numIterations = kSolverPasses;
     solving.m_restitutionVelocityThreshold = kSlowestBounce;
