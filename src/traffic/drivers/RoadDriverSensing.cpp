@@ -2,6 +2,9 @@
 #include "traffic/drivers/NovoAI_SegueWaypoint.h"
 #include "traffic/drivers/QENAI_CarFrontalCollider.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vantor {
 namespace {
 
@@ -49,6 +52,10 @@ bool RoadDriver::playerBusJustAhead() const {
     if (!posicaoDosRaycast) return false;
     const auto box = object().get<BoxCollider>();
     const float across = box ? std::max(box->size().x / 2 - kRadius, 0.0f) : 0;
+    // One sphere round them all first: the player's bus is seldom near, and each query meets the road's mesh too.
+    const auto near =
+        Physics::overlapSphere(posicaoDosRaycast->toWorldPoint({0, 0, 1.5f}), std::hypot(1.0f, across) + kRadius);
+    if (std::ranges::none_of(near, [](const auto& found) { return isPlayerVehicle(found->object()); })) return false;
     for (const float ahead : kSteps) {
         for (const float side : {-across, 0.0f, across}) {
             for (const auto& found : Physics::overlapSphere(posicaoDosRaycast->toWorldPoint({side, 0, ahead}), kRadius))
