@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -85,20 +86,33 @@ bool soundsAnImpact(Object& bus) {
 
 class SolidSceneryTest : public BusTest {
 protected:
+    /// A tile of scenery built on the map's land round (x, z) and lowered onto the test's ground; `build` is given the
+    /// land's height there.
+    Object& buildOnTheGround(float x, float z, const std::function<void(Scenery&, float land)>& build) {
+        Object& root = Object::create("Tile");
+        buildWhole([&] {
+            Scenery scenery(*plan, false, {0, 0});
+            const float land = scenery.land.height({x, z});
+            root.setPosition({0, -land, 0});
+            build(scenery, land);
+            FinishedScenery(scenery).place(root);
+        });
+        return root;
+    }
+
+    /// A piece standing on the test's axis at `z`, its front towards `facing`.
+    Object& buildPiece(float z, Vec3 facing, const std::function<void(Site&)>& build) {
+        return buildOnTheGround(0, z, [&](Scenery& scenery, float land) {
+            Site site(scenery, {{0, land, z}, facing});
+            build(site);
+        });
+    }
+
     /// Builds the piece ahead of the bus that stands ready to go, and drives at it from standstill on full
     /// throttle, as the bus does through a tree that has nothing to stop it.
     void expectStopsTheBusWithAKnockThatCountsAsACollision(const Piece& piece) {
         const float front = bus->object().get<BoxCollider>()->worldBounds().max.z - bus->object().position().z;
-        Object& root = Object::create("Tile");
-        buildWhole([&] {
-            Scenery scenery(*plan, false, {0, 0});
-            // Built on the map's land, and lowered onto the test's ground.
-            const float land = scenery.land.height({0, front + kAhead});
-            root.setPosition({0, -land, 0});
-            Site site(scenery, {{0, land, front + kAhead}, -kForward});
-            piece.build(site);
-            FinishedScenery(scenery).place(root);
-        });
+        buildPiece(front + kAhead, -kForward, [&](Site& site) { piece.build(site); });
 
         bool heard = false;
         float fastest = 0;
@@ -169,15 +183,7 @@ TEST_F(SolidSceneryTest, AnArticulatedBusBackedIntoAWallIsHeardAndCountsACollisi
         float rear = bus->object().position().z;
         for (const auto& box : bus->object().getAllInChildren<BoxCollider>())
             rear = std::min(rear, box->worldBounds().min.z);
-        Object& root = Object::create("Tile");
-        buildWhole([&] {
-            Scenery scenery(*plan, false, {0, 0});
-            const float land = scenery.land.height({0, rear - kBehind});
-            root.setPosition({0, -land, 0});
-            Site site(scenery, {{0, land, rear - kBehind}, kForward});
-            buildWarehouse(site, {28.8f, 42});
-            FinishedScenery(scenery).place(root);
-        });
+        Object& root = buildPiece(rear - kBehind, kForward, [](Site& site) { buildWarehouse(site, {28.8f, 42}); });
         bus->ClicouMarchaR();
         const float from = bus->object().position().z;
         bool heard = false;
@@ -221,15 +227,10 @@ TEST_F(SolidSceneryTest, ABusThatSlidesAlongAFenceRailOrWallIsHeardScraping) {
         const Vec3 from = bus->object().position();
         const float outwards = way.x > 0 ? 1 : -1;
         const float side = from.x + 3.5f * outwards;
-        Object& root = Object::create("Tile");
-        buildWhole([&] {
-            Scenery scenery(*plan, false, {0, 0});
-            const float land = scenery.land.height({side, from.z + kAhead});
-            root.setPosition({0, -land, 0});
+        Object& root = buildOnTheGround(side, from.z + kAhead, [&](Scenery& scenery, float land) {
             // The bus meets it some 40 m on, where the wall's front stands too.
             build(scenery, Path({{side, land, from.z - 10}, {side, land, from.z + 4 * kAhead}}),
                   {{side, land, from.z + 52}, {-outwards, 0, 0}});
-            FinishedScenery(scenery).place(root);
         });
         bus->object().setPose(from, lookRotation(way));
 
@@ -258,15 +259,8 @@ TEST_F(SolidSceneryTest, ABusThatSlidesAlongAFenceRailOrWallIsHeardScraping) {
 TEST_F(SolidSceneryTest, ABusRoundingTheEndOfAWallSideOnStaysOnItsWheels) {
     for (const bool backwards : {false, true}) {
         loadReadyToGo("PAR1200");
-        Object& root = Object::create("Tile");
-        buildWhole([&] {
-            Scenery scenery(*plan, false, {0, 0});
-            const float land = scenery.land.height({0, kAhead});
-            root.setPosition({0, -land, 0});
-            Site site(scenery, {{0, land, kAhead}, -kForward});
-            buildWarehouse(site, {28.8f, 42}); // Its plot's corner is at x = 14.4.
-            FinishedScenery(scenery).place(root);
-        });
+        // Its plot's corner is at x = 14.4.
+        Object& root = buildPiece(kAhead, -kForward, [](Site& site) { buildWarehouse(site, {28.8f, 42}); });
         const auto face = Physics::raycast({{0, 0.6f, kAhead - 10}, kForward}, 20);
         ASSERT_TRUE(face);
         const Quat heading = fromEuler({0, backwards ? 100.0f : 80.0f, 0});
@@ -356,15 +350,7 @@ protected:
         loadReadyToGo(drive.bus);
         const BoxCollider& box = *bus->object().get<BoxCollider>();
         const float reach = drive.backwards ? -box.worldBounds().min.z : box.worldBounds().max.z;
-        Object& root = Object::create("Tile");
-        buildWhole([&] {
-            Scenery scenery(*plan, false, {0, 0});
-            const float land = scenery.land.height({0, kAhead});
-            root.setPosition({0, -land, 0});
-            Site site(scenery, {{0, land, kAhead}, -kForward});
-            drive.piece->build(site);
-            FinishedScenery(scenery).place(root);
-        });
+        Object& root = buildPiece(kAhead, -kForward, [&](Site& site) { drive.piece->build(site); });
         // Aimed at the middle of what it meets first, at the height of a bumper, from far enough off to reach the
         // speed.
         constexpr float kBumper = 0.6f;
